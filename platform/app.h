@@ -1,0 +1,33 @@
+// The frame: one main window per program with its menu bar and its screen area.
+#pragma once
+#include <string>
+#include "platform/types.h"
+
+namespace plat {
+
+// Starts the layer: the Qt application, fonts, the frame titled `frameTitle`, the open-request
+// server named for `appName` (a second launch with a file hands it to the running copy and
+// returns false here: the caller then exits). Files named in argv become open requests.
+bool init(int& argc, char** argv, const std::string& appName, const std::string& frameTitle);
+void shutdown();
+
+// The frame's central area, where numbered windows live: the program's "screen".
+Rect screenArea();
+
+// Quit: set by the program (its Quit item) or by closing the frame.
+void requestQuit();
+bool quitRequested();
+
+// Path of a data file shipped with the programs (data/sounds/…, data/pictures/…).
+std::string dataPath(const std::string& relative);
+
+// Cursor shapes.
+enum class Cursor { Arrow, IBeam, Watch };
+void setCursor(Cursor c);
+
+}  // namespace plat
+
+namespace plat {
+void setFrameTitle(const std::string& title);
+std::string frameTitle();
+}  // namespace plat

@@ -1,0 +1,81 @@
+// Files by path. Record files of 1024-byte records with explicit offsets, big-endian words,
+// byte-range locks shared between processes, the write-access test and the long name.
+// Errors are the classic result codes (0 none, negative otherwise).
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+#include "platform/dialogs.h"
+#include "platform/types.h"
+
+namespace plat {
+
+enum OSErr : int {
+  noErr = 0, dskFulErr = -34, ioErr = -36, bdNamErr = -37, fnOpnErr = -38, eofErr = -39,
+  posErr = -40, tmfoErr = -42, fnfErr = -43, wPrErr = -44, fLckdErr = -45, vLckdErr = -46,
+  fBsyErr = -47, opWrErr = -49, paramErr = -50, permErr = -54, wrPermErr = -61
+};
+int errFromErrno(int e);
+
+constexpr std::size_t kRecordSize = 1024;
+
+uint16_t getBE16(const uint8_t* p);
+void putBE16(uint8_t* p, uint16_t v);
+uint32_t getBE32(const uint8_t* p);
+void putBE32(uint8_t* p, uint32_t v);
+
+class RecordFile {
+ public:
+  RecordFile() = default;
+  ~RecordFile();
+  RecordFile(const RecordFile&) = delete;
+  RecordFile& operator=(const RecordFile&) = delete;
+
+  // Opens an existing file; writable asks for read and write. Returns the result code.
+  int open(const std::string& path, bool writable);
+  // Creates (or truncates) a file for reading and writing.
+  int create(const std::string& path);
+  void close();
+  bool isOpen() const { return fd_ >= 0; }
+  bool writable() const { return writable_; }
+  const std::string& path() const { return path_; }
+
+  // Record n (from 0) of `size` bytes at offset n*size. A short read is eofErr.
+  int readRecord(int n, uint8_t* buf, std::size_t size = kRecordSize);
+  int writeRecord(int n, const uint8_t* buf, std::size_t size = kRecordSize);
+  int readAt(int64_t offset, uint8_t* buf, std::size_t len);
+  int writeAt(int64_t offset, const uint8_t* buf, std::size_t len);
+  int sync();
+  int64_t size();
+
+  // Open-file-description byte-range locks: released on close and when the process dies.
+  // tryLock returns true when taken at once.
+  bool tryLock(int64_t offset, int64_t len, bool exclusive);
+  void unlock(int64_t offset, int64_t len);
+
+ private:
+  int fd_ = -1;
+  bool writable_ = false;
+  std::string path_;
+};
+
+// The result code of the last failing call of this header (0 after success).
+int lastError();
+
+// Reads or replaces a whole file. Replacing writes a temporary file beside it, syncs and renames.
+int readFile(const std::string& path, std::vector<uint8_t>& out, std::size_t maxBytes = 1 << 20);
+int replaceFile(const std::string& path, const std::vector<uint8_t>& bytes);
+
+// True when the file can be opened for writing (and so the records can be changed).
+bool canWrite(const std::string& path);
+// The file's name in Mac Roman, at most 255 bytes; empty when it cannot be written in Mac Roman.
+MacStr longName(const std::string& path);
+bool fileExists(const std::string& path);
+
+// File kinds: by extension first, then by contents (size, version word).
+FileKind detectKind(const std::string& path);
+const char* kindExtension(FileKind k);   // ".plimrec", ".curvelab", ".plimshot", ".plimlist"
+std::string withExtension(const std::string& path, FileKind k);  // adds it when missing
+
+}  // namespace plat

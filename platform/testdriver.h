@@ -1,0 +1,69 @@
+// In-process test driver: inject input, answer alerts and dialogs, run a virtual clock, read
+// the state of windows, controls and menus. For tests only.
+#pragma once
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+#include "platform/canvas.h"
+#include "platform/controls.h"
+#include "platform/events.h"
+#include "platform/types.h"
+
+namespace plat::test {
+
+// Thrown by waitEvent when the queue is empty, no timeout is given and nothing timed is pending
+// under the virtual clock: the scripted input has run out.
+struct Starved : std::runtime_error {
+  Starved() : std::runtime_error("waitEvent: no more scripted input") {}
+};
+
+// Starts the layer for a test (offscreen, virtual clock, seeded random, no open-request server).
+// Safe to call in every test; resets windows, menus, queue, timer, alerts and recorded sounds.
+void reset(int screenWidth = 1024, int screenHeight = 768);
+void forceScreenSize(int w, int h);
+
+void useVirtualClock(bool on);
+void advanceTicks(uint32_t n);           // runs the timer as it comes due
+void advanceSeconds(double s);
+
+// Input, queued as the toolkit would queue it.
+void key(int code, int modifiers = 0);   // to the front window (its focused field, through the filter)
+void typeText(const MacStr& s);
+void click(int win, Point p, int clicks = 1, int modifiers = 0);  // hits controls as a user would
+void clickControl(int win, int id);
+void chooseMenu(int menu, int item);     // ignored when the item or menu is disabled
+void shortcut(char letter);              // Ctrl+letter
+void closeBox(int win);
+void activate(int win);
+void openRequest(const std::string& path);
+void postEvent(const Event& e);
+
+// Alerts and dialogs: answers used in order; with none left, notes are dismissed, cautions
+// cancelled and dialogs cancelled.
+void answerCaution(bool confirm);
+void answerOpen(std::optional<std::string> path);
+void answerSave(std::optional<std::string> path);
+struct AlertShown { std::string kind; MacStr message; MacStr button; };
+std::vector<AlertShown> alertsShown();   // since reset
+
+struct ControlInfo {
+  bool exists = false, visible = false, enabled = false, isDefault = false;
+  ControlKind kind = ControlKind::None;
+  int value = 0;
+  MacStr title;
+  Rect rect;
+};
+ControlInfo control(int win, int id);
+struct MenuItemInfo { bool exists = false, enabled = false, checked = false; MacStr text; char shortcut = 0; };
+MenuItemInfo menuItem(int menu, int item);
+std::vector<int> menuBar();              // menu ids in order
+
+Picture grab(int win);                   // the window's content with its controls
+// Saves a picture to <build>/screenshots/<name>.png for people to look at.
+void screenshot(int win, const std::string& name);
+
+std::vector<std::string> soundRequests();
+void clearSoundRequests();
+
+}  // namespace plat::test

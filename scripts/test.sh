@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test headless (Qt offscreen).
+# SANITIZE=1 builds with address and undefined-behaviour sanitizers into build-asan/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+export QT_QPA_PLATFORM=offscreen
+jobs=$(nproc)
+if [ "${SANITIZE:-0}" = 1 ]; then
+  BUILD_DIR=build-asan BUILD_TYPE=Debug bash scripts/build.sh -DPLIM_SANITIZE=ON
+  dir=build-asan
+else
+  bash scripts/build.sh
+  dir=build
+fi
+ctest --test-dir "$dir" --output-on-failure -j "$jobs" --timeout 600

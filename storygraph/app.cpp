@@ -1,0 +1,25 @@
+#include "storygraph/app.h"
+
+#include "platform/platform.h"
+
+namespace storygraph {
+
+namespace {
+constexpr int kAppMenu = 254;
+}
+
+void start() {
+  plat::addMenu(kAppMenu, "Storygraph");
+  plat::appendMenuItem(kAppMenu, "About Storygraph");
+  plat::appendMenuItem(kAppMenu, "-");
+  plat::appendMenuItem(kAppMenu, "Quit", 'Q');
+}
+
+void run() {
+  while (!plat::quitRequested()) {
+    plat::Event e = plat::waitEvent();
+    if (e.kind == plat::EventKind::Menu && e.menu == kAppMenu && e.item == 3) plat::requestQuit();
+  }
+}
+
+}  // namespace storygraph
