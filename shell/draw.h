@@ -1,0 +1,36 @@
+// The logical 320×200 space, the drawing primitives on the shell's variables, and the
+// marked-up text renderer PUTWRITE.
+#pragma once
+#include <cstdint>
+
+namespace shell {
+
+// A scaled length: n logical units in pixels (ZSCALEN × n ÷ ZSCALED, truncated).
+int scaled(int n);
+// Logical point to pixel, one axis each.
+int logToPixX(int x);
+int logToPixY(int y);
+
+void MOVERAW();        // pen to pixel (ZX1, ZY1)
+void MOVESCALED();     // pen to logical (ZX1, ZY1)
+void PIXTOLOGICAL();   // (ZX0, ZY0) := logical point of pixel (ZX1, ZY1)
+void ERASELOGRECT();   // erase logical (ZX1,ZY1)-(ZX2,ZY2), one pixel past right and bottom
+void INVERTSEL();      // the equation line's selection box from ZX1..ZX2 on row ZARROWY
+void DRAWLINE();       // pixel line (ZX1,ZY1)-(ZX2,ZY2) in colour ZLCOLOR, pen mode ZLMODE
+void SETFORECOLOR();   // drawing colour := ZCOLOR(ZFOREGNDCOLOR)
+void SETBACKCOLOR();   // background colour := ZCOLOR(ZBACKGNDCOLOR)
+void LIGHTGRAY();
+void DARKGRAY();
+void PUTWRITE();       // the text ZA at (ZX, ZY)
+void PUTCHAR();        // one character ZACHAR at the pen (internal to PUTWRITE)
+void CENTERZA();       // ZA centred on ZCENTERX at logical row ZY
+void JUSTRETURN();
+
+// Helpers on the current port.
+void useFont(int size, int face);      // ZFONT at size and face
+void writeFont();                      // ZFONT, ZWRITESIZE, ZWRITEFACE
+void penSizeNormal();                  // ZPENSIZEX × ZPENSIZEY
+// Colour number (0..7) to the platform colour.
+int colorNumberToPlat(int colorNumber);
+
+}  // namespace shell

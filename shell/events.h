@@ -1,0 +1,21 @@
+// The one event wait of Plimkit and its handlers. Every wait loop calls WAITEVENT (or
+// WAITEVENTFLUSHED) and, when ZMENUAFLAG is not 0 afterwards, jumps to MENUACTION.
+#pragma once
+
+namespace shell {
+
+void WAITEVENT();
+void WAITEVENTFLUSHED();   // FLUSHKEYS, VALIDATEWINDOW, then WAITEVENT
+void FLUSHKEYS();          // discard pending input; ZK := 0
+void FLUSHEVENTS();        // discard pending input
+void VALIDATEWINDOW();     // push the drawing to the screen
+void GETMODKEYS();
+void DIALOGEVENT();
+void MOUSEEVENT();
+void MENUEVENT();          // menuevent.cpp
+void KillSpinningCursor();
+
+// Installs the edit-field key filter with the platform (done by WAITEVENT; tests call it too).
+void installKeyFilter();
+
+}  // namespace shell

@@ -1,0 +1,72 @@
+// How the shell reaches the programs and the neighbouring subsystems: one table of function
+// pointers per program (Curvelab 1, Matchplot 2, Plimshot 3, Vorbit 4, Teacher Options 5) and one
+// table of services. The programs fill their rows when they start (see apps/plimkit/main.cpp);
+// until then each row holds a small stand-in that opens its window and waits for the menus.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "shell/flow.h"
+
+namespace shell {
+
+struct ProgramHooks {
+  void (*setup)() = nullptr;        // called by SETUPPROGRAM: builds menu 4, sets constants
+  Entry menuChoice = nullptr;       // entered by MENUACTION with ZMENUONE, a new WINDOWNUM
+  void (*park)() = nullptr;         // called when the window is left: pack the work record
+  Entry resume = nullptr;           // entered when the window returns (record restored)
+  void (*refresh)() = nullptr;      // redraw on an update event
+  Entry button = nullptr;           // entered by the equation loop's exit on a button
+  Entry accepted = nullptr;         // entered by the equation loop's exit on an equation
+  void (*subtitle)() = nullptr;     // ZSUBTITLE from ZMENUCHECKED
+  void (*helpPage)(int page) = nullptr;  // draws page `page` of the program's help set
+  // The program's work record (ZCU, ZMX, J or K) and its size (872 for Matchplot).
+  uint8_t* (*workRecord)() = nullptr;
+  std::size_t workRecordSize = 1024;
+};
+
+// Row 1..5; other numbers give an empty row.
+ProgramHooks& programHooks(int program);
+
+// Services of other subsystems that the shell calls. Each starts as a stand-in.
+struct Services {
+  // records/: the records file at start-up and from an open request.
+  void (*LOADSAVEFILEINFO)() = nullptr;
+  void (*SETINITIALSOUND)() = nullptr;
+  void (*FINDEROPENREC)(const std::string& path) = nullptr;
+  // records/: the fatal reports; they never return (end the program through endProgram).
+  void (*DISKERROR)(const char* label, const char* location, const std::string& file,
+                    int parameter) = nullptr;
+  void (*ZFATALERROR)(const char* label, int location, int parameter) = nullptr;
+  // records/ and plims/: the check of a Plimshot saved game read into HOLDJ (byte order already
+  // converted): true when its check text matches the game's check sum.
+  bool (*checkPlimshotSavedWork)(uint8_t* record) = nullptr;
+  void (*ConvertGetPMsavedwork)(uint8_t* record) = nullptr;
+  // curvelab/: File > Save, the saved-work loader (entry), Show/Hide Equations Beside Grid.
+  void (*SAVEWORK)() = nullptr;
+  Entry LOADWORK = nullptr;
+  void (*showBesideGrid)(bool show) = nullptr;
+  // teacher/: wipe typed passwords when its window is left.
+  void (*WIPEPASSWORDS)() = nullptr;
+  // graph/ and equation/: the equation service (the practice line) and the line's redraw.
+  void (*QSERVICE)(int mode) = nullptr;
+  void (*EQREDRAW)() = nullptr;
+  // Idle work of the wait.
+  void (*APPLYZOOM)() = nullptr;
+  void (*CHECKCURSOR)() = nullptr;
+  void (*SHOWMOUSEXY)() = nullptr;
+  void (*CARETON)() = nullptr;
+  void (*CARETOFF)() = nullptr;
+  // records/: records-list redraw for ZTRACE -3.
+  void (*redrawRecordsList)() = nullptr;
+  // The location of the default records file (a setting of the installation).
+  std::string defaultRecordsFile;
+};
+
+Services& services();
+
+// Puts the stand-ins back in every row and every service (start-up and tests).
+void installStandIns();
+
+}  // namespace shell

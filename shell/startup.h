@@ -1,0 +1,19 @@
+// Start-up: screen class, colours, metrics and the built-in data tables.
+#pragma once
+
+namespace shell {
+
+[[noreturn]] void STARTUP();   // entry
+void startupSettings();        // steps of start-up before the screen is measured
+void SCREENSETUP();
+void SCREENSCALE();
+void SETCOLORS();
+void BUTTONMETRICS();
+void TEXTMETRICS();
+void LOADTABLES();
+void buildStartupMenus();      // application, File, Edit and Programs menus
+
+// The 83 built-in data items, in order (item 1 first).
+extern const char* const kDataItems[83];
+
+}  // namespace shell

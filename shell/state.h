@@ -1,0 +1,230 @@
+// shell/: Plimkit's application shell: start-up, screen classes and the logical 320×200 space,
+// menus, program windows and the menu-action dispatcher, the one event wait, the marked-up text
+// renderer, help pages, UI helpers, the edit-field key filter and the shared game-screen pieces.
+//
+// This header holds the shell's program-wide variables under their own names. Integers are the
+// system's 16-bit words, reals single precision, texts Mac Roman strings of at most 255 bytes.
+// Arrays indexed from 1 keep a spare element 0 so that the numbers read as the rules give them.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "platform/canvas.h"
+#include "platform/types.h"
+
+namespace shell {
+
+using plat::MacStr;
+using Pict = plat::Picture;  // "none" is a picture that is not valid()
+
+// What a parked program window keeps of the program-wide variables of the same names.
+struct WindowInfo {
+  int16_t ZPROGRAM = 0, ZPROGCHECKED = 0, ZMENUCHECKED = 0, ZSHELLNEEDED = 0, ZFILESAVE = 0;
+  int16_t ZPART = 0, WG = 0, ZTRACE = 0, ZINSTRUCT = 0, ZPAGE = 0, ZLASTPAGE = 0;
+  MacStr ZREADTITLE;   // 62-byte slot
+  std::string ZFSREAD; // path of the listed records file
+  MacStr RECNAME;      // 42-byte slot
+  MacStr RECDATE;      // 10-byte slot
+  int16_t NQX = 0, GTOTAL = 0;
+  Pict picture;        // the window's contents while it is in the back
+};
+
+constexpr int kWorkRecordSize = 1024;
+constexpr int kMaxWindows = 12;
+
+struct State {
+  // --- Version and fixed values -------------------------------------------------------------
+  int16_t ZLATESTVERSION = 4, ZLATESTSUBVERSION = 3;
+  int16_t ZCR = 10, ZCRDOTS = 0;
+  int16_t ZTITLEPICTBASE = 132;
+  int16_t gqzXFrame = 3;
+  int16_t ZOOMFACTOR = 2;
+  int16_t UX = 10, LX = -10, UY = 8, LY = -8;  // default grid bounds
+  int16_t QDRAW = -1, QHALT = 0;               // plot switches of the graph engine
+  MacStr CR = "\r";
+  int16_t ZSHOWBESIDEGRID = -1;
+  int16_t ZPROP = -1, ZPROPPUTWRITE = -1;
+  int16_t ZCARETBLINK = 30;
+  int16_t ZMODE = 0;
+
+  // --- Equation-language tables (filled at start-up, read by equation/) ----------------------
+  MacStr ZR;                      // "()*+-/^="
+  std::array<int16_t, 9> ZZ{};    // precedences, 1..8
+  std::array<int16_t, 9> ZQ{};    // operator codes, 1..8
+  MacStr ZS;                      // function names in code order
+  MacStr QFUNC, QTRIG, QVAR;
+
+  // --- Screen class and logical space --------------------------------------------------------
+  int16_t ZSCREEN = 0;
+  int16_t ZMENUBARHT = 0;
+  int16_t ZWX1 = 0, ZWY1 = 0, ZWX2 = 0, ZWY2 = 0;
+  int16_t ZWINDOWX1 = 0, ZWINDOWY1 = 0, ZWINDOWX2 = 0, ZWINDOWY2 = 0;
+  float ZSCALE = 2.0f;
+  int16_t ZSCALEN = 2, ZSCALED = 1;
+  int16_t ZUDIMX = 0, ZUDIMY = 0;
+  int16_t ZCENTERX = 0, ZCENTERY = 0;
+  int16_t ZXOFF = 0, ZYOFF = 0;
+  int16_t ZPENSIZEX = 1, ZPENSIZEY = 1;
+  plat::Rect zpixmaprect;         // the window's content, for window pictures
+
+  // Fonts: family, then size and face per text kind.
+  int16_t ZFONT = 3;
+  int16_t ZHEADERSIZE = 14, ZHEADERFACE = 3;
+  int16_t ZSUBHEADERSIZE = 12, ZSUBHEADERFACE = 4;
+  int16_t ZWRITESIZE = 12, ZWRITEFACE = 0;
+  int16_t ZTEXTSIZE = 12, ZTEXTFACE = 1;
+  int16_t ZOTTEXTSIZE = 12, ZOTTEXTFACE = 0;
+  int16_t ZEQARROWSIZE = 12, ZEQARROWFACE = 1;
+  int16_t ZSHOWMOUSESIZE = 12, ZSHOWMOUSEFACE = 0;
+  int16_t ZGRIDLABELSIZE = 10;
+  int16_t ZYCORRECTION = 12;
+  int16_t INVBOXTOP = 3, INVBOXBOT = 14;
+
+  // Button metrics.
+  int16_t ZBADD = 1, ZBSHADOW = 4, ZBUTTONHT = 33, ZBUTTONHTOVER2 = 18, ZBUTTONHALFHT = 18;
+  int16_t ZBUTTONWIDTH = 92, ZBUTTONBETWEEN = 5, ZBUTTONXSUB = 14, ZBUTTONXSUBEP = 16;
+  int16_t ZBUTTONHTZOOM = 24;
+
+  // Text metrics and edit-field limits (classes 1..5).
+  int16_t ZTEXTHT = 0;
+  int16_t MAXNAMEDOTS = 334, MAXTITLEDOTS = 512, MAXBOUNDWIDTH = 0;
+  std::array<int16_t, 6> MAXEDITLEN{};
+  std::array<int16_t, 6> MAXEDITWIDTH{};
+
+  // Colours: the classic colour constants and the colour numbers that index them.
+  std::array<int32_t, 8> ZCOLOR{};
+  int16_t ZWHITE = 0, ZGREEN = 1, ZRED = 2, ZYELLOW = 3, ZBLUE = 4, ZCYAN = 5, ZMAGENTA = 6,
+          ZBLACK = 7;
+  int16_t ZFOREGND = 7, ZBACKGND = 0, ZGRAPH = 2, ZGRID = 7;
+  int16_t ZFOREGNDCOLOR = 7, ZBACKGNDCOLOR = 0;
+  int16_t ZMONO = 0, ZMONOGRAY = 0, Z16COLORS = 0, ZMANYCOLORS = -1;
+  // Program colours set by the program menus.
+  int16_t ZTARGET = 5, ZCORRECT = 4, ZPLIMS = 1, ZMARKXCOLOR = 1, ZMARKOCOLOR = 4;
+
+  // --- Records-file settings held for every program (the live ones belong to records/) -------
+  std::string HZFSSAVE;
+  MacStr HZSAVETITLE;
+  int16_t HZNOSOUNDPREF = 0, HZNOSWITCHPREF = 0;
+  int16_t ZUPDATEBACKWINDOWS = 0;
+
+  // --- Menus and program entry ---------------------------------------------------------------
+  int16_t ZPROGRAM = 0, ZPROGCHECKED = 0, ZMENUCHECKED = 0, MENUCHOICE = 0;
+  MacStr ZPROGRAMTITLE, ZSUBTITLE;
+  int16_t ZPICTID = 0;
+  int16_t ZTMBOXX1 = 0, ZTMBOXY1 = 0, ZTMBOXX2 = 0, ZTMBOXY2 = 0;
+  int16_t ZPART = 0;
+  int16_t VT = 171, WT = 186;
+  int16_t ZPROGMENU = 3, ZBARMENU = 4, ZWINDOWMENU = 5;
+  int16_t ZMENUUNDO = 1, ZMENUCUT = 4, ZMENUCOPY = 5, ZMENUPASTE = 6, ZMENUCLEAR = 7;
+  int16_t ZFILEOPEN = 0, ZFILESAVE = 0;
+  int16_t ZYGRIDTOP = -4;
+  int16_t IRP = 0;
+  int16_t ZCURSORTYPE = 0, ZRADIOBUTTONS = 0, ZSHELLNEEDED = 0;
+
+  // --- Program windows -----------------------------------------------------------------------
+  int16_t WINDOWNUM = 0;
+  int16_t WINDOWTOTAL = 0;
+  std::array<int16_t, 13> WINDOWUSED{};
+  std::array<int16_t, 13> WINDOWORDER{};
+  std::array<int16_t, 13> WINMENULIST{};
+  std::array<MacStr, 13> WINDOWTITLE{};
+  int16_t WINDOWMENUITEM = 0;
+  plat::Rect WINDOWRECT;
+  std::array<WindowInfo, 13> WINDOWINFO{};
+  std::array<uint8_t, kMaxWindows * kWorkRecordSize> WINDOWRECARRAY{};
+  std::array<uint8_t, kWorkRecordSize> ZWORKBUFFER{};
+  // Per-window fields that the record carries besides the ones above.
+  int16_t WG = 0, ZTRACE = 0;
+  MacStr ZREADTITLE;
+  std::string ZFSREAD;
+  MacStr RECNAME, RECDATE;
+  int16_t NQX = 0, GTOTAL = 0;
+  int16_t ZGRIDNUMBER = 0;
+
+  // --- Event wait ----------------------------------------------------------------------------
+  int16_t ZK = 0;
+  MacStr ZKS;
+  int16_t ZBUTTON = 0, ZMENUZERO = 0, ZMENUONE = 0;
+  int16_t ZMOUSEZERO = 0, ZMSONE = 0, ZMSTWO = 0;
+  int16_t ZDIALOGZERO = 0, ZID = 0;
+  int16_t ZMOVEEDITFIELD = 0, ZREFRESHING = 0, ZRETURN = 0;
+  int16_t ZMENUAFLAG = 0;
+  int16_t ZSHIFTKEY = 0, ZCTRLKEY = 0, ZCMDKEY = 0;
+  int16_t ZMODIFIERS = 0;          // modifier bits of the current event (shift 0x200, ctrl 0x1000, cmd 0x100)
+  int16_t ZONSOUND = -1;
+  int16_t ZBUTTONRETURN = 0, ZBUTTONESC = 0, ZBUTTONFRAME = 0;
+  int16_t ZOOMING = 0;
+  plat::Rect ZOOMINRECT, ZOOMOUTRECT;
+  uint32_t ZOOMTIMERTARGET = 0;
+  int16_t ZCHECKCURSOR = 0, ZSHOWMOUSE = 0, ZSHOWMOUSEOK = 0, ZMOUSESHOWN = 0;
+  int16_t ZATEQARROW = 0, ZCARETSTATE = 0;
+  uint32_t ZCARETLASTDONE = 0;
+  int16_t ZSUSPENDED = 0, ZRECHECKCOLORS = 0, ZWARNCURSOREVENT = 0;
+  plat::Point ZMOUSECOORD;
+
+  // --- Drawing primitives and the text renderer ----------------------------------------------
+  int16_t ZX1 = 0, ZY1 = 0, ZX2 = 0, ZY2 = 0, ZX0 = 0, ZY0 = 0;
+  plat::Rect ZRECT;
+  int16_t ZLCOLOR = 7, ZLMODE = 0;
+  int16_t ZARROWY = 0, ZXB1 = 0, ZYB1 = 0, ZXB2 = 0, ZYB2 = 0;
+  MacStr ZA;
+  int16_t ZX = 0, ZY = 0;
+  int16_t ZSCREENCOORDS = 0;
+  int16_t PUTWRITEZLCOLOR = 0;
+  int16_t ZFACE = 0;
+  int16_t ZTEXTWIDTH = 0, ZXCENTERED = 0;
+  // PUTWRITE's working variables.
+  int16_t ZXX = 0, ZYY = 0, ZZT = 0, ZMYLEN = 0, ZASC = 0;
+  MacStr ZACHAR;
+  int16_t ZSPACEWIDTH = 8, ZSPACING = 8, ZSUPF = 0, ZBOLDSET = 0, ZITALICSET = 0;
+  int16_t ZBARMARK = 0, ZCARATMARK = 0, ZDECPTMARK = 0, ZEQUALSMARK = 0, ZPROPMARK = 0;
+  int16_t ZCURTEXTSIZE = 12, ZCURTEXTFACE = 0;
+  int16_t ZWINDOWPTR = 0;
+
+  // --- Help pages ----------------------------------------------------------------------------
+  int16_t ZINSTRUCT = 0, ZPAGE = 0, ZLASTPAGE = 0;
+  int16_t ZBX1 = 0, ZBY1 = 0, ZBX2 = 0, ZBY2 = 0, ZPA = 0;
+  int16_t ZYSTART = 0, ZYSTART2 = 0, ZPBUTTONS = 0, ZCRSCREEN = 0;
+  int16_t INSHIFT = 0, INSHIFT2 = 0, INSHIFT3 = 0, INSHIFT4 = 0, INSHIFT5 = 0, INSHIFT6 = 0;
+  int16_t HOLDZPART = 0, HOLDVT = 0, HOLDWT = 0;
+  int16_t NTEMPA = 0, NTEMPB = 0;
+
+  // --- UI helpers ----------------------------------------------------------------------------
+  Pict ZGRIDPICTURE, ZWINDOWPICTURE, ZALERTPICTURE;
+  std::array<Pict, 11> GRAPHEQPICT{};
+  plat::Rect zgridmaprect;
+  int16_t ZE = 0;
+  MacStr ZTEXT;
+  int16_t ZSELECTX = 0, ZSELECTXR = 0, ZSELECTY = 0, ZSELECTCR = 0, ZSELECTMAX = 0;
+  int16_t ZSELECTN = -1, ZSELECTA = -1;
+  std::array<int16_t, 11> ZCHOICES{};
+  int16_t ZCHOICESCOUNT = 0;
+  MacStr ZBUTTONSTR;
+
+  // --- Edit-field key filter -----------------------------------------------------------------
+  int16_t ERRMESSEF = 0;
+  MacStr A, B;
+  int16_t ATEMP = 0;
+
+  // --- Shared game-screen pieces -------------------------------------------------------------
+  plat::Rect ZSHOWSCORERECT, ZEDITSCORERECT;
+  MacStr SHOWSCORESTRING;
+  int16_t VA = 0, VB = 0, VC = 0, VD = 0, VE = 0, VF = 0;
+  int16_t JC = 0, JD = 0, JE = 0, JF = 0;
+  int16_t ZEROSCRX = 0, ZEROSCRY = 0, VG = 2;
+  int16_t LABELXPI = 0, LABELYPI = 0;
+
+  // --- File > Open ---------------------------------------------------------------------------
+  MacStr ZFILE;
+  std::string ZFS;
+  std::array<uint8_t, kWorkRecordSize> HOLDJ{};
+  int32_t PMcalcsum = 0;
+};
+
+// The one instance of the application.
+State& state();
+// A fresh state (tests build one per case).
+void resetState();
+
+}  // namespace shell

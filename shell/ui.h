@@ -1,0 +1,52 @@
+// Small helpers every program shares: the File menu, window pictures, the clipboard, lists of
+// rows, button slots, the Return and Esc buttons, the confirmation alert and numbers as text.
+#pragma once
+#include <cstdint>
+#include "platform/types.h"
+
+namespace shell {
+
+void FILEMENU();
+void FILEOPENON();
+void FILEOPENOFF();
+void FILESAVEON();
+void FILESAVEOFF();
+
+void CLEARWINDOW();
+void GETGRIDMAP();
+void PUTGRIDMAP();
+void GETWINDOWMAP();
+void PUTWINDOWMAP();
+
+void PUTCLIPTEXT();
+void GETCLIPTEXT();
+
+void HILITESELECTED();
+void SELECTCLICK();
+void CLEARCHOICES();
+void TOGGLECHOICE();
+void HILITECHOICES();
+plat::Rect selectRowRect(int n);
+
+int BUTTONYLOC(int n);
+int BUTTONYZOOM(int n);
+void RETURNBUTTON();
+void CLOSERETURNBUTTON();
+void CLOSEESCBUTTON();
+void BUTTONFRAMEOFF();
+void BUTTONFRAMEONE();
+void BUTTONFRAMETWO();
+void RETURNISONE();
+void RETURNISTWO();
+
+int CautionAskConfirm(const plat::MacStr& message, const plat::MacStr& explanation,
+                      const plat::MacStr& confirmTitle);
+plat::MacStr SINT(int16_t n);
+plat::MacStr SFLT(float x);
+// The standard number-to-text conversion: a leading blank before a non-negative number.
+plat::MacStr STRNUM(int n);
+
+// Push buttons at a rectangle: a default (Return) button gets the frame margin gqzXFrame.
+void openButton(int id, plat::Rect r, const plat::MacStr& title, bool isDefault);
+
+}  // namespace shell
