@@ -1,0 +1,360 @@
+// Files by path: record files, whole-file reads and safe replacement, byte-range locks,
+// the write-access test, long names and file kinds.
+#include "platform/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QString>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+
+#include "platform/macroman.h"
+
+namespace plat {
+namespace {
+
+int gLastError = noErr;
+
+int setResult(int code) {
+  gLastError = code;
+  return code;
+}
+int fail() { return setResult(errFromErrno(errno)); }
+
+// open(2) and close(2) retried across signals.
+int openRetry(const char* path, int flags, mode_t mode = 0) {
+  int fd;
+  do fd = ::open(path, flags | O_CLOEXEC, mode); while (fd < 0 && errno == EINTR);
+  return fd;
+}
+
+int writeAll(int fd, const uint8_t* buf, std::size_t len, int64_t offset) {
+  while (len > 0) {
+    const ssize_t n = ::pwrite(fd, buf, len, offset);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errFromErrno(errno);
+    }
+    if (n == 0) return dskFulErr;
+    buf += n;
+    len -= static_cast<std::size_t>(n);
+    offset += n;
+  }
+  return noErr;
+}
+
+// The directory part of a path ("." when it has none) and its last component.
+std::string dirOf(const std::string& path) {
+  const auto slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+std::string baseOf(std::string path) {
+  while (path.size() > 1 && path.back() == '/') path.pop_back();
+  const auto slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+bool endsWithNoCase(const std::string& s, std::string_view tail) {
+  if (s.size() < tail.size()) return false;
+  for (std::size_t i = 0; i < tail.size(); ++i) {
+    char c = s[s.size() - tail.size() + i];
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (c != tail[i]) return false;
+  }
+  return true;
+}
+
+constexpr FileKind kKnownKinds[] = {FileKind::Records, FileKind::Curvelab, FileKind::Plimshot,
+                                    FileKind::RecordsList};
+constexpr int64_t kRecordsFileSize = 45 * static_cast<int64_t>(kRecordSize);
+
+// The version word of saved work: version, subversion, program and checked item, 4 bits each
+// from the high end. Versions up to the current one (4) are read; programs 1 and 3 save work.
+FileKind kindOfVersionWord(uint16_t w) {
+  const int version = w >> 12;
+  const int program = (w >> 4) & 0xF;
+  if (version < 1 || version > 4) return FileKind::Unknown;
+  if (program == 1) return FileKind::Curvelab;
+  if (program == 3) return FileKind::Plimshot;
+  return FileKind::Unknown;
+}
+
+}  // namespace
+
+int errFromErrno(int e) {
+  switch (e) {
+    case 0: return noErr;
+    case ENOENT: case ENOTDIR: return fnfErr;
+    case EACCES: case EPERM: return permErr;
+    case EROFS: return vLckdErr;
+    case ENOSPC: case EDQUOT: case EFBIG: return dskFulErr;
+    case ENAMETOOLONG: case ELOOP: return bdNamErr;
+    case EMFILE: case ENFILE: return tmfoErr;
+    case EBUSY: case ETXTBSY: return fBsyErr;
+    case EAGAIN: return fLckdErr;
+    case EISDIR: case EINVAL: case EBADF: return paramErr;
+    case ESPIPE: case EOVERFLOW: return posErr;
+    default: return ioErr;
+  }
+}
+
+uint16_t getBE16(const uint8_t* p) { return static_cast<uint16_t>((p[0] << 8) | p[1]); }
+void putBE16(uint8_t* p, uint16_t v) {
+  p[0] = static_cast<uint8_t>(v >> 8);
+  p[1] = static_cast<uint8_t>(v);
+}
+uint32_t getBE32(const uint8_t* p) {
+  return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3];
+}
+void putBE32(uint8_t* p, uint32_t v) {
+  putBE16(p, static_cast<uint16_t>(v >> 16));
+  putBE16(p + 2, static_cast<uint16_t>(v));
+}
+
+int lastError() { return gLastError; }
+
+// ---- RecordFile ----
+
+RecordFile::~RecordFile() { close(); }
+
+int RecordFile::open(const std::string& path, bool writable) {
+  close();
+  const int fd = openRetry(path.c_str(), writable ? O_RDWR : O_RDONLY);
+  if (fd < 0) return fail();
+  fd_ = fd;
+  writable_ = writable;
+  path_ = path;
+  return setResult(noErr);
+}
+
+int RecordFile::create(const std::string& path) {
+  close();
+  const int fd = openRetry(path.c_str(), O_RDWR | O_CREAT | O_TRUNC, 0666);
+  if (fd < 0) return fail();
+  fd_ = fd;
+  writable_ = true;
+  path_ = path;
+  return setResult(noErr);
+}
+
+// Closing the descriptor also drops every lock taken through it.
+void RecordFile::close() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  writable_ = false;
+  path_.clear();
+}
+
+int RecordFile::readRecord(int n, uint8_t* buf, std::size_t size) {
+  if (n < 0) return setResult(posErr);
+  return readAt(static_cast<int64_t>(n) * static_cast<int64_t>(size), buf, size);
+}
+
+int RecordFile::writeRecord(int n, const uint8_t* buf, std::size_t size) {
+  if (n < 0) return setResult(posErr);
+  return writeAt(static_cast<int64_t>(n) * static_cast<int64_t>(size), buf, size);
+}
+
+// A short read leaves the rest of the buffer zero, never stale.
+int RecordFile::readAt(int64_t offset, uint8_t* buf, std::size_t len) {
+  if (fd_ < 0) return setResult(fnOpnErr);
+  if (offset < 0) return setResult(posErr);
+  std::size_t got = 0;
+  while (got < len) {
+    const ssize_t n = ::pread(fd_, buf + got, len - got, offset + static_cast<int64_t>(got));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      std::memset(buf + got, 0, len - got);
+      return fail();
+    }
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  if (got < len) {
+    std::memset(buf + got, 0, len - got);
+    return setResult(eofErr);
+  }
+  return setResult(noErr);
+}
+
+int RecordFile::writeAt(int64_t offset, const uint8_t* buf, std::size_t len) {
+  if (fd_ < 0) return setResult(fnOpnErr);
+  if (!writable_) return setResult(wrPermErr);
+  if (offset < 0) return setResult(posErr);
+  return setResult(writeAll(fd_, buf, len, offset));
+}
+
+int RecordFile::sync() {
+  if (fd_ < 0) return setResult(fnOpnErr);
+  if (::fsync(fd_) != 0) return fail();
+  return setResult(noErr);
+}
+
+// The size in bytes, or a (negative) result code.
+int64_t RecordFile::size() {
+  if (fd_ < 0) return setResult(fnOpnErr);
+  struct stat st {};
+  if (::fstat(fd_, &st) != 0) return fail();
+  setResult(noErr);
+  return st.st_size;
+}
+
+bool RecordFile::tryLock(int64_t offset, int64_t len, bool exclusive) {
+  if (fd_ < 0) return false;
+  struct flock fl {};
+  fl.l_type = exclusive ? F_WRLCK : F_RDLCK;
+  fl.l_whence = SEEK_SET;
+  fl.l_start = offset;
+  fl.l_len = len;
+  int r;
+  do r = ::fcntl(fd_, F_OFD_SETLK, &fl); while (r != 0 && errno == EINTR);
+  return r == 0;
+}
+
+void RecordFile::unlock(int64_t offset, int64_t len) {
+  if (fd_ < 0) return;
+  struct flock fl {};
+  fl.l_type = F_UNLCK;
+  fl.l_whence = SEEK_SET;
+  fl.l_start = offset;
+  fl.l_len = len;
+  int r;
+  do r = ::fcntl(fd_, F_OFD_SETLK, &fl); while (r != 0 && errno == EINTR);
+}
+
+// ---- whole files ----
+
+// A file larger than maxBytes is not one of ours: refused, not cut short.
+int readFile(const std::string& path, std::vector<uint8_t>& out, std::size_t maxBytes) {
+  out.clear();
+  RecordFile f;
+  if (const int e = f.open(path, false); e != noErr) return e;
+  const int64_t size = f.size();
+  if (size < 0) return static_cast<int>(size);
+  if (static_cast<uint64_t>(size) > maxBytes) return setResult(paramErr);
+  out.resize(static_cast<std::size_t>(size));
+  const int e = f.readAt(0, out.data(), out.size());
+  if (e != noErr) out.clear();
+  return e;
+}
+
+// The new contents go to a temporary file in the same directory, are synced, and take the old
+// name in one rename; the directory is synced so the rename lasts. Any failure leaves the old
+// file as it was. A symbolic link is followed, so the file it names is the one replaced.
+int replaceFile(const std::string& path, const std::vector<uint8_t>& bytes) {
+  std::string target = path;
+  if (char* real = ::realpath(path.c_str(), nullptr)) {
+    target = real;
+    std::free(real);
+  }
+  const std::string dir = dirOf(target);
+  std::string tmp = dir + "/." + baseOf(target) + ".XXXXXX";
+  if (tmp.size() > 4095) return setResult(bdNamErr);
+  const int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
+  if (fd < 0) return fail();
+
+  // Keep the old file's permissions; a new file gets the usual ones.
+  struct stat st {};
+  mode_t mode;
+  if (::stat(target.c_str(), &st) == 0) {
+    mode = st.st_mode & 07777;
+  } else {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    mode = 0666 & ~mask;
+  }
+
+  int e = writeAll(fd, bytes.data(), bytes.size(), 0);
+  if (e == noErr && ::fchmod(fd, mode) != 0) e = errFromErrno(errno);
+  if (e == noErr && ::fsync(fd) != 0) e = errFromErrno(errno);
+  if (::close(fd) != 0 && e == noErr) e = errFromErrno(errno);
+  if (e == noErr && ::rename(tmp.c_str(), target.c_str()) != 0) e = errFromErrno(errno);
+  if (e != noErr) {
+    ::unlink(tmp.c_str());
+    return setResult(e);
+  }
+  if (const int dfd = openRetry(dir.c_str(), O_RDONLY | O_DIRECTORY); dfd >= 0) {
+    ::fsync(dfd);
+    ::close(dfd);
+  }
+  return setResult(noErr);
+}
+
+// Opens the file for reading and writing and closes it at once. Leaves no error behind,
+// whatever the answer.
+bool canWrite(const std::string& path) {
+  const int fd = openRetry(path.c_str(), O_RDWR);
+  gLastError = noErr;
+  if (fd < 0) return false;
+  ::close(fd);
+  return true;
+}
+
+MacStr longName(const std::string& path) {
+  if (!fileExists(path)) return {};
+  // Names on disk may hold decomposed accents; Mac Roman has only the composed letters.
+  const QByteArray name =
+      QString::fromUtf8(baseOf(path)).normalized(QString::NormalizationForm_C).toUtf8();
+  bool ok = true;
+  MacStr mac = fromUtf8(name.toStdString(), &ok);
+  if (!ok || mac.empty() || mac.size() > 255) return {};
+  return mac;
+}
+
+bool fileExists(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+}
+
+// ---- kinds ----
+
+const char* kindExtension(FileKind k) {
+  switch (k) {
+    case FileKind::Records: return ".plimrec";
+    case FileKind::Curvelab: return ".curvelab";
+    case FileKind::Plimshot: return ".plimshot";
+    case FileKind::RecordsList: return ".plimlist";
+    case FileKind::Unknown: break;
+  }
+  return "";
+}
+
+std::string withExtension(const std::string& path, FileKind k) {
+  const std::string_view ext = kindExtension(k);
+  if (ext.empty() || endsWithNoCase(path, ext)) return path;
+  return path + std::string(ext);
+}
+
+// By extension first; then a records file by its size, and saved work (1024 bytes, or 2048 and
+// more in the older layout, whose work is in record 1) by a version word at the start of
+// record 1 or of the file.
+FileKind detectKind(const std::string& path) {
+  for (FileKind k : kKnownKinds)
+    if (endsWithNoCase(path, kindExtension(k))) return k;
+
+  const int saved = gLastError;
+  FileKind kind = FileKind::Unknown;
+  RecordFile f;
+  if (fileExists(path) && f.open(path, false) == noErr) {
+    constexpr auto kRecord = static_cast<int64_t>(kRecordSize);
+    const int64_t size = f.size();
+    uint8_t word[2];
+    if (size == kRecordsFileSize) {
+      kind = FileKind::Records;
+    } else if (size >= 2 * kRecord && f.readAt(kRecord, word, 2) == noErr) {
+      kind = kindOfVersionWord(getBE16(word));
+    }
+    if (kind == FileKind::Unknown && (size == kRecord || size >= 2 * kRecord) &&
+        f.readAt(0, word, 2) == noErr)
+      kind = kindOfVersionWord(getBE16(word));
+  }
+  gLastError = saved;  // looking is not a file operation of the program's
+  return kind;
+}
+
+}  // namespace plat

@@ -1,0 +1,339 @@
+// Record files, result codes, locks between processes, safe replacement, names and kinds.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "platform/files.h"
+
+namespace {
+
+using namespace plat;
+namespace fs = std::filesystem;
+
+class Files : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string tmpl = (fs::temp_directory_path() / "plimfiles.XXXXXX").string();
+    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+    dir_ = tmpl;
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  std::string path(const std::string& name) const { return (dir_ / name).string(); }
+  void write(const std::string& name, const std::vector<uint8_t>& bytes) const {
+    std::ofstream(path(name), std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                      static_cast<std::streamsize>(bytes.size()));
+  }
+  std::vector<uint8_t> contents(const std::string& name) const {
+    std::ifstream in(path(name), std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+  static std::vector<uint8_t> pattern(std::size_t n, int seed) {
+    std::vector<uint8_t> v(n);
+    for (std::size_t i = 0; i < n; ++i) v[i] = static_cast<uint8_t>(i * 7 + static_cast<std::size_t>(seed) * 31);
+    return v;
+  }
+
+  // Runs `body` in a child process and returns its exit status (or -1 when it did not exit).
+  template <class F>
+  static int inChild(F body) {
+    const pid_t pid = ::fork();
+    if (pid == 0) ::_exit(body());
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(Files, RecordsReadBackByteForByteAtAnyNumber) {
+  RecordFile f;
+  ASSERT_EQ(f.create(path("r.plimrec")), noErr);
+  EXPECT_TRUE(f.isOpen());
+  EXPECT_TRUE(f.writable());
+  for (int n : {3, 0, 44, 12}) ASSERT_EQ(f.writeRecord(n, pattern(kRecordSize, n).data()), noErr);
+  EXPECT_EQ(f.size(), 45 * 1024);
+  // Records of another size count in their own size.
+  ASSERT_EQ(f.writeRecord(100, pattern(58, 99).data(), 58), noErr);
+  f.close();
+
+  ASSERT_EQ(f.open(path("r.plimrec"), false), noErr);
+  EXPECT_FALSE(f.writable());
+  std::vector<uint8_t> buf(kRecordSize);
+  for (int n : {0, 3, 12, 44}) {
+    ASSERT_EQ(f.readRecord(n, buf.data()), noErr);
+    EXPECT_EQ(buf, pattern(kRecordSize, n)) << "record " << n;
+  }
+  std::vector<uint8_t> small(58);
+  ASSERT_EQ(f.readRecord(100, small.data(), 58), noErr);
+  EXPECT_EQ(small, pattern(58, 99));
+  // A record in a never-written gap reads as zeros.
+  ASSERT_EQ(f.readRecord(7, buf.data()), noErr);
+  EXPECT_EQ(buf, std::vector<uint8_t>(kRecordSize, 0));
+
+  // Past the end: eofErr, and the buffer holds no stale bytes.
+  std::fill(buf.begin(), buf.end(), 0xAA);
+  EXPECT_EQ(f.readRecord(45, buf.data()), eofErr);
+  EXPECT_EQ(lastError(), eofErr);
+  EXPECT_EQ(buf, std::vector<uint8_t>(kRecordSize, 0));
+  EXPECT_EQ(f.readRecord(-1, buf.data()), posErr);
+  // Writing through a read-only open is refused.
+  EXPECT_EQ(f.writeRecord(0, buf.data()), wrPermErr);
+  ASSERT_EQ(f.readRecord(0, buf.data()), noErr);
+  EXPECT_EQ(lastError(), noErr);
+  EXPECT_EQ(buf, pattern(kRecordSize, 0));
+}
+
+TEST(FileWords, BigEndian) {
+  uint8_t b[4];
+  putBE16(b, 0x1234);
+  EXPECT_EQ(b[0], 0x12);
+  EXPECT_EQ(b[1], 0x34);
+  putBE16(b, static_cast<uint16_t>(int16_t{-2}));
+  EXPECT_EQ(b[0], 0xFF);
+  EXPECT_EQ(b[1], 0xFE);
+  EXPECT_EQ(static_cast<int16_t>(getBE16(b)), -2);
+  putBE32(b, 0xDEADBEEF);
+  EXPECT_EQ(b[0], 0xDE);
+  EXPECT_EQ(b[3], 0xEF);
+  EXPECT_EQ(getBE32(b), 0xDEADBEEFu);
+  const uint8_t w[] = {0x80, 0x01};
+  EXPECT_EQ(getBE16(w), 0x8001);
+}
+
+TEST_F(Files, FailuresGiveResultCodes) {
+  RecordFile f;
+  EXPECT_EQ(f.open(path("missing"), false), fnfErr);
+  EXPECT_EQ(lastError(), fnfErr);
+  EXPECT_FALSE(f.isOpen());
+  uint8_t buf[kRecordSize];
+  EXPECT_EQ(f.readRecord(0, buf), fnOpnErr);
+  EXPECT_EQ(f.writeRecord(0, buf), fnOpnErr);
+  EXPECT_FALSE(f.tryLock(0, 2, true));
+  EXPECT_EQ(f.open(dir_.string(), true), paramErr);           // a folder
+  EXPECT_EQ(f.create(path("no/such/folder/x")), fnfErr);
+
+  struct Case { int err; int code; };
+  const Case table[] = {{0, noErr}, {ENOENT, fnfErr}, {EACCES, permErr}, {EPERM, permErr},
+                        {EROFS, vLckdErr}, {ENOSPC, dskFulErr}, {EMFILE, tmfoErr},
+                        {ENAMETOOLONG, bdNamErr}, {EIO, ioErr}, {EBUSY, fBsyErr}};
+  for (const auto& c : table) EXPECT_EQ(errFromErrno(c.err), c.code) << c.err;
+}
+
+// The write-access test must see what the user sees. Root may write anything, so a child that
+// runs as nobody takes the test when we are root.
+TEST_F(Files, WriteAccessTest) {
+  write("open.plimrec", pattern(64, 1));
+  write("locked.plimrec", pattern(64, 2));
+  ::chmod(path("open.plimrec").c_str(), 0666);
+  ::chmod(path("locked.plimrec").c_str(), 0444);
+  ::chmod(dir_.c_str(), 0755);
+
+  EXPECT_TRUE(canWrite(path("open.plimrec")));
+  EXPECT_EQ(lastError(), noErr);
+  EXPECT_FALSE(canWrite(path("missing.plimrec")));
+  EXPECT_EQ(lastError(), noErr) << "the test leaves no error behind";
+
+  auto asUser = [&] {
+    const bool open = canWrite(path("open.plimrec"));
+    const bool locked = canWrite(path("locked.plimrec"));
+    return (open ? 1 : 0) | (locked ? 2 : 0) | (lastError() == noErr ? 4 : 0);
+  };
+  int result;
+  if (::geteuid() == 0) {
+    result = inChild([&] {
+      if (::setgid(65534) != 0 || ::setuid(65534) != 0) return 100;
+      return asUser();
+    });
+  } else {
+    result = asUser();
+  }
+  EXPECT_EQ(result, 1 | 4) << "open file writable, locked file read-only, no error left";
+  EXPECT_EQ(contents("locked.plimrec"), pattern(64, 2));
+}
+
+TEST_F(Files, LongName) {
+  write("Plimshot scores.plimrec", {});
+  write("caf\u00E9 \u03C0.curvelab", {});
+  write("cafe\u0301", {});                       // decomposed accent
+  write("snow \u2603.plimrec", {});
+  write("bad \xFF.plimrec", {});
+  const std::string longest(255, 'n');
+  write(longest, {});
+
+  EXPECT_EQ(longName(path("Plimshot scores.plimrec")), "Plimshot scores.plimrec");
+  EXPECT_EQ(longName(path("caf\u00E9 \u03C0.curvelab")), "caf\x8E \xB9.curvelab");
+  EXPECT_EQ(longName(path("cafe\u0301")), "caf\x8E");
+  EXPECT_EQ(longName(path(longest)), longest);
+  EXPECT_EQ(longName(path("snow \u2603.plimrec")), "");
+  EXPECT_EQ(longName(path("bad \xFF.plimrec")), "");
+  EXPECT_EQ(longName(path("missing")), "");
+  EXPECT_TRUE(fileExists(path(longest)));
+  EXPECT_FALSE(fileExists(path("missing")));
+  EXPECT_FALSE(fileExists(dir_.string()));
+}
+
+// Two processes: while a child holds a section's lock, the parent cannot take it; a lock of
+// another section is free; when the holder dies its lock goes with it.
+TEST_F(Files, ByteRangeLocksBetweenProcesses) {
+  write("shared.plimrec", std::vector<uint8_t>(45 * kRecordSize));
+  int ready[2], done[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  ASSERT_EQ(::pipe(done), 0);
+  auto holder = [&](bool exclusive) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      RecordFile f;
+      char ok = f.open(path("shared.plimrec"), true) == noErr && f.tryLock(1024, 2, exclusive) ? 'y' : 'n';
+      (void)!::write(ready[1], &ok, 1);
+      char c;
+      (void)!::read(done[0], &c, 1);  // waits until killed
+      ::_exit(0);
+    }
+    char ok = 0;
+    EXPECT_EQ(::read(ready[0], &ok, 1), 1);
+    EXPECT_EQ(ok, 'y');
+    return pid;
+  };
+
+  RecordFile mine;
+  ASSERT_EQ(mine.open(path("shared.plimrec"), true), noErr);
+
+  pid_t pid = holder(true);
+  EXPECT_FALSE(mine.tryLock(1024, 2, true));
+  EXPECT_FALSE(mine.tryLock(1025, 1, false));
+  EXPECT_TRUE(mine.tryLock(12 * 1024, 2, true)) << "another section is free";
+  mine.unlock(12 * 1024, 2);
+  ::kill(pid, SIGKILL);
+  ::waitpid(pid, nullptr, 0);
+  EXPECT_TRUE(mine.tryLock(1024, 2, true)) << "the dead holder's lock is gone";
+  mine.unlock(1024, 2);
+
+  pid = holder(false);
+  EXPECT_TRUE(mine.tryLock(1024, 2, false)) << "shared locks share";
+  mine.unlock(1024, 2);
+  EXPECT_FALSE(mine.tryLock(1024, 2, true));
+  ::kill(pid, SIGKILL);
+  ::waitpid(pid, nullptr, 0);
+  EXPECT_TRUE(mine.tryLock(1024, 2, true));
+  for (int fd : {ready[0], ready[1], done[0], done[1]}) ::close(fd);
+}
+
+// Within one process each open file has its own locks, and closing it releases them.
+TEST_F(Files, LocksOfTwoOpenFilesAndClose) {
+  write("shared.plimrec", std::vector<uint8_t>(45 * kRecordSize));
+  RecordFile a, b;
+  ASSERT_EQ(a.open(path("shared.plimrec"), true), noErr);
+  ASSERT_EQ(b.open(path("shared.plimrec"), true), noErr);
+  ASSERT_TRUE(a.tryLock(0, 2, true));
+  EXPECT_FALSE(b.tryLock(0, 2, true));
+  a.unlock(0, 2);
+  EXPECT_TRUE(b.tryLock(0, 2, true));
+  EXPECT_FALSE(a.tryLock(0, 2, false));
+  b.close();
+  EXPECT_TRUE(a.tryLock(0, 2, true));
+}
+
+TEST_F(Files, ReplaceFile) {
+  write("work.curvelab", pattern(1024, 1));
+  ::chmod(path("work.curvelab").c_str(), 0640);
+  ASSERT_EQ(replaceFile(path("work.curvelab"), pattern(1024, 2)), noErr);
+  EXPECT_EQ(contents("work.curvelab"), pattern(1024, 2));
+  struct stat st {};
+  ::stat(path("work.curvelab").c_str(), &st);
+  EXPECT_EQ(st.st_mode & 0777, 0640u) << "permissions kept";
+
+  ASSERT_EQ(replaceFile(path("new.curvelab"), pattern(10, 3)), noErr);
+  EXPECT_EQ(contents("new.curvelab"), pattern(10, 3));
+
+  // Through a symbolic link the file it names is replaced; the link stays.
+  fs::create_symlink(path("work.curvelab"), path("link.curvelab"));
+  ASSERT_EQ(replaceFile(path("link.curvelab"), pattern(20, 4)), noErr);
+  EXPECT_TRUE(fs::is_symlink(path("link.curvelab")));
+  EXPECT_EQ(contents("work.curvelab"), pattern(20, 4));
+
+  EXPECT_EQ(replaceFile(path("nowhere/x.curvelab"), pattern(10, 5)), fnfErr);
+  EXPECT_EQ(lastError(), fnfErr);
+
+  std::vector<uint8_t> got;
+  EXPECT_EQ(readFile(path("work.curvelab"), got), noErr);
+  EXPECT_EQ(got, pattern(20, 4));
+  EXPECT_EQ(readFile(path("work.curvelab"), got, 19), paramErr);
+  EXPECT_TRUE(got.empty());
+  EXPECT_EQ(readFile(path("missing"), got), fnfErr);
+}
+
+// A write that fails half-way (the disk fills: here a file-size limit) leaves the old file whole
+// and no temporary file behind.
+TEST_F(Files, FailedReplaceKeepsOldFile) {
+  write("work.plimshot", pattern(1024, 1));
+  const int code = inChild([&] {
+    ::signal(SIGXFSZ, SIG_IGN);
+    const rlimit lim{512, 512};
+    if (::setrlimit(RLIMIT_FSIZE, &lim) != 0) return 100;
+    return -replaceFile(path("work.plimshot"), pattern(2048, 2));
+  });
+  EXPECT_EQ(code, -dskFulErr);
+  EXPECT_EQ(contents("work.plimshot"), pattern(1024, 1));
+  int entries = 0;
+  for (const auto& e : fs::directory_iterator(dir_)) entries += e.is_regular_file() ? 1 : 0;
+  EXPECT_EQ(entries, 1) << "no temporary file left";
+}
+
+TEST_F(Files, KindsByExtensionThenContents) {
+  auto saved = [](std::size_t size, std::size_t at, uint16_t word) {
+    std::vector<uint8_t> v(size);
+    putBE16(v.data() + at, word);
+    return v;
+  };
+  struct Case { std::string name; std::vector<uint8_t> bytes; FileKind kind; };
+  const Case cases[] = {
+      {"class.plimrec", {}, FileKind::Records},
+      {"GRAPH.CURVELAB", {1, 2}, FileKind::Curvelab},
+      {"game.plimshot", {}, FileKind::Plimshot},
+      {"old.plimlist", {}, FileKind::RecordsList},
+      {"records", std::vector<uint8_t>(45 * 1024), FileKind::Records},
+      {"records short", std::vector<uint8_t>(44 * 1024), FileKind::Unknown},
+      {"graph", saved(1024, 0, 0x4315), FileKind::Curvelab},
+      {"game", saved(1024, 0, 0x4336), FileKind::Plimshot},
+      {"graph v2 old layout", saved(2048, 1024, 0x2317), FileKind::Curvelab},
+      {"graph long", saved(3000, 0, 0x4319), FileKind::Curvelab},
+      {"vorbit", saved(1024, 0, 0x4341), FileKind::Unknown},
+      {"version 0", saved(1024, 0, 0x0315), FileKind::Unknown},
+      {"version 9", saved(1024, 0, 0x9315), FileKind::Unknown},
+      {"odd size", saved(1500, 0, 0x4315), FileKind::Unknown},
+      {"notes.txt", {'h', 'i'}, FileKind::Unknown},
+  };
+  for (const auto& c : cases) {
+    write(c.name, c.bytes);
+    EXPECT_EQ(detectKind(path(c.name)), c.kind) << c.name;
+  }
+  EXPECT_EQ(detectKind(path("missing")), FileKind::Unknown);
+  EXPECT_EQ(detectKind(dir_.string()), FileKind::Unknown);
+
+  EXPECT_STREQ(kindExtension(FileKind::Records), ".plimrec");
+  EXPECT_STREQ(kindExtension(FileKind::Unknown), "");
+  struct Ext { std::string in; FileKind kind; std::string out; };
+  const Ext exts[] = {
+      {"work", FileKind::Curvelab, "work.curvelab"},
+      {"work.CurveLab", FileKind::Curvelab, "work.CurveLab"},
+      {"work.txt", FileKind::Plimshot, "work.txt.plimshot"},
+      {"dir.plimshot/work", FileKind::Plimshot, "dir.plimshot/work.plimshot"},
+      {"list", FileKind::RecordsList, "list.plimlist"},
+      {"x", FileKind::Unknown, "x"},
+  };
+  for (const auto& e : exts) EXPECT_EQ(withExtension(e.in, e.kind), e.out) << e.in;
+}
+
+}  // namespace
