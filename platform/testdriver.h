@@ -13,7 +13,8 @@
 namespace plat::test {
 
 // Thrown by waitEvent when the queue is empty, no timeout is given and nothing timed is pending
-// under the virtual clock: the scripted input has run out.
+// under the virtual clock: the scripted input has run out. With the timer set, the wait runs it
+// on for ten virtual minutes before it gives up.
 struct Starved : std::runtime_error {
   Starved() : std::runtime_error("waitEvent: no more scripted input") {}
 };
@@ -38,6 +39,8 @@ void closeBox(int win);
 void activate(int win);
 void openRequest(const std::string& path);
 void postEvent(const Event& e);
+// The mouse that mouseButton and mouseLocal report (drags); `p` is local to window `win`.
+void setMouse(int win, Point p, bool buttonDown);
 
 // Alerts and dialogs: answers used in order; with none left, notes are dismissed, cautions
 // cancelled and dialogs cancelled.

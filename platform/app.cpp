@@ -1,0 +1,212 @@
+// The frame (main window, menu bar, screen area), start and end, quit, data paths, cursors,
+// and open requests from the command line or from a second launch.
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QScreen>
+#include <unistd.h>
+#include "platform/app.h"
+#include "platform/layer.h"
+
+#ifndef PLIM_DATA_DIR
+#define PLIM_DATA_DIR ""
+#endif
+
+namespace plat {
+namespace detail {
+namespace {
+
+// Closing the frame asks the program to quit; the program decides when.
+class Frame : public QMainWindow {
+ protected:
+  void closeEvent(QCloseEvent* e) override {
+    e->ignore();
+    requestQuit();
+  }
+};
+
+QString serverName(const std::string& appName) {
+  return QString::fromStdString("plimora-" + appName + "-" + std::to_string(getuid()));
+}
+
+void queueOpen(const QString& path) {
+  Event e;
+  e.kind = EventKind::OpenFile;
+  e.path = QFileInfo(path).absoluteFilePath().toStdString();
+  queueEvent(e);
+}
+
+// A later launch sends its file names, one a line.
+void listen(const std::string& appName) {
+  Layer& s = layer();
+  const QString name = serverName(appName);
+  auto* server = new QLocalServer(s.app);
+  server->setSocketOptions(QLocalServer::UserAccessOption);
+  if (!server->listen(name)) {
+    QLocalServer::removeServer(name);  // left behind by a copy that died
+    if (!server->listen(name)) {
+      delete server;
+      return;
+    }
+  }
+  s.server = server;
+  QObject::connect(server, &QLocalServer::newConnection, server, [server] {
+    while (QLocalSocket* sock = server->nextPendingConnection()) {
+      QObject::connect(sock, &QLocalSocket::disconnected, sock, [sock] {
+        const QList<QByteArray> lines = sock->readAll().split('\n');
+        for (const QByteArray& l : lines)
+          if (!l.isEmpty()) queueOpen(QString::fromUtf8(l));
+        if (layer().frame) {
+          layer().frame->raise();
+          layer().frame->activateWindow();
+        }
+        sock->deleteLater();
+      });
+    }
+  });
+}
+
+// True when a running copy took the files.
+bool handOver(const std::string& appName, const QStringList& files) {
+  if (files.isEmpty()) return false;
+  QLocalSocket sock;
+  sock.connectToServer(serverName(appName));
+  if (!sock.waitForConnected(500)) return false;
+  for (const QString& f : files) sock.write(QFileInfo(f).absoluteFilePath().toUtf8() + '\n');
+  sock.flush();
+  const bool sent = sock.waitForBytesWritten(2000) || sock.bytesToWrite() == 0;
+  sock.disconnectFromServer();
+  return sent;
+}
+
+}  // namespace
+
+void createFrame(int w, int h) {
+  Layer& s = layer();
+  if (s.frame) return;
+  auto* frame = new Frame;
+  auto* mdi = new QMdiArea;
+  mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  mdi->setBackground(QColor(0x80, 0x80, 0x80));
+  frame->setCentralWidget(mdi);
+  frame->setWindowTitle(QString::fromStdString(s.frameTitle));
+  s.frame = frame;
+  s.mdi = mdi;
+  createMenuBar();
+  frame->resize(w, h + frame->menuBar()->sizeHint().height());
+  frame->show();
+}
+
+void forceScreen(int w, int h) {
+  Layer& s = layer();
+  s.forcedW = w;
+  s.forcedH = h;
+  if (!s.frame || !s.mdi) return;
+  const QSize extra = s.frame->size() - s.mdi->size();
+  s.frame->resize(w + extra.width(), h + extra.height());
+  s.mdi->setFixedSize(w, h);
+}
+
+}  // namespace detail
+
+using namespace detail;
+
+bool init(int& argc, char** argv, const std::string& appName, const std::string& frameTitle) {
+  Layer& s = layer();
+  s.frameTitle = frameTitle;
+  s.clock.start();
+  if (!s.app) s.app = new QApplication(argc, argv);
+  QApplication::setApplicationName(QString::fromStdString(appName));
+  QApplication::setApplicationDisplayName(QString::fromStdString(frameTitle));
+
+  QStringList files;
+  for (int i = 1; i < argc; ++i)
+    if (argv[i][0] != '-') files << QString::fromLocal8Bit(argv[i]);
+  if (handOver(appName, files)) return false;
+  listen(appName);
+
+  loadFonts();
+  int w = 1024, h = 768;
+  if (QScreen* scr = QGuiApplication::primaryScreen()) {
+    const QRect avail = scr->availableGeometry();
+    w = std::min(w, avail.width());
+    h = std::min(h, avail.height() - 60);
+  }
+  createFrame(w, h);
+  QObject::connect(s.app, &QGuiApplication::applicationStateChanged, s.app, [](Qt::ApplicationState st) {
+    static bool wasAway = false;
+    if (st != Qt::ApplicationActive) {
+      wasAway = true;
+    } else if (wasAway) {
+      wasAway = false;
+      Event e;
+      e.kind = EventKind::Resume;
+      queueEvent(e);
+    }
+  });
+  for (const QString& f : files) queueOpen(f);
+  return true;
+}
+
+void shutdown() {
+  Layer& s = layer();
+  closeAllWindows();
+  clearMenus();
+  delete s.server.data();
+  delete s.frame.data();
+  s.queue.clear();
+  s.timer = TimerState{};
+}
+
+Rect screenArea() {
+  Layer& s = layer();
+  if (s.forcedW > 0) return {0, 0, s.forcedW, s.forcedH};
+  if (!s.mdi) return {0, 0, 1024, 768};
+  const QSize z = s.mdi->viewport()->size();
+  return {0, 0, z.width(), z.height()};
+}
+
+void requestQuit() { layer().quit = true; }
+
+bool quitRequested() { return layer().quit; }
+
+std::string dataPath(const std::string& relative) {
+  QStringList roots;
+  if (*PLIM_DATA_DIR) roots << QString::fromUtf8(PLIM_DATA_DIR);
+  const QString exeDir = layer().app ? QCoreApplication::applicationDirPath() : QString();
+  if (!exeDir.isEmpty()) roots << exeDir + "/data" << exeDir + "/../data" << exeDir + "/../share/plimora/data";
+  for (const QString& r : roots)
+    if (QFileInfo(r).isDir()) return QDir(r).filePath(QString::fromStdString(relative)).toStdString();
+  return (roots.isEmpty() ? QString("data") : roots.first()).toStdString() + "/" + relative;
+}
+
+void setCursor(Cursor c) {
+  if (!layer().app) return;
+  if (c == Cursor::Arrow) {
+    while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+    return;
+  }
+  const QCursor shape(c == Cursor::Watch ? Qt::WaitCursor : Qt::IBeamCursor);
+  if (QGuiApplication::overrideCursor())
+    QGuiApplication::changeOverrideCursor(shape);
+  else
+    QGuiApplication::setOverrideCursor(shape);
+}
+
+void setFrameTitle(const std::string& title) {
+  Layer& s = layer();
+  s.frameTitle = title;
+  if (s.frame) s.frame->setWindowTitle(QString::fromStdString(title));
+}
+
+std::string frameTitle() { return layer().frameTitle; }
+
+}  // namespace plat

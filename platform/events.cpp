@@ -1,0 +1,294 @@
+// The one input queue, the wait on it, the clock, pauses and the repeating timer.
+#include <QApplication>
+#include <QCursor>
+#include <QKeyEvent>
+#include <QTimer>
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include "platform/layer.h"
+#include "platform/macroman.h"
+
+namespace plat {
+namespace detail {
+
+Layer& layer() {
+  static Layer l;
+  return l;
+}
+
+namespace {
+
+int64_t realMs() {
+  Layer& s = layer();
+  if (!s.clock.isValid()) s.clock.start();
+  return s.clock.elapsed();
+}
+
+// Milliseconds of real time until tick t.
+int msUntil(int64_t t) {
+  const int64_t ms = (t * 1000 + 59) / 60 - realMs();
+  return int(std::clamp<int64_t>(ms, 0, 24 * 3600 * 1000));
+}
+
+bool timerDue() {
+  const TimerState& t = layer().timer;
+  return t.periodTicks > 0 && t.next <= nowTicks();
+}
+
+Event pop() {
+  Layer& s = layer();
+  Event e = std::move(s.queue.front());
+  s.queue.pop_front();
+  return e;
+}
+
+// Blocks in Qt until something arrives or `ms` pass (-1: no limit). Never spins.
+void blockMs(int ms) {
+  Layer& s = layer();
+  if (!s.app) return;
+  if (!s.wake) {
+    s.wake = new QTimer(s.app);
+    s.wake->setSingleShot(true);
+    s.wake->setTimerType(Qt::PreciseTimer);
+  }
+  if (ms >= 0) s.wake->start(ms);
+  QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+  s.wake->stop();
+}
+
+void block(int64_t until) { blockMs(until < 0 ? -1 : msUntil(until)); }
+
+}  // namespace
+
+void fireTimer() {
+  TimerState& t = layer().timer;
+  const int64_t now = nowTicks();
+  // Keep the beat when on time; after a stall, fire once and count again from now.
+  t.next += t.periodTicks;
+  if (t.next <= now) t.next = now + t.periodTicks;
+  auto proc = t.proc;  // the procedure may set the timer again while it runs
+  if (proc) proc();
+}
+
+int64_t nowTicks() {
+  Layer& s = layer();
+  if (s.virtualClock) return s.virtualTicks;
+  return realMs() * 60 / 1000;
+}
+
+void queueEvent(Event e) {
+  e.when = uint32_t(nowTicks());
+  layer().queue.push_back(std::move(e));
+}
+
+bool isInput(EventKind k) {
+  return k == EventKind::Key || k == EventKind::MouseDown || k == EventKind::Control ||
+         k == EventKind::Menu || k == EventKind::Close;
+}
+
+// Ctrl stands for the original Command key, Alt for Option, Meta for Control.
+int modifiersOf(int q) {
+  int m = 0;
+  if (q & Qt::ShiftModifier) m |= kShift;
+  if (q & Qt::ControlModifier) m |= kCommand;
+  if (q & Qt::AltModifier) m |= kOption;
+  if (q & Qt::MetaModifier) m |= kControl;
+  return m;
+}
+
+int macKeyOf(const QKeyEvent& e) {
+  switch (e.key()) {
+    case Qt::Key_Backspace: return kKeyBackspace;
+    case Qt::Key_Return: return kKeyReturn;
+    case Qt::Key_Enter: return kKeyEnter;
+    case Qt::Key_Escape: return kKeyEscape;
+    case Qt::Key_Left: return kKeyLeft;
+    case Qt::Key_Right: return kKeyRight;
+    case Qt::Key_Up: return kKeyUp;
+    case Qt::Key_Down: return kKeyDown;
+    case Qt::Key_Delete: return kKeyDelete;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return kKeyTab;
+    case Qt::Key_Home: return 1;
+    case Qt::Key_End: return 4;
+    case Qt::Key_PageUp: return 11;
+    case Qt::Key_PageDown: return 12;
+    default: break;
+  }
+  // Ctrl+letter that no menu took: the letter itself, with the Command modifier.
+  if ((e.modifiers() & Qt::ControlModifier) && e.key() >= Qt::Key_A && e.key() <= Qt::Key_Z)
+    return 'a' + (e.key() - Qt::Key_A);
+  const QString t = e.text();
+  if (t.size() != 1 || t[0].unicode() < 32 || t[0].unicode() == 127) return 0;
+  bool ok = true;
+  const MacStr m = fromUtf8(t.toStdString(), &ok);
+  if (!ok || m.size() != 1) return 0;
+  return uint8_t(m[0]);
+}
+
+void repaintDirty(bool force) {
+  Layer& s = layer();
+  const int64_t now = nowTicks();
+  if (!force && now == s.lastRepaint) {
+    // Once per tick: catch up at the next one.
+    if (!s.repaintScheduled && s.app) {
+      s.repaintScheduled = true;
+      QTimer::singleShot(std::max(1, msUntil(now + 1)), s.app, [] {
+        layer().repaintScheduled = false;
+        repaintDirty(false);
+      });
+    }
+    return;
+  }
+  bool any = false;
+  for (auto& [num, w] : s.windows) {
+    if (!w->dirty) continue;
+    w->dirty = false;
+    any = true;
+    if (w->canvas) w->canvas->update();
+  }
+  if (any) s.lastRepaint = now;
+}
+
+void pumpNow() {
+  if (layer().app) QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void resetEvents() {
+  Layer& s = layer();
+  s.queue.clear();
+  s.timer = TimerState{};
+  s.quit = false;
+  s.filter = nullptr;
+}
+
+}  // namespace detail
+
+using namespace detail;
+
+// Under the virtual clock, a wait that only the timer keeps going gives up after this long.
+constexpr int64_t kPatience = 10 * 60 * 60;
+
+Event waitEvent(int timeoutTicks) {
+  Layer& s = layer();
+  const bool limited = timeoutTicks >= 0;
+  const int64_t start = nowTicks();
+  const int64_t deadline = start + (limited ? timeoutTicks : 0);
+  for (;;) {
+    if (s.quit) return Event{};
+    repaintDirty(false);
+    pumpNow();
+    if (timerDue()) fireTimer();
+    if (!s.queue.empty()) return pop();
+    if (s.quit) return Event{};
+    if (limited && nowTicks() >= deadline) {
+      Event none;
+      none.when = uint32_t(nowTicks());
+      return none;
+    }
+    const TimerState& t = s.timer;
+    if (s.virtualClock) {
+      if (t.periodTicks > 0 && (!limited || t.next <= deadline)) {
+        if (!limited && t.next - start > kPatience) throw test::Starved();
+        s.virtualTicks = std::max(s.virtualTicks, t.next);
+        continue;  // the timer is due at the top of the loop
+      }
+      if (limited) {
+        s.virtualTicks = deadline;
+        continue;
+      }
+      throw test::Starved();
+    }
+    repaintDirty(true);
+    int64_t until = limited ? deadline : -1;
+    if (t.periodTicks > 0) until = until < 0 ? t.next : std::min(until, t.next);
+    block(until);
+  }
+}
+
+bool inputPending() {
+  Layer& s = layer();
+  repaintDirty(false);
+  pumpNow();
+  return std::any_of(s.queue.begin(), s.queue.end(), [](const Event& e) { return isInput(e.kind); });
+}
+
+void flushInput() {
+  Layer& s = layer();
+  pumpNow();
+  std::erase_if(s.queue, [](const Event& e) { return isInput(e.kind); });
+}
+
+uint32_t ticks() { return uint32_t(nowTicks()); }
+
+void pauseTicks(int n) {
+  Layer& s = layer();
+  repaintDirty(true);
+  if (n <= 0) return;
+  if (s.virtualClock) {
+    pumpNow();
+    s.virtualTicks += n;
+    return;
+  }
+  const int64_t until = nowTicks() + n;
+  // Input that arrives now stays queued for the next wait.
+  while (nowTicks() < until) block(until);
+  repaintDirty(true);
+  pumpNow();
+}
+
+void pauseMs(int ms) {
+  Layer& s = layer();
+  if (ms <= 0) return;
+  if (s.virtualClock) {
+    pauseTicks((ms * 60 + 999) / 1000);
+    return;
+  }
+  repaintDirty(true);
+  QElapsedTimer t;
+  t.start();
+  while (t.elapsed() < ms) blockMs(int(ms - t.elapsed()));
+  repaintDirty(true);
+  pumpNow();
+}
+
+bool mouseButton() {
+  Layer& s = layer();
+  if (s.testMode) return s.script.mouseDown;
+  pumpNow();
+  return QGuiApplication::mouseButtons() != Qt::NoButton;
+}
+
+Point mouseLocal(int win) {
+  Layer& s = layer();
+  if (s.testMode) {
+    const Point m = s.script.mouse;
+    if (s.script.mouseWin == win || s.script.mouseWin == 0) return m;
+    const WindowRec* from = windowRec(s.script.mouseWin);
+    const WindowRec* to = windowRec(win);
+    if (!from || !to) return m;
+    return {m.h + from->content.left - to->content.left, m.v + from->content.top - to->content.top};
+  }
+  WindowRec* w = windowRec(win);
+  if (!w || !w->canvas) return {};
+  const QPoint p = w->canvas->mapFromGlobal(QCursor::pos());
+  return {p.x(), p.y()};
+}
+
+void setTimer(double periodSeconds, std::function<void()> proc) {
+  TimerState& t = layer().timer;
+  if (!(periodSeconds > 0)) {
+    t = TimerState{};
+    return;
+  }
+  t.period = periodSeconds;
+  t.periodTicks = std::max<int64_t>(1, std::llround(periodSeconds * 60.0));
+  t.next = nowTicks() + t.periodTicks;
+  if (proc) t.proc = std::move(proc);
+}
+
+double timerPeriod() { return layer().timer.period; }
+
+}  // namespace plat

@@ -1,0 +1,335 @@
+// Numbered windows: MDI sub-windows of the frame, each painting from its retained image.
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
+#include <QWidget>
+#include <algorithm>
+#include "platform/app.h"
+#include "platform/canvas.h"
+#include "platform/layer.h"
+#include "platform/macroman.h"
+
+namespace plat {
+namespace detail {
+namespace {
+
+// The content of a window: copies the image out; clicks and keys go to the queue.
+class Canvas : public QWidget {
+ public:
+  explicit Canvas(int num) : num_(num) {
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* e) override {
+    const WindowRec* w = windowRec(num_);
+    if (!w) return;
+    QPainter p(this);
+    p.drawImage(e->rect(), w->port.image, e->rect());
+  }
+  void mousePressEvent(QMouseEvent* e) override {
+    Layer& s = layer();
+    if (e->button() != Qt::LeftButton) return;
+    if (s.swallowClickFor == num_) {  // this click only brought the window forward
+      s.swallowClickFor = 0;
+      return;
+    }
+    WindowRec* w = windowRec(num_);
+    if (!w) return;
+    const Point p{int(e->position().x()), int(e->position().y())};
+    const int64_t ms = s.clock.isValid() ? s.clock.elapsed() : 0;
+    const bool again = s.lastClickWin == num_ && ms - s.lastClickMs <= QApplication::doubleClickInterval() &&
+                       std::abs(p.h - s.lastClickAt.h) <= 4 && std::abs(p.v - s.lastClickAt.v) <= 4;
+    s.lastClickCount = again ? std::min(3, s.lastClickCount + 1) : 1;
+    s.lastClickWin = num_;
+    s.lastClickMs = ms;
+    s.lastClickAt = p;
+    mouseDownAt(*w, p, s.lastClickCount, modifiersOf(int(e->modifiers())));
+  }
+  void mouseDoubleClickEvent(QMouseEvent* e) override { mousePressEvent(e); }
+  void keyPressEvent(QKeyEvent* e) override {
+    const int key = macKeyOf(*e);
+    if (!key || modalBlocks(num_)) return;
+    Event ev;
+    ev.kind = EventKind::Key;
+    ev.window = num_;
+    ev.key = key;
+    ev.modifiers = modifiersOf(int(e->modifiers()));
+    queueEvent(ev);
+  }
+  bool focusNextPrevChild(bool) override { return false; }  // Tab is a key of the program
+
+ private:
+  int num_;
+};
+
+// A sub-window whose close box asks the program instead of closing.
+class SubWindow : public QMdiSubWindow {
+ public:
+  explicit SubWindow(int num) : num_(num) {}
+
+ protected:
+  void closeEvent(QCloseEvent* e) override {
+    e->ignore();
+    if (modalBlocks(num_)) return;
+    Event ev;
+    ev.kind = EventKind::Close;
+    ev.window = num_;
+    queueEvent(ev);
+  }
+
+ private:
+  int num_;
+};
+
+bool selfActivating = false;
+
+void toFront(int num) {
+  Layer& s = layer();
+  std::erase(s.order, num);
+  s.order.insert(s.order.begin(), num);
+}
+
+void raise(WindowRec& w) {
+  Layer& s = layer();
+  if (!w.sub || !s.mdi) return;
+  selfActivating = true;
+  w.sub->raise();
+  if (w.visible) s.mdi->setActiveSubWindow(w.sub);
+  if (w.focus == 0 && w.canvas) w.canvas->setFocus();
+  selfActivating = false;
+}
+
+void connectActivation() {
+  Layer& s = layer();
+  static QPointer<QMdiArea> connected;
+  if (!s.mdi || connected == s.mdi) return;
+  connected = s.mdi;
+  QObject::connect(s.mdi, &QMdiArea::subWindowActivated, s.mdi, [](QMdiSubWindow* sub) {
+    if (selfActivating || !sub) return;
+    for (auto& [num, w] : layer().windows)
+      if (w->sub == sub) {
+        userActivated(num);
+        return;
+      }
+  });
+}
+
+}  // namespace
+
+WindowRec* windowRec(int num) {
+  auto& ws = layer().windows;
+  auto it = ws.find(num);
+  return it == ws.end() ? nullptr : it->second.get();
+}
+
+int windowOfWidget(const QWidget* widget) {
+  for (auto& [num, w] : layer().windows)
+    for (const QWidget* p = widget; p; p = p->parentWidget())
+      if (p == w->canvas) return num;
+  return 0;
+}
+
+bool modalBlocks(int num) {
+  for (auto& [n, w] : layer().windows)
+    if (w->kind == WindowKind::Modal && n != num) return true;
+  return false;
+}
+
+// The user brought a window forward (a click or the keyboard). The click that did it does
+// not reach the content.
+void userActivated(int num) {
+  Layer& s = layer();
+  if (s.order.empty() || s.order.front() == num) return;
+  if (modalBlocks(num)) {
+    if (WindowRec* m = windowRec(s.order.front())) QTimer::singleShot(0, s.mdi, [n = m->num] {
+      if (WindowRec* w = windowRec(n)) raise(*w);
+    });
+    return;
+  }
+  toFront(num);
+  s.swallowClickFor = num;
+  QTimer::singleShot(0, s.app, [] { layer().swallowClickFor = 0; });
+  Event ev;
+  ev.kind = EventKind::Activate;
+  ev.window = num;
+  queueEvent(ev);
+}
+
+void mouseDownAt(WindowRec& w, Point p, int clicks, int modifiers) {
+  if (modalBlocks(w.num)) return;
+  Event ev;
+  ev.kind = EventKind::MouseDown;
+  ev.window = w.num;
+  ev.where = p;
+  ev.clicks = clicks;
+  ev.modifiers = modifiers;
+  queueEvent(ev);
+}
+
+void closeAllWindows() {
+  Layer& s = layer();
+  while (!s.windows.empty()) closeWindow(s.windows.begin()->first);
+  s.order.clear();
+  s.current = 0;
+}
+
+PortState* currentPort() { return portOf(layer().current); }
+
+PortState* portOf(int win) {
+  WindowRec* w = windowRec(win);
+  return w ? &w->port : nullptr;
+}
+
+void requestRepaint(int win) {
+  if (WindowRec* w = windowRec(win)) {
+    w->dirty = true;
+    repaintDirty(false);
+  }
+}
+
+}  // namespace detail
+
+using namespace detail;
+
+void openWindow(int num, const MacStr& title, Rect content, WindowKind kind) {
+  Layer& s = layer();
+  closeWindow(num);
+  if (!s.mdi) return;
+  connectActivation();
+  const Rect screen = screenArea();
+  const int w = std::max(1, content.width()), h = std::max(1, content.height());
+  if (content.left == 0 && content.top == 0) {
+    content.left = std::max(0, (screen.width() - w) / 2);
+    content.top = std::max(0, (screen.height() - h) / 2);
+  }
+  content.right = content.left + w;
+  content.bottom = content.top + h;
+
+  auto rec = std::make_unique<WindowRec>();
+  rec->num = num;
+  rec->kind = kind;
+  rec->title = title;
+  rec->content = content;
+  rec->port.win = num;
+  rec->port.image = newImage(w, h);
+  WindowRec& r = *rec;
+  s.windows[num] = std::move(rec);
+
+  auto* sub = new SubWindow(num);
+  auto* canvas = new Canvas(num);
+  canvas->setFixedSize(w, h);
+  sub->setWidget(canvas);
+  sub->setAttribute(Qt::WA_DeleteOnClose, false);
+  Qt::WindowFlags flags = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  if (kind == WindowKind::Document) flags |= Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
+  sub->setWindowFlags(flags);
+  sub->setWindowTitle(QString::fromStdString(toUtf8(title)));
+  r.sub = sub;
+  r.canvas = canvas;
+  s.mdi->addSubWindow(sub);
+  sub->adjustSize();
+  sub->setFixedSize(sub->size());
+  // Place the sub-window so that its content lands exactly on the content rectangle.
+  const QPoint off = canvas->mapTo(sub, QPoint(0, 0));
+  sub->move(content.left - off.x(), content.top - off.y());
+  toFront(num);
+  sub->show();
+  raise(r);
+
+  Event ev;
+  ev.kind = EventKind::Update;
+  ev.window = num;
+  queueEvent(ev);
+}
+
+void closeWindow(int num) {
+  Layer& s = layer();
+  auto it = s.windows.find(num);
+  if (it == s.windows.end()) return;
+  std::unique_ptr<WindowRec> rec = std::move(it->second);
+  s.windows.erase(it);
+  std::erase(s.order, num);
+  if (s.current == num) s.current = 0;
+  selfActivating = true;
+  rec->controls.clear();
+  delete rec->sub.data();
+  selfActivating = false;
+  if (!s.order.empty())
+    if (WindowRec* f = windowRec(s.order.front())) raise(*f);
+}
+
+bool windowExists(int num) { return windowRec(num) != nullptr; }
+
+void setWindowTitle(int num, const MacStr& title) {
+  if (WindowRec* w = windowRec(num)) {
+    w->title = title;
+    if (w->sub) w->sub->setWindowTitle(QString::fromStdString(toUtf8(title)));
+  }
+}
+
+MacStr windowTitle(int num) {
+  const WindowRec* w = windowRec(num);
+  return w ? w->title : MacStr();
+}
+
+void selectWindow(int num) {
+  WindowRec* w = windowRec(num);
+  if (!w) return;
+  toFront(num);
+  raise(*w);
+}
+
+int frontWindow() {
+  const auto& order = layer().order;
+  for (int n : order)
+    if (const WindowRec* w = windowRec(n); w && w->visible) return n;
+  return 0;
+}
+
+std::vector<int> windowOrder() { return layer().order; }
+
+Rect contentRect(int num) {
+  const WindowRec* w = windowRec(num);
+  return w ? w->content : Rect{};
+}
+
+void showWindow(int num, bool visible) {
+  WindowRec* w = windowRec(num);
+  if (!w || w->visible == visible) return;
+  w->visible = visible;
+  if (w->sub) w->sub->setVisible(visible);
+  if (visible) {
+    raise(*w);
+    Event ev;
+    ev.kind = EventKind::Update;
+    ev.window = num;
+    queueEvent(ev);
+  }
+}
+
+void setPort(int num) { layer().current = windowRec(num) ? num : 0; }
+
+int port() { return layer().current; }
+
+Picture grabWindow(int win) {
+  Picture pic;
+  const WindowRec* w = windowRec(win);
+  if (!w || !w->canvas) return pic;
+  const QImage img = w->canvas->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+  pic.width = img.width();
+  pic.height = img.height();
+  pic.pixels.resize(size_t(pic.width) * size_t(pic.height));
+  for (int y = 0; y < pic.height; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(img.constScanLine(y));
+    std::copy(row, row + pic.width, pic.pixels.begin() + ptrdiff_t(y) * pic.width);
+  }
+  return pic;
+}
+
+}  // namespace plat
