@@ -1,25 +1,206 @@
 #include "fleeton/app.h"
 
+#include "fleeton/game.h"
+#include "fleeton/intro.h"
+#include "fleeton/look.h"
+#include "fleeton/map.h"
+#include "fleeton/pregame.h"
+#include "fleeton/robbers.h"
 #include "platform/platform.h"
+#include "storygraph/common/welcome.h"
 
 namespace fleeton {
 
 namespace {
-constexpr int kAppMenu = 254;
+
+State& theState() {
+  static State s;
+  return s;
 }
 
-void start() {
-  plat::addMenu(kAppMenu, "Fleeton");
-  plat::appendMenuItem(kAppMenu, "About Fleeton");
-  plat::appendMenuItem(kAppMenu, "-");
-  plat::appendMenuItem(kAppMenu, "Quit", 'Q');
+void MakeFileCloseAvailable() { plat::enableMenuItem(kMenuFile, 1, true); }
+
+// Closing any window stops the robbers; with none left, File > Close is dimmed.
+void closeWindow(State& s, int win) {
+  if (win <= 0 || !plat::windowExists(win)) return;
+  plat::closeWindow(win);
+  setRobbersTimer(s, 0);
+  if (plat::windowOrder().empty()) plat::enableMenuItem(kMenuFile, 1, false);
 }
+
+void buildMenus() {
+  plat::addMenu(kMenuApp, "Fleeton");
+  plat::appendMenuItem(kMenuApp, "About Fleeton");
+  plat::appendMenuItem(kMenuApp, "-");
+  plat::appendMenuItem(kMenuApp, "Quit", 'Q');
+  plat::addMenu(kMenuFile, "File");
+  plat::appendMenuItem(kMenuFile, "Close", 'W');
+  plat::addMenu(kMenuEdit, "Edit");
+  for (const char* item : {"Undo", "Redo", "Cut", "Copy", "Paste", "Delete", "Select All"})
+    plat::appendMenuItem(kMenuEdit, item);
+  plat::enableMenuItem(kMenuEdit, 0, false);
+  plat::addMenu(kMenuPrograms, "Programs");
+  for (const char* item : {"Fleeton:  Introduction", "-", "Fleeton:  Direction Currently Headed", "-",
+                           "Fleeton:  Blocks North of Main Street", "-",
+                           "Fleeton:  Angle with East Main Street"})
+    plat::appendMenuItem(kMenuPrograms, item);
+}
+
+bool isPreGame(int win) { return win >= kWinPreGame1 && win <= kWinPreGame3; }
+
+}  // namespace
+
+void start() { start(theState()); }
 
 void run() {
-  while (!plat::quitRequested()) {
-    plat::Event e = plat::waitEvent();
-    if (e.kind == plat::EventKind::Menu && e.menu == kAppMenu && e.item == 3) plat::requestQuit();
+  State& s = theState();
+  while (!plat::quitRequested()) handleEvent(s, plat::waitEvent());
+}
+
+void start(State& s) {
+  sgcommon::hello(kWinWelcome, "Fleeton!", sgcommon::plainColor(6));
+  buildMenus();
+  for (int i = 1; i <= 3; ++i) {
+    s.PL[i] = 3;
+    s.LAST[i] = false;
+    s.SN[i] = 0;
+  }
+  setRobbersTimer(s, 0);  // registered, not running
+}
+
+void handleEvent(State& s, const plat::Event& e) {
+  switch (e.kind) {
+    case plat::EventKind::Menu: DoMenu(s, e.menu, e.item); break;
+    case plat::EventKind::Control:
+    case plat::EventKind::Key:
+    case plat::EventKind::Close: DoDialog(s, e); break;
+    case plat::EventKind::MouseDown: DoMouse(s, e); break;
+    default: break;  // windows repaint from their own images
   }
 }
+
+void AboutFleeton(State&) { sgcommon::aboutBox(kWinAbout, "Fleeton"); }
+
+void DoMenu(State& s, int menu, int item) {
+  if (menu == kMenuApp) {
+    if (item == 1) AboutFleeton(s);
+    if (item == 3) plat::requestQuit();
+  } else if (menu == kMenuFile && item == 1) {
+    CloseActiveWindow(s);
+  } else if (menu == kMenuPrograms) {
+    switch (item) {
+      case 1:
+        CloseActiveWindow(s);
+        SetupIntro(s);
+        s.Trace = 0;
+        MakeFileCloseAvailable();
+        IntroFleeton(s);
+        break;
+      case 3:
+      case 5:
+      case 7:
+        CloseActiveWindow(s);
+        s.gPart = static_cast<int16_t>((item - 1) / 2);
+        s.returnkey = kBtnStartGame;
+        MakeFileCloseAvailable();
+        if (item == 3) NovicePreGame(s);
+        if (item == 5) IntermediatePreGame(s);
+        if (item == 7) AdvancedPreGame(s);
+        break;
+      default: break;
+    }
+  }
+  plat::flush();
+}
+
+void DoDialog(State& s, const plat::Event& e) {
+  const int win = e.window ? e.window : plat::frontWindow();
+  switch (e.kind) {
+    case plat::EventKind::Key:
+      if (e.modifiers & (plat::kCommand | plat::kControl)) return;  // the menus' keys
+      s.evnt = 16;
+      s.eventid = e.key;
+      KeyPress(s, win);
+      break;
+    case plat::EventKind::Control:
+      s.evnt = 1;
+      s.eventid = e.control;
+      MouseClickBtn(s, win);
+      break;
+    case plat::EventKind::Close:
+      s.evnt = 4;
+      closeWindow(s, e.window);  // the close box closes its own window
+      break;
+    default: break;
+  }
+  plat::flush();
+}
+
+void KeyPress(State& s, int win) {
+  if (s.eventid == plat::kKeyReturn && s.returnkey > 0) {
+    s.eventid = s.returnkey;
+    MouseClickBtn(s, win);
+  }
+}
+
+// A button acts only through the window that owns it.
+void MouseClickBtn(State& s, int win) {
+  switch (s.eventid) {
+    case kBtnContinue:
+      if (win != kWinIntro) return;
+      s.Trace = static_cast<int16_t>(s.Trace + 1);
+      IntroFleeton(s);
+      break;
+    case kBtnGameVert:
+      if (win == kWinGame) btnVertBlockade_Click(s);
+      break;
+    case kBtnGameHorz:
+      if (win == kWinGame) btnHorzBlockade_Click(s);
+      break;
+    case kBtnIntroVert:
+      if (win == kWinIntro) btnIntroVertBlockade_Click(s);
+      break;
+    case kBtnIntroHorz:
+      if (win == kWinIntro) btnIntroHorzBlockade_Click(s);
+      break;
+    case kBtnStartGame:
+      if (!isPreGame(win)) return;
+      plat::closeWindow(win);
+      SetupGame(s);
+      Initialize(s);
+      FleetonGame(s);
+      break;
+    case kBtnPlayAgain:
+      if (win != kWinGame) return;
+      setField(kWinGame, 7, "");
+      setField(kWinGame, 8, "");
+      FleetonGame(s);
+      break;
+    default: break;
+  }
+}
+
+void DoMouse(State& s, const plat::Event& e) {
+  if (!s.EnableNumbers || e.window != s.mapWin || !plat::windowExists(e.window)) return;
+  s.mx = static_cast<int16_t>(e.where.h);
+  s.my = static_cast<int16_t>(e.where.v);
+  plat::setPort(e.window);
+  for (int j = 0; j <= 24; ++j) {
+    if (s.hx1[j] <= s.mx && s.mx <= s.hx2[j] && s.hy1[j] <= s.my && s.my <= s.hy2[j]) {
+      lblHN_Click(s, j);
+      plat::flush();
+      return;
+    }
+  }
+  for (int j = 0; j <= 16; ++j) {
+    if (s.vx1[j] <= s.mx && s.mx <= s.vx2[j] && s.vy1[j] <= s.my && s.my <= s.vy2[j]) {
+      lblVN_Click(s, j);
+      plat::flush();
+      return;
+    }
+  }
+}
+
+void CloseActiveWindow(State& s) { closeWindow(s, plat::frontWindow()); }
 
 }  // namespace fleeton
