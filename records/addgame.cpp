@@ -1,0 +1,148 @@
+#include "records/addgame.h"
+
+#include <cstdio>
+#include <ctime>
+#include "platform/services.h"
+#include "records/byteorder.h"
+#include "records/fatal.h"
+#include "records/hooks.h"
+#include "records/lock.h"
+#include "records/rangelock.h"
+#include "records/recfile.h"
+#include "records/state.h"
+#include "records/validate.h"
+
+namespace records {
+
+namespace {
+
+constexpr int kAfterUpdatePauseMs = 500;
+
+Record& gameRecord() {
+  State& s = state();
+  return isVorbitSection(s.ZDIRREC) ? s.K : s.J;
+}
+
+plat::MacStr today() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char buf[40];
+  std::snprintf(buf, sizeof buf, "%02d/%02d/%02d", local.tm_mon + 1, local.tm_mday,
+                local.tm_year % 100);
+  return buf;
+}
+
+// The slot a new game takes: the entry after the last rank (a slot parked there by a deletion),
+// else the next unused one. A slot still ranked above (only a damaged file has one) is never
+// taken: the lowest slot no rank uses is taken instead.
+int16_t slotForNewGame(const Record& h, int count) {
+  bool used[kGamesPerSection + 1] = {};
+  for (int rank = 1; rank < count; ++rank) used[wordAt(h, dir::kRanks, rank)] = true;
+  int slot = wordAt(h, dir::kRanks, count);
+  if (slot < 1 || slot > kGamesPerSection) slot = count;
+  if (used[slot])
+    for (slot = 1; used[slot]; ++slot) {}
+  return static_cast<int16_t>(slot);
+}
+
+}  // namespace
+
+void ADDPUTGAMEREC() {
+  State& s = state();
+  Record& h = s.H;
+  int count = word(h, dir::kCount);
+  if (count < kGamesPerSection) ++count;
+  setWord(h, dir::kCount, static_cast<int16_t>(count));
+
+  s.MYREC = slotForNewGame(h, count);
+  setWordAt(h, dir::kScores, s.MYREC, s.RECSCORE);
+
+  // Games with the same score keep their ranks above the new one. Scores are in rank order, so
+  // the first that is not lower ends the moves.
+  int u = count;
+  for (int v = count - 1; v >= 1; --v) {
+    if (wordAt(h, dir::kScores, wordAt(h, dir::kRanks, v)) >= s.RECSCORE) break;
+    setWordAt(h, dir::kRanks, v + 1, wordAt(h, dir::kRanks, v));
+    u = v;
+  }
+  setWordAt(h, dir::kRanks, u, s.MYREC);
+  setWord(h, dir::kThreshold,
+          count == kGamesPerSection ? wordAt(h, dir::kScores, wordAt(h, dir::kRanks, count)) : 0);
+  setSlotText(h, dir::kNames + s.MYREC * dir::kNameLen, dir::kNameLen, s.RECNAME);
+  setSlotText(h, dir::kDates + s.MYREC * dir::kDateLen, dir::kDateLen, s.RECDATE);
+  setWordAt(h, dir::kIds, s.MYREC, s.RECID);
+
+  // The game record goes out, and to the disk, before the directory that points to it.
+  s.ZGAMEREC = static_cast<int16_t>(s.ZGAMESTREC + s.MYREC - 1);
+  int e = s.file1.writeRecord(s.ZGAMEREC, gameRecord().data());
+  if (e == plat::noErr) e = s.file1.sync();
+  if (e != plat::noErr) DISKERROR("ADDPUTGAMEREC", "WRITE", s.file1.path(), s.ZGAMEREC);
+}
+
+void ADDGAMEREC() {
+  State& s = state();
+  s.ZADDRECFAILED = 0;
+  hooks().cursor(plat::Cursor::Watch);
+  if (!LOCKDIRREC()) {
+    s.ZADDRECFAILED = -2;
+    refuseDamagedFile();
+    hooks().cursor(plat::Cursor::Arrow);
+    return;
+  }
+  if (word(s.H, dir::kThreshold) >= s.RECSCORE)
+    s.ZADDRECFAILED = -1;
+  else
+    ADDPUTGAMEREC();
+  RELEASEDIRREC(true);
+  closeAllFiles();
+  hooks().cursor(plat::Cursor::Arrow);
+}
+
+void addFinishedGame(int score, const plat::MacStr& names) {
+  State& s = state();
+  const bool vorbit = isVorbitSection(s.ZDIRREC);
+  s.RECDATE = today();
+  s.RECSCORE = static_cast<int16_t>(score);
+  s.RECNAME = names;
+  s.RECID = static_cast<int16_t>(plat::randomInt(kMaxRecId));
+  Record& rec = gameRecord();
+  setWord(rec, 0, s.RECID);
+  if (vorbit) ConvertPutVOrecordgame(); else ConvertPutPMrecordgame();
+
+  hooks().cursor(plat::Cursor::Watch);
+  if (OPENZSAVEFILE())
+    ADDGAMEREC();
+  else
+    s.ZADDRECFAILED = -2;
+  closeAllFiles();
+  hooks().pause(kAfterUpdatePauseMs);
+  hooks().cursor(plat::Cursor::Arrow);
+  if (vorbit) ConvertGetVOrecordgame(); else ConvertGetPMrecordgame();
+}
+
+void GETGAMEREC() {
+  State& s = state();
+  s.MATCHERROR = 0;
+  const int count = word(s.H, dir::kCount);
+  if (s.RN < 1 || s.RN > count) {
+    s.MATCHERROR = -1;
+    return;
+  }
+  const int slot = wordAt(s.H, dir::kRanks, s.RN);
+  if (slot < 1 || slot > kGamesPerSection) {
+    s.MATCHERROR = -1;
+    return;
+  }
+  s.MATCHID = wordAt(s.H, dir::kIds, slot);
+  s.ZGAMEREC = static_cast<int16_t>(s.ZGAMESTREC + slot - 1);
+  const bool vorbit = isVorbitSection(s.ZDIRREC);
+  Record& rec = gameRecord();
+  if (const int e = readShared(s.ZGAMEREC, rec); e != plat::noErr)
+    DISKERROR("GETGAMEREC", "READ" + numberText(e), s.file1.path(), s.ZGAMEREC);
+  if (vorbit) ConvertGetVOrecordgame(); else ConvertGetPMrecordgame();
+  const bool valid = vorbit ? acceptVO(rec) : acceptPM(rec);
+  if (word(rec, 0) != s.MATCHID || !valid) s.MATCHERROR = -1;
+}
+
+}  // namespace records

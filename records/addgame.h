@@ -1,0 +1,23 @@
+// Adding a finished game to its records section, and reading the game record of a list rank.
+#pragma once
+#include "platform/types.h"
+
+namespace records {
+
+// The whole update after the names were typed: RECDATE (today, "MM/dd/yy"), RECSCORE, a fresh
+// RECID into word 0 of the game record (K in a Vorbit section, else J), open ZFSSAVE, ADDGAMEREC,
+// close, pause 500 ms, the record back in the processor's order. ZADDRECFAILED tells the result.
+void addFinishedGame(int score, const plat::MacStr& names);
+
+// File 1 open for writing; RECID, RECNAME, RECSCORE, RECDATE set; the game record in file
+// order. Takes the lock, re-tests the threshold, inserts, releases, closes all files.
+void ADDGAMEREC();
+// Inserts the game into H and writes its game record (the section held).
+void ADDPUTGAMEREC();
+
+// Reads the game record of rank RN (H holds the directory) into J, or K in a Vorbit section,
+// in the processor's order. MATCHERROR := -1 when the record does not carry the directory's
+// id or fails validation (moved, deleted or incompletely recorded).
+void GETGAMEREC();
+
+}  // namespace records

@@ -1,0 +1,32 @@
+#include "records/hooks.h"
+
+#include "platform/controls.h"
+#include "platform/dialogs.h"
+#include "platform/events.h"
+#include "platform/window.h"
+
+namespace records {
+
+namespace {
+Hooks defaults() {
+  Hooks h;
+  h.pause = [](int ms) { plat::pauseMs(ms); };
+  h.message = [](const plat::MacStr& text) {
+    const int win = plat::port();
+    if (win != 0 && plat::controlExists(win, kMessageField))
+      plat::setControlTitle(win, kMessageField, text);
+  };
+  h.cursor = [](plat::Cursor c) { plat::setCursor(c); };
+  h.note = [](const plat::MacStr& text) { plat::noteAlert(text); };
+  return h;
+}
+}  // namespace
+
+Hooks& hooks() {
+  static Hooks h = defaults();
+  return h;
+}
+
+void resetHooks() { hooks() = defaults(); }
+
+}  // namespace records

@@ -1,0 +1,24 @@
+// What the records code needs of the screen and the clock while it updates a file: blocking
+// pauses, the message field of the current window, the cursor and note alerts. The defaults use
+// the platform layer; tests and helper processes substitute their own.
+#pragma once
+#include <functional>
+#include "platform/app.h"
+#include "platform/types.h"
+
+namespace records {
+
+struct Hooks {
+  std::function<void(int ms)> pause;
+  std::function<void(const plat::MacStr&)> message;   // field 26 of the current window
+  std::function<void(plat::Cursor)> cursor;
+  std::function<void(const plat::MacStr&)> note;      // a note alert with one button
+};
+
+Hooks& hooks();
+// Back to the platform layer's pauses, field, cursor and alerts.
+void resetHooks();
+
+constexpr int kMessageField = 26;
+
+}  // namespace records

@@ -1,0 +1,32 @@
+// Passwords of a records file. A set password is stored in its 102-byte slot of the info record
+// as an Argon2id hash string; the blank password (">") keeps its scrambled form, as do the
+// passwords of files made before hashing. Plain passwords are wiped in place after use.
+#pragma once
+#include <cstdint>
+#include "platform/types.h"
+
+namespace records {
+
+constexpr const char* kBlankPassword = ">";
+constexpr int kPasswordSlotChars = 101;
+
+// The slot text for a typed password (">" for none).
+plat::MacStr storedPasswordForm(const plat::MacStr& typed);
+// True when the typed password opens the stored form. An empty typed password never does.
+bool passwordMatches(const plat::MacStr& stored, const plat::MacStr& typed);
+// True when the stored form is the blank password.
+bool isBlankPassword(const plat::MacStr& stored);
+
+// -1 when a change must be refused: the file has a password (DISKPASS, stored form) and the
+// password given in this visit (MATCHEDPASSWD) opens neither it nor DISKMASTERPASS.
+int16_t SECURITYFAILED(const plat::MacStr& DISKPASS, const plat::MacStr& DISKMASTERPASS,
+                       const plat::MacStr& MATCHEDPASSWD);
+
+// Overwrites the text's bytes, then empties it.
+void wipePassword(plat::MacStr& s);
+
+// The index in 16-bit words of game n (1 to 10) in the copy and replay buffers.
+int16_t COPYGAMEINDEX(int n);
+int16_t OTREPGAMEINDEX(int n);
+
+}  // namespace records

@@ -1,0 +1,46 @@
+#include "records/rangelock.h"
+
+#include <cerrno>
+#include "records/hooks.h"
+#include "records/state.h"
+
+namespace records {
+
+namespace {
+constexpr int kExclusivePollMs = 50;
+constexpr int kSharedPollMs = 20;
+
+bool heldHere(int n) {
+  const State& s = state();
+  if (n == 0) return s.infoHeld;
+  return s.sectionHeld && n >= s.ZDIRREC && n < s.ZDIRREC + 1 + kGamesPerSection;
+}
+}  // namespace
+
+void takeRange(plat::RecordFile& f, int firstRecord, int records, bool exclusive,
+               const char* waitMessage) {
+  bool shown = false;
+  while (!f.tryLock(int64_t{firstRecord} * kRecLen, int64_t{records} * kRecLen, exclusive)) {
+    if (errno != EAGAIN && errno != EACCES) return;
+    if (waitMessage != nullptr && !shown) {
+      hooks().message(waitMessage);
+      shown = true;
+    }
+    hooks().pause(exclusive ? kExclusivePollMs : kSharedPollMs);
+  }
+}
+
+void dropRange(plat::RecordFile& f, int firstRecord, int records) {
+  f.unlock(int64_t{firstRecord} * kRecLen, int64_t{records} * kRecLen);
+}
+
+int readShared(int n, Record& rec) {
+  plat::RecordFile& f = state().file1;
+  if (heldHere(n)) return f.readRecord(n, rec.data());
+  takeRange(f, n, 1, false);
+  const int e = f.readRecord(n, rec.data());
+  dropRange(f, n, 1);
+  return e;
+}
+
+}  // namespace records

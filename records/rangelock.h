@@ -1,0 +1,20 @@
+// Byte-range locks of records on file 1, and reads under a shared lock.
+#pragma once
+#include <cstdint>
+#include <string>
+#include "platform/files.h"
+#include "records/layout.h"
+
+namespace records {
+
+// Polls until the range lock is taken. `waitMessage` is shown after the first refusal (empty:
+// none). A file system without range locks is used with the lock words alone.
+void takeRange(plat::RecordFile& f, int firstRecord, int records, bool exclusive,
+               const char* waitMessage = nullptr);
+void dropRange(plat::RecordFile& f, int firstRecord, int records);
+
+// Reads record n of file 1 into `rec` under a shared lock (none needed where this copy holds
+// the exclusive lock). Returns the file result code.
+int readShared(int n, Record& rec);
+
+}  // namespace records

@@ -1,0 +1,36 @@
+// Opening a records file and reading and writing its info and directory records. File 1 holds
+// the file of an update or a shown list. Readers take a shared range lock for each read; a
+// writer of a section holds its exclusive lock (records/lock.h). A failed open, read or write
+// ends the program through DISKERROR, naming the file actually used.
+#pragma once
+#include <functional>
+#include "records/layout.h"
+
+namespace records {
+
+// Open ZFSREAD (reading), ZFSSAVE (reading and writing) or ZFSCHANGE (reading only when
+// ZOTLOCKED) as file 1. A file without a records file's size is refused with the damaged-file
+// note: the result is then false and nothing is open.
+bool OPENZREADFILE();
+bool OPENZSAVEFILE();
+bool OPENZCHANGEFILE();
+void closeAllFiles();
+
+// Record ZDIRREC of file 1 into H, in the processor's order, string lengths clamped. False when
+// the directory fails validation (the caller refuses the file: refuseDamagedFile()).
+bool GETDIRREC();
+void PUTDIRREC();
+// Record 0 of file 1 into HINFO / from HINFO.
+void GETRESINFOREC();
+void PUTRELINFOREC();
+// A read-modify-write of the info record under record 0's exclusive lock (file 1 open for
+// writing): reads HINFO, calls `change`, writes it back and syncs.
+void updateInfoRecord(const std::function<void(Record& hinfo)>& change);
+
+// The damaged-file note for file 1's file (or `path`), closing all files.
+void refuseDamagedFile();
+
+// Byte range of record n of a records file, for the range locks.
+constexpr int64_t recordOffset(int n) { return int64_t{n} * kRecLen; }
+
+}  // namespace records

@@ -1,0 +1,194 @@
+#include "records/startup.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string_view>
+#include <vector>
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/macroman.h"
+#include "records/byteorder.h"
+#include "records/fatal.h"
+#include "records/fileinfo.h"
+#include "records/hooks.h"
+#include "records/recfile.h"
+#include "records/scrambler.h"
+#include "records/state.h"
+#include "records/validate.h"
+
+namespace records {
+
+namespace {
+
+std::string_view trim(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+  return s;
+}
+
+std::string userDataDir() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg == '/') return xdg;
+  if (const char* home = std::getenv("HOME"); home != nullptr && *home != 0)
+    return std::string(home) + "/.local/share";
+  return ".";
+}
+
+plat::MacStr nameOf(const std::string& path) {
+  return plat::fromUtf8(std::filesystem::path(path).filename().string());
+}
+
+void noteWithName(const plat::MacStr& message, const std::string& path) {
+  hooks().note(message + "\r" + GetLongFileNameFromFSRef(path));
+}
+
+// The type of a file that is not ours, as the note names it.
+std::string typeText(const std::string& path) {
+  std::string ext = std::filesystem::path(path).extension().string();
+  if (!ext.empty()) ext.erase(0, 1);
+  return ext.empty() ? "????" : ext;
+}
+
+// The records file's write access, title and sound words, for ZFSSAVE.
+void takeCurrentFile() {
+  State& s = state();
+  s.ZLOCKEDRECFILE = 0;
+  if (!looksLikeRecordsFile(s.ZFSSAVE)) {
+    // Nothing can be added to, or listed from, a file that is not a records file.
+    s.ZLOCKEDRECFILE = -1;
+    s.ZSAVETITLE.clear();
+    s.ZNOSOUNDPREF = s.ZNOSWITCHPREF = 0;
+    noteWithName(kDamagedNote, s.ZFSSAVE);
+    return;
+  }
+  if (IsFileAccessReadOnly(s.ZFSSAVE) != 0) {
+    s.ZLOCKEDRECFILE = -1;
+    noteWithName(kReadOnlyNote, s.ZFSSAVE);
+  }
+  s.ZFSWHICH = s.ZFSSAVE;
+  GETRECTITLE();
+  s.ZSAVETITLE = s.ZRECTITLE;
+  GETSOUNDPREFS();
+}
+
+}  // namespace
+
+std::string defaultRecordsPath(const std::string& configFile) {
+  std::vector<uint8_t> bytes;
+  if (plat::fileExists(configFile) && plat::readFile(configFile, bytes, 1 << 16) == plat::noErr) {
+    const std::string text(bytes.begin(), bytes.end());
+    std::string_view rest = text;
+    while (!rest.empty()) {
+      const std::size_t nl = rest.find('\n');
+      const std::string_view line = trim(rest.substr(0, nl));
+      rest = nl == std::string_view::npos ? std::string_view{} : rest.substr(nl + 1);
+      const std::size_t eq = line.find('=');
+      if (line.empty() || line.front() == '#' || eq == std::string_view::npos) continue;
+      if (trim(line.substr(0, eq)) == "records") {
+        const std::string_view value = trim(line.substr(eq + 1));
+        if (!value.empty()) return std::string(value);
+      }
+    }
+  }
+  return userDataDir() + "/plimora/Records.plimrec";
+}
+
+int createEmptyRecordsFile(const std::string& path) {
+  std::vector<uint8_t> bytes(static_cast<std::size_t>(kRecordsFileBytes), 0);
+  Record hinfo{};
+  setWord(hinfo, info::kVersion, kFileVersion);
+  setWord(hinfo, info::kSubversion, kFileSubversion);
+  State& s = state();
+  for (const int off : {info::kPassword, info::kMasterPassword}) {
+    s.PY = ">";   // no password
+    ENCRYPT();
+    setSlotText(hinfo, off, info::kPasswordLen, s.PX.substr(0, info::kPasswordLen - 1));
+  }
+  putInfoOrder(hinfo);
+  std::copy(hinfo.begin(), hinfo.end(), bytes.begin());
+  return plat::replaceFile(path, bytes);
+}
+
+bool looksLikeRecordsFile(const std::string& path) {
+  plat::RecordFile f;
+  if (!plat::fileExists(path) || f.open(path, false) != plat::noErr) return false;
+  Record r{};
+  if (f.size() != kRecordsFileBytes || f.readRecord(0, r.data()) != plat::noErr) return false;
+  getInfoOrder(r);
+  return infoValid(r);
+}
+
+void startRecordsFile() {
+  State& s = state();
+  s.ZFSSAVE = defaultRecordsPath();
+  if (!plat::fileExists(s.ZFSSAVE)) {
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(s.ZFSSAVE).parent_path(), ec);
+    if (const int e = createEmptyRecordsFile(s.ZFSSAVE); e != plat::noErr)
+      DISKERROR("CREATEREC", "OPEN-O " + nameOf(s.ZFSSAVE), s.ZFSSAVE, e);
+  }
+  LOADSAVEFILEINFO();
+}
+
+void LOADSAVEFILEINFO() { takeCurrentFile(); }
+
+void GETRECTITLE() {
+  State& s = state();
+  hooks().cursor(plat::Cursor::Watch);
+  if (const int e = s.file2.open(s.ZFSWHICH, false); e != plat::noErr)
+    DISKERROR("GETRECTITLE", "OPEN", s.ZFSWHICH, e);
+  if (const int e = s.file2.readRecord(0, s.HINFO.data()); e != plat::noErr)
+    DISKERROR("GETRECTITLE", "READ", s.ZFSWHICH, e);
+  clampInfoTexts(s.HINFO);
+  s.ZRECTITLE = slotText(s.HINFO, info::kTitle, info::kTitleLen);
+  s.file2.close();
+  hooks().cursor(plat::Cursor::Arrow);
+}
+
+// As stored: only whether they are zero counts, which the byte order does not change.
+void GETSOUNDPREFS() {
+  State& s = state();
+  s.ZNOSOUNDPREF = word(s.HINFO, info::kSoundOff);
+  s.ZNOSWITCHPREF = word(s.HINFO, info::kNoSwitch);
+}
+
+int16_t SETINITIALSOUND() { return state().ZNOSOUNDPREF == 0 ? -1 : 0; }
+
+OpenOutcome FINDEROPENREC(const std::string& path) {
+  State& s = state();
+  const plat::FileKind kind = plat::detectKind(path);
+  s.ZFILETYPE = kind == plat::FileKind::Records ? "plimrec" : plat::fromUtf8(typeText(path));
+  switch (kind) {
+    case plat::FileKind::Records:
+      if (!looksLikeRecordsFile(path)) {
+        noteWithName(kDamagedNote, path);
+        return OpenOutcome::Refused;
+      }
+      s.ZFSSAVE = path;
+      s.ZFSSAVEwasSetInFinderinfo = -1;
+      takeCurrentFile();
+      return OpenOutcome::RecordsFile;
+    case plat::FileKind::RecordsList:
+      noteWithName("This file type is no longer in use. Create a list of Records files (or aliases "
+                   "to them) in a folder. Then users can select that folder after choosing "
+                   "Open... in the File menu.",
+                   path);
+      break;
+    case plat::FileKind::Curvelab:
+      noteWithName("Please start Plimora first, select the program Curvelab, and then open file ",
+                   path);
+      break;
+    case plat::FileKind::Plimshot:
+      noteWithName("Please start Plimora first, select the program Plimshot, and then open file ",
+                   path);
+      break;
+    case plat::FileKind::Unknown:
+      noteWithName("The file shown below is file type " + s.ZFILETYPE +
+                       ", which is not recognized by this application.",
+                   path);
+      break;
+  }
+  return OpenOutcome::Refused;
+}
+
+}  // namespace records

@@ -1,0 +1,50 @@
+// The current records file: where the installation keeps the default one, reading its write
+// access, title and sound words at start-up, and files handed to the program by open requests.
+#pragma once
+#include <cstdint>
+#include <string>
+#include "platform/types.h"
+
+namespace records {
+
+// The installation's default records file: the `records=` line of the system-wide
+// configuration file, else Records.plimrec in the user's data directory.
+constexpr const char* kSystemConfig = "/etc/plimora/plimkit.conf";
+std::string defaultRecordsPath(const std::string& configFile = kSystemConfig);
+
+// Start-up: ZFSSAVE := the default records file, made as a new, empty records file when it does
+// not exist; then LOADSAVEFILEINFO. The caller then sets ZONSOUND from SETINITIALSOUND().
+void startRecordsFile();
+
+// ZFSSAVE's write access (a note when it cannot be written), title and sound words.
+void LOADSAVEFILEINFO();
+// The title of ZFSWHICH into ZRECTITLE (record 0 read as stored, on file 2).
+void GETRECTITLE();
+// ZNOSOUNDPREF and ZNOSWITCHPREF from the info record GETRECTITLE just read.
+void GETSOUNDPREFS();
+// The ZONSOUND a program starts with: -1 (on) when ZNOSOUNDPREF is 0, else 0.
+int16_t SETINITIALSOUND();
+
+// An open request for `path`.
+enum class OpenOutcome {
+  RecordsFile,   // it is now the current records file (ZFSSAVE, ZSAVETITLE, sound words);
+                 // the caller remembers them as every program's start (HOLDPREFS)
+  Refused        // another kind of file, or a damaged records file: its note was shown; at
+                 // launch the program then ends, with program windows open it keeps running
+};
+OpenOutcome FINDEROPENREC(const std::string& path);
+
+// A new, empty records file: blank passwords, no title, sound on and switchable, version 4,
+// subversion 3, four empty sections. Returns the file result code.
+int createEmptyRecordsFile(const std::string& path);
+
+// True when the file has a records file's size and its info record's version and subversion.
+bool looksLikeRecordsFile(const std::string& path);
+
+// Notes.
+constexpr const char* kReadOnlyNote =
+    "You do not have access to write to the file shown below. "
+    "You will not be able to save record scoring games in it.";
+constexpr const char* kDamagedNote = "The Records file shown below is damaged and cannot be used.";
+
+}  // namespace records

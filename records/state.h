@@ -1,0 +1,57 @@
+// The variables the records subsystem owns: record buffers, file references, the open files,
+// the section being worked on, the update in progress, the current file's title and sound
+// words, and the scrambler's texts. One instance per application; tests build a fresh one.
+#pragma once
+#include <cstdint>
+#include <string>
+#include "platform/files.h"
+#include "records/layout.h"
+
+namespace records {
+
+struct State {
+  // Record buffers, in the processor's order except between a Put and its Get.
+  Record HINFO{}, H{}, H2{}, J{}, K{}, ZCU{}, OLDZCU{}, HOLDJ{}, ZWORKBUFFER{};
+
+  // File references (paths): the current records file of the games, the one listed or
+  // replayed, the one Teacher Options administers, the one whose title was read last, and the
+  // one chosen in an open or save dialog.
+  std::string ZFSSAVE, ZFSREAD, ZFSCHANGE, ZFSWHICH, ZFS;
+  int16_t ZLOCKEDRECFILE = 0;   // -1: ZFSSAVE cannot be written
+  int16_t ZOTLOCKED = 0;        // -1: the Teacher Options file is opened for reading only
+
+  // File 1 holds the records file of an update or a shown list; file 2 the short reads.
+  plat::RecordFile file1, file2;
+  bool sectionHeld = false;     // file 1 holds the exclusive range lock of section ZDIRREC
+  bool infoHeld = false;        // file 1 holds the exclusive range lock of record 0
+
+  // The section: directory record (1, 12, 23, 34) and its first game record.
+  int16_t ZDIRREC = 1, ZGAMESTREC = 2;
+
+  // An update: who takes the lock, and the game being added.
+  int16_t RECID = 0;
+  plat::MacStr RECNAME, RECDATE;
+  int16_t RECSCORE = 0;
+  int16_t HOLDDIRRECLOCKID = 0;
+  int16_t MYREC = 0, ZGAMEREC = 0;
+  int16_t ZADDRECFAILED = 0;    // 0 added, -1 the threshold rose, -2 the file was refused
+
+  // Reading a game record of a list rank.
+  int16_t RN = 0, MATCHID = 0, MATCHERROR = 0;
+
+  // The current records file's title and sound words, and open requests.
+  plat::MacStr ZRECTITLE, ZSAVETITLE;
+  int16_t ZNOSOUNDPREF = 0, ZNOSWITCHPREF = 0;
+  std::string ZFILETYPE;
+  int16_t ZFSSAVEwasSetInFinderinfo = 0;
+
+  // The scrambler's plain and scrambled texts, and the check sum of a Plimshot record.
+  plat::MacStr PX, PY;
+  int32_t PMcalcsum = 0;
+};
+
+State& state();
+// A fresh state (closes the files of the old one).
+void resetState();
+
+}  // namespace records
