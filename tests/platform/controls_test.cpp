@@ -1,0 +1,260 @@
+// Numbered controls: replacing, removing, states, titles, clicks and the edit-field key filter.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QWidget>
+
+#include "platform/canvas.h"
+#include "platform/controls.h"
+#include "platform/testdriver.h"
+#include "platform/window.h"
+
+namespace {
+
+using namespace plat;
+
+class Controls : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::reset();
+    openWindow(1, "controls", {20, 20, 420, 320});
+    setPort(1);
+    ASSERT_EQ(waitEvent(0).kind, EventKind::Update);
+  }
+  void TearDown() override { setKeyFilter({}); }
+  Event next() { return waitEvent(0); }
+};
+
+TEST_F(Controls, ANumberThatExistsIsReplacedAndRemovingAnAbsentOneIsHarmless) {
+  addPushButton(1, 5, {10, 10, 90, 30}, "First");
+  addCheckBox(1, 5, {10, 40, 120, 60}, "Second", 1);
+  test::ControlInfo c = test::control(1, 5);
+  EXPECT_EQ(c.kind, ControlKind::CheckBox);
+  EXPECT_EQ(c.title, "Second");
+  EXPECT_EQ(c.value, 1);
+  EXPECT_EQ(c.rect, (Rect{10, 40, 120, 60}));
+  removeControl(1, 99);
+  removeControl(7, 5);  // no such window
+  removeControl(1, 5);
+  removeControl(1, 5);
+  EXPECT_FALSE(controlExists(1, 5));
+  EXPECT_EQ(controlKind(1, 5), ControlKind::None);
+}
+
+TEST_F(Controls, StatesHiddenDimmedEnabledAndDefault) {
+  addPushButton(1, 1, {10, 10, 90, 30}, "OK");
+  addPushButton(1, 2, {100, 10, 180, 30}, "Cancel");
+  setDefaultButton(1, 1);
+  EXPECT_TRUE(test::control(1, 1).isDefault);
+  setDefaultButton(1, 2);
+  EXPECT_FALSE(test::control(1, 1).isDefault);
+  EXPECT_TRUE(test::control(1, 2).isDefault);
+  setDefaultButton(1, 0);
+  EXPECT_EQ(defaultButton(1), 0);
+
+  showControl(1, 1, false);
+  enableControl(1, 2, false);
+  test::ControlInfo hidden = test::control(1, 1), dimmed = test::control(1, 2);
+  EXPECT_FALSE(hidden.visible);
+  EXPECT_TRUE(hidden.enabled);
+  EXPECT_TRUE(dimmed.visible);
+  EXPECT_FALSE(dimmed.enabled);
+
+  // A hidden button takes no click: the window gets it.
+  test::clickControl(1, 1);
+  Event e = next();
+  EXPECT_EQ(e.kind, EventKind::MouseDown);
+  EXPECT_EQ(e.where, (Point{50, 20}));
+  showControl(1, 1, true);
+  test::clickControl(1, 1);
+  e = next();
+  EXPECT_EQ(e.kind, EventKind::Control);
+  EXPECT_EQ(e.control, 1);
+  EXPECT_EQ(e.window, 1);
+}
+
+TEST_F(Controls, AClickOnADimmedButtonReachesTheProgramAsAWindowClick) {
+  addPushButton(1, 3, {10, 10, 90, 30}, "Go");
+  enableControl(1, 3, false);
+  test::click(1, {20, 15});
+  Event e = next();
+  EXPECT_EQ(e.kind, EventKind::MouseDown);
+  EXPECT_EQ(e.window, 1);
+  EXPECT_EQ(e.where, (Point{20, 15}));
+  enableControl(1, 3, true);
+  test::click(1, {20, 15});
+  EXPECT_EQ(next().kind, EventKind::Control);
+}
+
+TEST_F(Controls, RadioButtonsAndCheckBoxesKeepTheProgramsValueWhenClicked) {
+  addRadioButton(1, 1, {10, 10, 150, 30}, "Easy", 0);
+  addCheckBox(1, 2, {10, 40, 150, 60}, "Sound", 1);
+  test::clickControl(1, 1);
+  test::clickControl(1, 2);
+  Event a = next(), b = next();
+  EXPECT_EQ(a.kind, EventKind::Control);
+  EXPECT_EQ(a.control, 1);
+  EXPECT_EQ(b.control, 2);
+  EXPECT_EQ(controlValue(1, 1), 0);
+  EXPECT_EQ(controlValue(1, 2), 1);
+  setControlValue(1, 1, 1);
+  EXPECT_EQ(test::control(1, 1).value, 1);
+}
+
+TEST_F(Controls, TheRealWidgetDoesNotToggleEither) {
+  addCheckBox(1, 2, {10, 40, 150, 60}, "Sound", 0);
+  QAbstractButton* box = nullptr;
+  for (QWidget* w : QApplication::allWidgets())
+    if (auto* b = qobject_cast<QCheckBox*>(w)) box = b;
+  ASSERT_NE(box, nullptr);
+  const Picture before = test::grab(1);
+  box->click();  // as the user's mouse would
+  EXPECT_FALSE(box->isChecked());
+  EXPECT_EQ(test::grab(1).pixels, before.pixels);
+  Event e = next();
+  EXPECT_EQ(e.kind, EventKind::Control);
+  EXPECT_EQ(e.control, 2);
+  EXPECT_EQ(controlValue(1, 2), 0);
+}
+
+TEST_F(Controls, ATwoLineTitleIsSplitAtReturnAndDrawnTaller) {
+  addPushButton(1, 1, {10, 10, 110, 60}, "Start\rGame");
+  addPushButton(1, 2, {120, 10, 220, 60}, "Start Game");
+  EXPECT_EQ(controlTitle(1, 1), "Start\rGame");
+  // The two-line title covers more rows of the button than the one-line title.
+  const Picture p = test::grab(1);
+  auto inkedRows = [&](int left, int right) {
+    int rows = 0;
+    for (int v = 14; v < 56; ++v) {
+      bool dark = false;
+      for (int h = left + 8; h < right - 8; ++h) {
+        const uint32_t px = p.pixels[size_t(v * p.width + h)];
+        if (((px >> 16) & 0xFF) < 100 && ((px >> 8) & 0xFF) < 100 && (px & 0xFF) < 100) dark = true;
+      }
+      rows += dark;
+    }
+    return rows;
+  };
+  const int two = inkedRows(10, 110), one = inkedRows(120, 220);
+  EXPECT_GT(one, 0);
+  EXPECT_GT(two, one + one / 2);
+}
+
+TEST_F(Controls, StaticTextTakesThePortFontAndAnEmptyFieldPaintsNothing) {
+  const Picture blank = test::grab(1);
+  addStaticText(1, 1, {10, 10, 200, 60}, "");
+  EXPECT_EQ(test::grab(1).pixels, blank.pixels);
+  setControlTitle(1, 1, "Line one\rLine two");
+  EXPECT_NE(test::grab(1).pixels, blank.pixels);
+  EXPECT_EQ(controlTitle(1, 1), "Line one\rLine two");
+  // A click on static text is a click on the window.
+  test::click(1, {15, 15});
+  EXPECT_EQ(next().kind, EventKind::MouseDown);
+}
+
+struct FilterCase {
+  const char* name;
+  FilterResult result;
+  const char* typed;
+  const char* expected;
+};
+
+class KeyFilterTest : public Controls, public ::testing::WithParamInterface<FilterCase> {};
+
+TEST_P(KeyFilterTest, RunsBeforeTheFieldSeesTheKey) {
+  const FilterCase& c = GetParam();
+  addEditText(1, 10, {10, 10, 200, 30}, "");
+  setFocus(1, 10);
+  int seen = 0;
+  setKeyFilter([&](int win, int field, int key, int) {
+    EXPECT_EQ(win, 1);
+    EXPECT_EQ(field, 10);
+    ++seen;
+    return key == 'x' ? c.result : FilterResult{};
+  });
+  test::typeText(c.typed);
+  EXPECT_EQ(controlTitle(1, 10), c.expected);
+  EXPECT_EQ(seen, int(std::string(c.typed).size()));
+  // Each key still reaches the program, marked with its field.
+  Event e = next();
+  EXPECT_EQ(e.kind, EventKind::Key);
+  EXPECT_EQ(e.field, 10);
+  EXPECT_EQ(e.key, c.typed[0]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Actions, KeyFilterTest,
+    ::testing::Values(FilterCase{"Pass", {FilterResult::Pass, 0, 0}, "axb", "axb"},
+                      FilterCase{"Replace", {FilterResult::Replace, 0xB9, 0}, "axb", "a\xB9" "b"},
+                      FilterCase{"Two", {FilterResult::Two, kKeyLeft, 'y'}, "abx", "ayb"},
+                      FilterCase{"Drop", {FilterResult::Drop, 0, 0}, "axxb", "ab"}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(Controls, ForwardDeleteAsRightArrowThenBackspaceDeletesAfterTheCaret) {
+  addEditText(1, 10, {10, 10, 200, 30}, "abcd");
+  setFocus(1, 10);
+  setSelection(1, 10, 1, 1);
+  setKeyFilter([](int, int, int key, int) {
+    if (key == kKeyDelete) return FilterResult{FilterResult::Two, kKeyRight, kKeyBackspace};
+    return FilterResult{};
+  });
+  test::key(kKeyDelete);
+  EXPECT_EQ(controlTitle(1, 10), "acd");
+  int s = -1, e = -1;
+  getSelection(1, 10, s, e);
+  EXPECT_EQ(s, 1);
+  EXPECT_EQ(e, 1);
+}
+
+TEST_F(Controls, RealKeysIntoTheQtFieldPassTheFilter) {
+  addEditText(1, 10, {10, 10, 200, 30}, "");
+  setFocus(1, 10);
+  setKeyFilter([](int, int, int key, int) {
+    if (key == 'p') return FilterResult{FilterResult::Replace, 0xB9, 0};
+    return FilterResult{};
+  });
+  QWidget* field = nullptr;
+  for (QWidget* w : QApplication::allWidgets())
+    if (qobject_cast<QLineEdit*>(w)) field = w;
+  ASSERT_NE(field, nullptr);
+  for (QString t : {QString("2"), QString("p")}) {
+    QKeyEvent press(QEvent::KeyPress, t == "p" ? Qt::Key_P : Qt::Key_2, Qt::NoModifier, t);
+    QApplication::sendEvent(field, &press);
+  }
+  QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, "\t");
+  QApplication::sendEvent(field, &tab);
+  EXPECT_EQ(controlTitle(1, 10), "2\xB9");
+  EXPECT_EQ(next().key, '2');
+  EXPECT_EQ(next().key, 'p');
+  Event t = next();
+  EXPECT_EQ(t.key, kKeyTab);
+  EXPECT_EQ(t.field, 10);
+  EXPECT_EQ(focusedField(1), 10);  // Tab is the program's, not a focus move
+}
+
+TEST_F(Controls, KeysWithoutAFocusedFieldGoToTheWindow) {
+  addEditText(1, 10, {10, 10, 200, 30}, "");
+  setFocus(1, 0);
+  test::key('k');
+  Event e = next();
+  EXPECT_EQ(e.field, 0);
+  EXPECT_EQ(e.window, 1);
+  EXPECT_EQ(controlTitle(1, 10), "");
+  test::clickControl(1, 10);  // a click in the field gives it the caret
+  EXPECT_EQ(focusedField(1), 10);
+  test::key('k');
+  EXPECT_EQ(controlTitle(1, 10), "k");
+}
+
+TEST_F(Controls, ControlsGoWithTheirWindow) {
+  addPushButton(1, 1, {10, 10, 90, 30}, "OK");
+  closeWindow(1);
+  EXPECT_FALSE(controlExists(1, 1));
+  openWindow(1, "again", {20, 20, 220, 220});
+  EXPECT_FALSE(controlExists(1, 1));
+}
+
+}  // namespace

@@ -1,0 +1,136 @@
+// Numbered windows: placement, order, titles, pictures of covered windows, open requests and
+// the real-clock wait.
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+
+#include <chrono>
+#include <thread>
+
+#include "platform/app.h"
+#include "platform/canvas.h"
+#include "platform/events.h"
+#include "platform/testdriver.h"
+#include "platform/window.h"
+
+namespace {
+
+using namespace plat;
+
+class Windows : public ::testing::Test {
+ protected:
+  void SetUp() override { test::reset(800, 600); }
+};
+
+TEST_F(Windows, PlacementTitlesAndOrder) {
+  EXPECT_EQ(screenArea(), (Rect{0, 0, 800, 600}));
+  openWindow(1, "One", {0, 0, 200, 100});  // top-left (0,0): centred
+  EXPECT_EQ(contentRect(1), (Rect{300, 250, 500, 350}));
+  openWindow(2, "Two", {10, 40, 110, 140});
+  EXPECT_EQ(contentRect(2), (Rect{10, 40, 110, 140}));
+  EXPECT_EQ(frontWindow(), 2);
+  selectWindow(1);
+  EXPECT_EQ(windowOrder(), (std::vector<int>{1, 2}));
+  setWindowTitle(2, "Two: Curvelab");
+  EXPECT_EQ(windowTitle(2), "Two: Curvelab");
+  closeWindow(1);
+  closeWindow(1);
+  EXPECT_FALSE(windowExists(1));
+  EXPECT_EQ(frontWindow(), 2);
+  openWindow(2, "Again", {10, 40, 60, 90});  // replaces window 2
+  EXPECT_EQ(windowOrder(), (std::vector<int>{2}));
+  EXPECT_EQ(contentRect(2).width(), 50);
+  setPort(2);
+  EXPECT_EQ(port(), 2);
+  closeWindow(2);
+  EXPECT_EQ(port(), 0);
+  EXPECT_EQ(frontWindow(), 0);
+}
+
+TEST_F(Windows, APictureOfACoveredWindowIsCorrectAndDrawsBack) {
+  openWindow(1, "under", {20, 20, 120, 120});
+  setPort(1);
+  foreColor(Color::Red);
+  paintRect({10, 10, 30, 30});
+  const uint32_t red = pixelAt(1, 15, 15);
+  ASSERT_NE(red, 0xFFFFFFFFu);
+  openWindow(2, "over", {10, 10, 200, 200});  // covers window 1 entirely
+  setPort(2);
+  paintRect({0, 0, 190, 190});
+  EXPECT_EQ(frontWindow(), 2);
+
+  const Picture p = copyArea(1, {0, 0, 40, 40});
+  ASSERT_TRUE(p.valid());
+  EXPECT_EQ(p.pixels[size_t(15 * 40 + 15)], red);
+  EXPECT_EQ(p.pixels[size_t(5 * 40 + 5)], 0xFFFFFFFFu);    // white around it
+
+  // The whole window with its controls, while covered.
+  const Picture whole = test::grab(1);
+  ASSERT_EQ(whole.width, 100);
+  EXPECT_EQ(whole.pixels[size_t(20 * 100 + 20)], red);
+
+  setPort(1);
+  eraseRect({0, 0, 100, 100});
+  drawPicture(p, {50, 50, 90, 90});
+  EXPECT_EQ(pixelAt(1, 65, 65), red);
+  EXPECT_EQ(pixelAt(1, 55, 55), 0xFFFFFFFFu);
+  EXPECT_EQ(pixelAt(1, 15, 15), 0xFFFFFFFFu);
+  test::screenshot(1, "platform-covered-window");
+}
+
+TEST_F(Windows, UserActivationQueuesAnActivateAndTheProgramsOwnSelectDoesNot) {
+  openWindow(1, "a", {10, 10, 60, 60});
+  openWindow(2, "b", {100, 10, 160, 60});
+  while (waitEvent(0).kind != EventKind::None) {
+  }
+  selectWindow(1);
+  EXPECT_EQ(waitEvent(0).kind, EventKind::None);
+  test::activate(2);
+  Event e = waitEvent(0);
+  EXPECT_EQ(e.kind, EventKind::Activate);
+  EXPECT_EQ(e.window, 2);
+  EXPECT_EQ(frontWindow(), 2);
+}
+
+TEST_F(Windows, ASecondLaunchHandsItsFileToTheRunningCopy) {
+  const std::string app = "plimtest-" + std::to_string(::getpid());
+  char name[] = "plimtest";
+  char* none[] = {name, nullptr};
+  int argc = 1;
+  ASSERT_TRUE(init(argc, none, app, "Plimora"));
+  char file[] = "/tmp/handed.plimrec";
+  char* withFile[] = {name, file, nullptr};
+  int argc2 = 2;
+  EXPECT_FALSE(init(argc2, withFile, app, "Plimora"));  // as a second copy would
+  Event e;
+  for (int i = 0; i < 200 && e.kind != EventKind::OpenFile; ++i) {
+    e = waitEvent(1);
+    if (e.kind == EventKind::None) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  EXPECT_EQ(e.kind, EventKind::OpenFile);
+  EXPECT_EQ(e.path, "/tmp/handed.plimrec");
+}
+
+double cpuSeconds() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+TEST_F(Windows, TheRealClockWaitSleepsInsteadOfSpinning) {
+  openWindow(1, "idle", {10, 10, 110, 110});
+  while (waitEvent(0).kind != EventKind::None) {
+  }
+  test::useVirtualClock(false);
+  const auto t0 = std::chrono::steady_clock::now();
+  const double c0 = cpuSeconds();
+  EXPECT_EQ(waitEvent(12).kind, EventKind::None);  // 200 ms
+  const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  const double cpu = cpuSeconds() - c0;
+  test::useVirtualClock(true);
+  EXPECT_GE(wall, 0.18);
+  EXPECT_LT(wall, 1.0);
+  EXPECT_LT(cpu, 0.05) << "the wait must block, not poll";
+}
+
+}  // namespace
