@@ -1,11 +1,115 @@
+// The city map: number boxes, picking, blockade bars, the fields that show them.
 #include "fixture.h"
+#include "fleeton/look.h"
 
 namespace fleeton::testing {
 namespace {
 
-TEST_F(FleetonTest, StartsWithWelcomeAndMenus) {
-  EXPECT_EQ(plat::frontWindow(), kWinWelcome);
-  EXPECT_EQ(plat::test::menuBar().front(), kMenuApp);
+// The introduction's free practice: window 2 with the map and its numbers taking clicks.
+class MapTest : public FleetonTest {
+ protected:
+  void SetUp() override {
+    FleetonTest::SetUp();
+    plat::test::chooseMenu(kMenuPrograms, 1);
+    pump();
+    for (int i = 0; i < 14; ++i) press(kWinIntro, kBtnContinue);
+    ASSERT_EQ(s.Trace, 14);
+    ASSERT_TRUE(s.EnableNumbers);
+  }
+};
+
+TEST_F(MapTest, NumberBoxes) {
+  struct Case { bool row; int value; plat::Rect box; };
+  const Case cases[] = {
+      {true, -12, {149, 556, 174, 582}}, {true, -9, {219, 556, 239, 582}},
+      {true, 0, {399, 556, 419, 582}},   {true, 10, {598, 556, 618, 582}},
+      {true, 12, {638, 556, 658, 582}},  {false, 8, {650, 225, 686, 245}},
+      {false, -8, {650, 545, 686, 565}},
+  };
+  for (const Case& c : cases) {
+    const plat::Rect r = c.row ? hBox(s, c.value + 12) : vBox(s, c.value + 8);
+    EXPECT_EQ(r, c.box) << (c.row ? "x = " : "y = ") << c.value;
+  }
+}
+
+TEST_F(MapTest, PickingFramesNumbersAndFillsField6) {
+  clickAt(kWinIntro, 173, 570);  // in the boxes of x = -12 and x = -11: the first counts
+  EXPECT_EQ(s.XB, -12);
+  EXPECT_EQ(pixel(kWinIntro, 149, 570), kBlack);  // the frame of (149,556,174,582)
+  EXPECT_EQ(pixel(kWinIntro, 173, 570), kBlack);
+  EXPECT_EQ(pixel(kWinIntro, 174, 560), kWhite);
+
+  pick(kWinIntro, -3, 4);
+  EXPECT_EQ(text(kWinIntro, 6), "-3 , 4");
+  EXPECT_EQ(pixel(kWinIntro, 149, 570), kWhite);  // the old frame is gone
+  EXPECT_TRUE(plat::test::control(kWinIntro, kBtnIntroVert).enabled);
+  EXPECT_TRUE(plat::test::control(kWinIntro, kBtnIntroHorz).enabled);
+}
+
+TEST_F(MapTest, SecondCoordinateFirstGivesTheHint) {
+  const plat::Rect y0 = vBox(s, 8);
+  clickAt(kWinIntro, y0.left + 5, y0.top + 5);
+  EXPECT_EQ(text(kWinIntro, 9),
+            "This is the second coordinate. Start by selecting the first coordinate.");
+  EXPECT_FALSE(s.gotSecond);
+  const plat::Rect x3 = hBox(s, 15);
+  clickAt(kWinIntro, x3.left + 5, x3.top + 5);
+  EXPECT_EQ(text(kWinIntro, 9), "");
+  EXPECT_EQ(text(kWinIntro, 6), "3");
+  EXPECT_FALSE(plat::test::control(kWinIntro, kBtnIntroVert).enabled);
+}
+
+TEST_F(MapTest, HorizontalBarOnTheNorthernEdge) {
+  pick(kWinIntro, 0, 8);
+  press(kWinIntro, kBtnIntroHorz);
+  for (int row = 236; row <= 241; ++row) {
+    EXPECT_EQ(pixel(kWinIntro, 379, row), kCyan) << row;
+    EXPECT_EQ(pixel(kWinIntro, 438, row), kCyan) << row;
+    EXPECT_NE(pixel(kWinIntro, 439, row), kCyan) << row;
+  }
+  EXPECT_NE(pixel(kWinIntro, 400, 242), kCyan);
+  EXPECT_EQ(text(kWinIntro, 7), "Blockade set at");
+  EXPECT_EQ(text(kWinIntro, 8), "0 , 8  Horizontal");
+  EXPECT_EQ(text(kWinIntro, 6), "");
+  EXPECT_FALSE(plat::test::control(kWinIntro, kBtnIntroHorz).enabled);
+  EXPECT_TRUE(plat::test::control(kWinIntro, kBtnIntroHorz).visible);
+  EXPECT_FALSE(s.gotFirst || s.gotSecond);
+}
+
+TEST_F(MapTest, VerticalBarNextToTheBankRedrawsTheMarker) {
+  pick(kWinIntro, 0, 1);
+  press(kWinIntro, kBtnIntroVert);
+  for (int col : {405, 406, 407, 409, 410, 411}) {
+    EXPECT_EQ(pixel(kWinIntro, col, 345), kCyan) << col;
+    EXPECT_EQ(pixel(kWinIntro, col, 390), kCyan) << col;  // above the marker's top (391)
+  }
+  EXPECT_NE(pixel(kWinIntro, 405, 344), kCyan);
+  EXPECT_EQ(pixel(kWinIntro, 408, 395), kYellow);
+  EXPECT_EQ(pixel(kWinIntro, 406, 399), kYellow);  // the bar ran through here
+  EXPECT_EQ(text(kWinIntro, 8), "0 , 1  Vertical");
+}
+
+TEST_F(MapTest, VerticalBarOnTheWesternEdge) {
+  pick(kWinIntro, -12, 0);
+  press(kWinIntro, kBtnIntroVert);
+  for (int col = 169; col <= 174; ++col) {
+    EXPECT_EQ(pixel(kWinIntro, col, 365), kCyan) << col;
+    EXPECT_EQ(pixel(kWinIntro, col, 424), kCyan) << col;
+    EXPECT_NE(pixel(kWinIntro, col, 425), kCyan) << col;
+  }
+  EXPECT_NE(pixel(kWinIntro, 167, 400), kCyan);
+}
+
+TEST_F(MapTest, ButtonWithNothingPickedDoesNothing) {
+  plat::enableControl(kWinIntro, kBtnIntroVert, true);
+  press(kWinIntro, kBtnIntroVert);
+  EXPECT_EQ(text(kWinIntro, 8), "");
+}
+
+TEST(Shownum, NoLeadingBlank) {
+  EXPECT_EQ(shownum(-12), "-12");
+  EXPECT_EQ(shownum(8), "8");
+  EXPECT_EQ(shownum(0), "0");
 }
 
 }  // namespace
