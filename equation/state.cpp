@@ -1,0 +1,10 @@
+#include "equation/state.h"
+
+namespace equation {
+
+State& state() {
+  static State s;
+  return s;
+}
+
+}  // namespace equation
