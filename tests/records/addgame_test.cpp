@@ -1,0 +1,310 @@
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+#include "platform/files.h"
+#include "platform/testdriver.h"
+#include "platform/window.h"
+#include "records/addgame.h"
+#include "records/byteorder.h"
+#include "records/lock.h"
+#include "records/recfile.h"
+#include "records/validate.h"
+#include "helpers.h"
+
+namespace records {
+namespace {
+
+using recordstest::RecordsTest;
+
+// A directory: slots by rank with their scores, entries parked after the last rank.
+struct Section {
+  std::vector<int> slots, scores, parked;
+};
+
+void fillDir(Record& h, const Section& sec) {
+  h.fill(0);
+  const int count = static_cast<int>(sec.slots.size());
+  setWord(h, dir::kCount, static_cast<int16_t>(count));
+  for (int r = 1; r <= count; ++r) {
+    const int slot = sec.slots[static_cast<std::size_t>(r - 1)];
+    setWordAt(h, dir::kRanks, r, static_cast<int16_t>(slot));
+    setWordAt(h, dir::kScores, slot, static_cast<int16_t>(sec.scores[static_cast<std::size_t>(r - 1)]));
+    setWordAt(h, dir::kIds, slot, static_cast<int16_t>(100 + slot));
+    setSlotText(h, dir::kNames + slot * dir::kNameLen, dir::kNameLen, "P" + std::to_string(slot));
+  }
+  for (std::size_t i = 0; i < sec.parked.size(); ++i)
+    setWordAt(h, dir::kRanks, count + 1 + static_cast<int>(i), static_cast<int16_t>(sec.parked[i]));
+  if (count == 10) setWord(h, dir::kThreshold, static_cast<int16_t>(sec.scores.back()));
+}
+
+std::vector<int> ranks(const Record& h) {
+  std::vector<int> out;
+  for (int r = 1; r <= word(h, dir::kCount); ++r) out.push_back(wordAt(h, dir::kRanks, r));
+  return out;
+}
+
+class AddGame : public RecordsTest {
+ protected:
+  void SetUp() override {
+    RecordsTest::SetUp();
+    State& s = state();
+    s.ZFSSAVE = newRecordsFile();
+    s.ZDIRREC = 1;
+    s.ZGAMESTREC = 2;
+  }
+  // Writes a directory into section 1 of the file.
+  void storeDir(const Section& sec) {
+    State& s = state();
+    ASSERT_TRUE(OPENZSAVEFILE());
+    fillDir(s.H, sec);
+    PUTDIRREC();
+    closeAllFiles();
+  }
+  Record readDir() {
+    State& s = state();
+    s.ZFSREAD = s.ZFSSAVE;
+    EXPECT_TRUE(OPENZREADFILE());
+    EXPECT_TRUE(GETDIRREC());
+    closeAllFiles();
+    return s.H;
+  }
+};
+
+TEST_F(AddGame, InsertionTable) {
+  const Section full{{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {90, 80, 80, 70, 60, 50, 40, 30, 20, 10}, {}};
+  struct Case {
+    const char* what;
+    Section before;
+    int score;
+    int slot;                    // MYREC
+    std::vector<int> ranksAfter;
+    int threshold;
+  };
+  const Case cases[] = {
+      {"empty section", {{}, {}, {}}, 50, 1, {1}, 0},
+      {"below the others", {{2, 1}, {70, 60}, {}}, 10, 3, {2, 1, 3}, 0},
+      {"on top", {{2, 1}, {70, 60}, {}}, 99, 3, {3, 2, 1}, 0},
+      {"equal scores keep their ranks above", {{1, 2}, {50, 50}, {}}, 50, 3, {1, 2, 3}, 0},
+      {"full: a new 80 goes below both 80s", full, 80, 10, {1, 2, 3, 10, 4, 5, 6, 7, 8, 9}, 20},
+      {"a parked slot is reused", {{1, 2}, {70, 60}, {5}}, 65, 5, {1, 5, 2}, 0},
+      {"a parked slot still ranked is not taken", {{3, 1}, {70, 60}, {1}}, 65, 2, {3, 2, 1}, 0},
+      {"the next slot still ranked is not taken", {{3, 1}, {70, 60}, {}}, 65, 2, {3, 2, 1}, 0},
+      {"a parked entry out of range", {{1, 2}, {70, 60}, {57}}, 65, 3, {1, 3, 2}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    State& s = state();
+    ASSERT_TRUE(OPENZSAVEFILE());
+    fillDir(s.H, c.before);
+    s.RECSCORE = static_cast<int16_t>(c.score);
+    s.RECID = 4242;
+    s.RECNAME = "NEW";
+    s.RECDATE = "01/02/25";
+    s.J.fill(0);
+    setWord(s.J, 0, 4242);
+    ConvertPutPMrecordgame();
+    ADDPUTGAMEREC();
+    closeAllFiles();
+    EXPECT_EQ(s.MYREC, c.slot);
+    EXPECT_EQ(s.ZGAMEREC, 2 + c.slot - 1);
+    EXPECT_EQ(ranks(s.H), c.ranksAfter);
+    EXPECT_EQ(word(s.H, dir::kThreshold), c.threshold);
+    EXPECT_EQ(wordAt(s.H, dir::kScores, c.slot), c.score);
+    EXPECT_EQ(wordAt(s.H, dir::kIds, c.slot), 4242);
+    EXPECT_EQ(slotText(s.H, dir::kNames + c.slot * dir::kNameLen, dir::kNameLen), "NEW");
+    EXPECT_EQ(slotText(s.H, dir::kDates + c.slot * dir::kDateLen, dir::kDateLen), "01/02/25");
+    EXPECT_TRUE(dirValid(s.H));
+    std::vector<uint8_t> bytes;
+    ASSERT_EQ(plat::readFile(s.ZFSSAVE, bytes), 0);
+    EXPECT_EQ(plat::getBE16(bytes.data() + 1024 * s.ZGAMEREC), 4242) << "the game record is on disk";
+  }
+}
+
+TEST_F(AddGame, ScoreEqualToThresholdIsNotAddedAndTheLockIsFreed) {
+  const Section full{{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {90, 80, 80, 70, 60, 50, 40, 30, 20, 10}, {}};
+  storeDir(full);
+  const Record before = readDir();
+  addFinishedGame(10, "AMY");
+  EXPECT_EQ(state().ZADDRECFAILED, -1);
+  Record after = readDir();
+  EXPECT_EQ(word(after, dir::kLock), 0);
+  EXPECT_EQ(slotText(after, dir::kHolder, dir::kHolderLen), "");
+  EXPECT_EQ(ranks(after), ranks(before));
+  EXPECT_EQ(pauses, std::vector<int>{500});
+
+  addFinishedGame(11, "BEN");
+  EXPECT_EQ(state().ZADDRECFAILED, 0);
+  after = readDir();
+  EXPECT_EQ(wordAt(after, dir::kScores, wordAt(after, dir::kRanks, 10)), 11);
+  EXPECT_EQ(word(after, dir::kThreshold), 11);
+}
+
+TEST_F(AddGame, AddedGameReadsBackThroughItsRankWithItsId) {
+  State& s = state();
+  for (int slot = 0; slot < 14; ++slot) s.J[static_cast<std::size_t>(pm::kShots + slot * pm::kShotLen)] = 0;
+  setWord(s.J, pm::kShotCount, 1);
+  setSlotText(s.J, pm::kShots + pm::kShotLen, pm::kShotLen, "Y=X");
+  addFinishedGame(37, "AMY");
+  ASSERT_EQ(s.ZADDRECFAILED, 0);
+  EXPECT_EQ(word(s.J, 0), s.RECID) << "back in the processor's order, with its id";
+  EXPECT_EQ(s.RECDATE.size(), 8u);
+  EXPECT_EQ(s.RECDATE[2], '/');
+
+  s.J.fill(0);
+  s.ZFSREAD = s.ZFSSAVE;
+  ASSERT_TRUE(OPENZREADFILE());
+  ASSERT_TRUE(GETDIRREC());
+  s.RN = 1;
+  GETGAMEREC();
+  EXPECT_EQ(s.MATCHERROR, 0);
+  EXPECT_EQ(slotText(s.J, pm::kShots + pm::kShotLen, pm::kShotLen), "Y=X");
+  EXPECT_EQ(word(s.J, pm::kShotCount), 1);
+
+  // A record that no longer carries its id, or fails its checks, is a mismatch.
+  s.RN = 2;
+  GETGAMEREC();
+  EXPECT_EQ(s.MATCHERROR, -1) << "no such rank";
+  Record bad = s.J;
+  setWordAt(bad, pm::kX, 3, 21);
+  putPMOrder(bad);
+  closeAllFiles();
+  ASSERT_TRUE(OPENZSAVEFILE());
+  ASSERT_EQ(s.file1.writeRecord(s.ZGAMESTREC, bad.data()), 0);
+  s.RN = 1;
+  GETGAMEREC();
+  EXPECT_EQ(s.MATCHERROR, -1) << "a column outside the board";
+  closeAllFiles();
+}
+
+TEST_F(AddGame, VorbitSectionsWriteK) {
+  State& s = state();
+  s.ZDIRREC = 23;
+  s.ZGAMESTREC = 24;
+  setWord(s.K, vo::kCounts, 3005);
+  for (int g = 0; g < 3; ++g) setWordAt(s.K, vo::kTypes, g, static_cast<int16_t>(g + 1));
+  addFinishedGame(120, "VO");
+  ASSERT_EQ(s.ZADDRECFAILED, 0);
+  s.K.fill(0);
+  s.ZFSREAD = s.ZFSSAVE;
+  ASSERT_TRUE(OPENZREADFILE());
+  ASSERT_TRUE(GETDIRREC());
+  s.RN = 1;
+  GETGAMEREC();
+  EXPECT_EQ(s.MATCHERROR, 0);
+  EXPECT_EQ(word(s.K, vo::kCounts), 3005);
+  closeAllFiles();
+}
+
+TEST_F(AddGame, StaleLockIsTakenOverAfterOneFiveSecondWait) {
+  State& s = state();
+  ASSERT_TRUE(OPENZSAVEFILE());
+  fillDir(s.H, {{1}, {40}, {}});
+  setWord(s.H, dir::kLock, 777);
+  setSlotText(s.H, dir::kHolder, dir::kHolderLen, "GONE");
+  PUTDIRREC();
+  closeAllFiles();
+
+  addFinishedGame(55, "AMY");
+  EXPECT_EQ(s.ZADDRECFAILED, 0);
+  EXPECT_EQ(pauses, (std::vector<int>{5000, 500}));
+  EXPECT_EQ(messages, std::vector<plat::MacStr>{kLockWaitMessage});
+  const Record after = readDir();
+  EXPECT_EQ(word(after, dir::kLock), 0);
+  EXPECT_EQ(slotText(after, dir::kHolder, dir::kHolderLen), "");
+  EXPECT_EQ(ranks(after), (std::vector<int>{2, 1}));
+}
+
+TEST_F(AddGame, HolderThatChangesDuringTheWaitIsWaitedOnAgain) {
+  State& s = state();
+  ASSERT_TRUE(OPENZSAVEFILE());
+  fillDir(s.H, {{}, {}, {}});
+  setWord(s.H, dir::kLock, 777);
+  PUTDIRREC();
+  closeAllFiles();
+  // During the first wait another copy takes the section over.
+  const std::string path = s.ZFSSAVE;
+  int waits = 0;
+  hooks().pause = [&](int ms) {
+    pauses.push_back(ms);
+    if (ms == 5000 && ++waits == 1) {
+      plat::RecordFile other;
+      ASSERT_EQ(other.open(path, true), 0);
+      uint8_t w[2];
+      plat::putBE16(w, 888);
+      ASSERT_EQ(other.writeAt(1024, w, 2), 0);
+    }
+  };
+  s.RECID = 5;
+  s.RECNAME = "ME";
+  ASSERT_TRUE(OPENZSAVEFILE());
+  ASSERT_TRUE(LOCKDIRREC());
+  EXPECT_EQ(pauses, (std::vector<int>{5000, 5000}));
+  EXPECT_EQ(messages.size(), 2u);
+  EXPECT_EQ(word(s.H, dir::kLock), 5);
+
+  // While held, the file shows this copy as holder; the release clears both.
+  std::vector<uint8_t> bytes;
+  ASSERT_EQ(plat::readFile(path, bytes), 0);
+  EXPECT_EQ(plat::getBE16(bytes.data() + 1024), 5);
+  EXPECT_EQ(std::string(bytes.data() + 1024 + 644, bytes.data() + 1024 + 647), "\x02ME");
+  RELEASEDIRREC(true);
+  ASSERT_EQ(plat::readFile(path, bytes), 0);
+  EXPECT_EQ(plat::getBE16(bytes.data() + 1024), 0);
+  EXPECT_EQ(bytes[1024 + 644], 0);
+  closeAllFiles();
+}
+
+TEST_F(AddGame, WriterWaitsForTheRangeLockWithTheMessageOnce) {
+  State& s = state();
+  plat::RecordFile other;   // another copy in the middle of its update
+  ASSERT_EQ(other.open(s.ZFSSAVE, true), 0);
+  ASSERT_TRUE(other.tryLock(1024, 11 * 1024, true));
+  int polls = 0;
+  hooks().pause = [&](int ms) {
+    pauses.push_back(ms);
+    if (++polls == 3) other.unlock(1024, 11 * 1024);
+  };
+  addFinishedGame(20, "AMY");
+  EXPECT_EQ(s.ZADDRECFAILED, 0);
+  EXPECT_EQ(pauses, (std::vector<int>{50, 50, 50, 500}));
+  EXPECT_EQ(messages, std::vector<plat::MacStr>{kLockWaitMessage});
+}
+
+TEST_F(AddGame, DamagedDirectoryIsRefusedWithANoteAndNothingWritten) {
+  State& s = state();
+  ASSERT_TRUE(OPENZSAVEFILE());
+  fillDir(s.H, {{1, 1}, {50, 40}, {}});   // one slot at two ranks
+  PUTDIRREC();
+  closeAllFiles();
+  std::vector<uint8_t> before, after;
+  ASSERT_EQ(plat::readFile(s.ZFSSAVE, before), 0);
+  addFinishedGame(60, "AMY");
+  EXPECT_EQ(s.ZADDRECFAILED, -2);
+  ASSERT_EQ(notes.size(), 1u);
+  EXPECT_EQ(notes[0], std::string(kDamagedNote) + "\rClass.plimrec");
+  ASSERT_EQ(plat::readFile(s.ZFSSAVE, after), 0);
+  EXPECT_EQ(before, after);
+}
+
+TEST_F(AddGame, ShortFileIsRefusedWithANote) {
+  State& s = state();
+  ASSERT_EQ(plat::replaceFile(s.ZFSSAVE, std::vector<uint8_t>(3000, 0)), 0);
+  EXPECT_FALSE(OPENZSAVEFILE());
+  EXPECT_EQ(notes.size(), 1u);
+  EXPECT_FALSE(s.file1.isOpen());
+}
+
+TEST_F(AddGame, FailedOpenIsAFatalReport) {
+  plat::test::reset();
+  plat::Event ok;
+  ok.kind = plat::EventKind::Control;
+  ok.window = kFatalWindow;
+  ok.control = 1;
+  plat::test::postEvent(ok);
+  state().ZFSSAVE = dir.file("missing.plimrec");
+  EXPECT_THROW(OPENZSAVEFILE(), recordstest::Ended);
+  EXPECT_EQ(plat::windowTitle(kFatalWindow), "Application Error");
+}
+
+}  // namespace
+}  // namespace records
