@@ -12,9 +12,11 @@
 #include <QThread>
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <memory>
+#include <mutex>
 
 #include "platform/app.h"
 #include "platform/services.h"
@@ -34,9 +36,10 @@ struct SoundState {
   std::atomic<int> started{0};
 };
 
+// Never destroyed: the player thread may still be busy while the process exits.
 SoundState& sound() {
-  static SoundState s;
-  return s;
+  static auto* s = new SoundState;
+  return *s;
 }
 
 std::shared_ptr<const DecodedSound> cachedSound(const std::string& path) {
@@ -48,42 +51,22 @@ std::shared_ptr<const DecodedSound> cachedSound(const std::string& path) {
   return decoded;
 }
 
-// Our samples in the device's own format, when it does not take 16-bit at our rate:
-// linear resampling, channels copied or mixed down.
+// Our samples in the device's own format, when it does not take 16-bit at our rate.
 QByteArray convert(const DecodedSound& in, const QAudioFormat& out) {
-  const int outCh = out.channelCount(), outRate = out.sampleRate();
   const int bytes = out.bytesPerSample();
-  if (outCh <= 0 || outRate <= 0 || bytes <= 0) return {};
-  const int64_t inFrames = static_cast<int64_t>(in.samples.size()) / in.channels;
-  const int64_t outFrames = inFrames * outRate / in.sampleRate;
-  QByteArray pcm(static_cast<qsizetype>(outFrames * outCh * bytes), Qt::Uninitialized);
+  const std::vector<float> v = resampleSound(in, out.sampleRate(), out.channelCount());
+  if (v.empty() || bytes <= 0) return {};
+  QByteArray pcm(static_cast<qsizetype>(v.size()) * bytes, Qt::Uninitialized);
   char* p = pcm.data();
-  auto at = [&](int64_t frame, int ch) {
-    return static_cast<float>(in.samples[static_cast<std::size_t>(std::min(frame, inFrames - 1) * in.channels + ch)]);
-  };
-  for (int64_t i = 0; i < outFrames; ++i) {
-    const double pos = static_cast<double>(i) * in.sampleRate / outRate;
-    const auto f0 = static_cast<int64_t>(pos);
-    const auto t = static_cast<float>(pos - static_cast<double>(f0));
-    for (int c = 0; c < outCh; ++c) {
-      float v = 0;
-      if (outCh == 1) {
-        for (int k = 0; k < in.channels; ++k) v += at(f0, k) + (at(f0 + 1, k) - at(f0, k)) * t;
-        v /= static_cast<float>(in.channels);
-      } else {
-        const int k = std::min(c, in.channels - 1);
-        v = at(f0, k) + (at(f0 + 1, k) - at(f0, k)) * t;
-      }
-      const float unit = v / 32768.0f;
-      switch (out.sampleFormat()) {
-        case QAudioFormat::UInt8: *reinterpret_cast<uint8_t*>(p) = static_cast<uint8_t>(unit * 127.0f + 128.0f); break;
-        case QAudioFormat::Int16: { const auto s = static_cast<int16_t>(v); std::memcpy(p, &s, 2); break; }
-        case QAudioFormat::Int32: { const auto s = static_cast<int32_t>(v) * 65536; std::memcpy(p, &s, 4); break; }
-        case QAudioFormat::Float: std::memcpy(p, &unit, 4); break;
-        default: return {};
-      }
-      p += bytes;
+  for (float unit : v) {
+    switch (out.sampleFormat()) {
+      case QAudioFormat::UInt8: *reinterpret_cast<uint8_t*>(p) = static_cast<uint8_t>(unit * 127.0f + 128.0f); break;
+      case QAudioFormat::Int16: { const auto x = static_cast<int16_t>(unit * 32767.0f); std::memcpy(p, &x, 2); break; }
+      case QAudioFormat::Int32: { const auto x = static_cast<int32_t>(static_cast<double>(unit) * 2147483647.0); std::memcpy(p, &x, 4); break; }
+      case QAudioFormat::Float: std::memcpy(p, &unit, 4); break;
+      default: return {};
     }
+    p += bytes;
   }
   return pcm;
 }
@@ -119,6 +102,10 @@ void startPlaying(const std::string& path) {
     if (st == QAudio::IdleState || st == QAudio::StoppedState) buffer->deleteLater();
   });
   sink->start(buffer);
+  // The audio backend is alive by now. A process that ends without taking the application
+  // object down must still stop the player before the backend's own statics go.
+  static std::once_flag atExit;
+  std::call_once(atExit, [] { std::atexit([] { shutdownSound(); }); });
   if (sink->error() != QAudio::NoError) {
     buffer->deleteLater();
     return;
@@ -166,6 +153,36 @@ DecodedSound decodeSound(const std::string& path) {
   }
   sf_close(f);
   if (!out.valid()) out = {};
+  return out;
+}
+
+// Linear interpolation between neighbouring frames; a mono target mixes the channels down,
+// a wider one repeats the last channel.
+std::vector<float> resampleSound(const DecodedSound& in, int rate, int channels) {
+  if (!in.valid() || rate <= 0 || channels <= 0) return {};
+  const int64_t inFrames = static_cast<int64_t>(in.samples.size()) / in.channels;
+  const int64_t outFrames = inFrames * rate / in.sampleRate;
+  std::vector<float> out;
+  out.reserve(static_cast<std::size_t>(outFrames * channels));
+  auto at = [&](int64_t frame, int ch) {
+    const int64_t f = std::min(frame, inFrames - 1);
+    return static_cast<float>(in.samples[static_cast<std::size_t>(f * in.channels + ch)]) / 32768.0f;
+  };
+  auto sample = [&](int64_t f0, float t, int ch) { return at(f0, ch) + (at(f0 + 1, ch) - at(f0, ch)) * t; };
+  for (int64_t i = 0; i < outFrames; ++i) {
+    const double pos = static_cast<double>(i) * in.sampleRate / rate;
+    const auto f0 = static_cast<int64_t>(pos);
+    const auto t = static_cast<float>(pos - static_cast<double>(f0));
+    for (int c = 0; c < channels; ++c) {
+      if (channels == 1) {
+        float v = 0;
+        for (int k = 0; k < in.channels; ++k) v += sample(f0, t, k);
+        out.push_back(v / static_cast<float>(in.channels));
+      } else {
+        out.push_back(sample(f0, t, std::min(c, in.channels - 1)));
+      }
+    }
+  }
   return out;
 }
 

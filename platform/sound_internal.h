@@ -20,6 +20,9 @@ struct DecodedSound {
   bool valid() const { return sampleRate > 0 && channels > 0 && !samples.empty(); }
 };
 DecodedSound decodeSound(const std::string& path);
+// The sound at another rate and channel count, as interleaved samples in [-1, 1), for devices
+// that do not take it as it is.
+std::vector<float> resampleSound(const DecodedSound& in, int rate, int channels);
 
 // Where playSound looks for its files (default: the data folder's sounds/).
 void setSoundDir(const std::string& dir);

@@ -32,7 +32,7 @@ def aiff_bytes(samples):
     return b"FORM" + struct.pack(">I", 4 + len(chunks)) + b"AIFF" + chunks
 
 
-def to_int16(values, peak=0.7):
+def to_int16(values, peak=0.5):
     top = max(abs(v) for v in values) or 1.0
     return [int(round(v / top * peak * 32767)) for v in values]
 
@@ -67,7 +67,7 @@ def thud(seconds=0.3):
         env = min(1.0, t / 0.002) * math.exp(-t * 14.0)
         tail = min(1.0, (n - i) / (0.01 * RATE))
         out.append((math.sin(phase) + 1.5 * noise * math.exp(-t * 40.0)) * env * tail)
-    return to_int16(out, peak=0.8)
+    return to_int16(out, peak=0.6)
 
 
 def main():

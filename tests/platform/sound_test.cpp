@@ -123,6 +123,24 @@ TEST_F(Sound, AiffWrittenByTheTestIsDecoded) {
   EXPECT_EQ(detail::soundsStarted(), before + (device ? 1 : 0));
 }
 
+// For a device that takes another format: rate and channels change, the wave does not.
+TEST(SoundConversion, ResamplesAndMapsChannels) {
+  detail::DecodedSound mono{1000, 1, {0, 16384, -16384, 8192}};
+  const auto up = detail::resampleSound(mono, 2000, 2);
+  ASSERT_EQ(up.size(), 16u);
+  const float expect[] = {0.0f, 0.25f, 0.5f, 0.0f, -0.5f, -0.125f, 0.25f, 0.25f};
+  for (std::size_t i = 0; i < 8; ++i) {
+    EXPECT_FLOAT_EQ(up[2 * i], expect[i]) << i;
+    EXPECT_FLOAT_EQ(up[2 * i + 1], expect[i]) << i;
+  }
+  detail::DecodedSound stereo{2000, 2, {16384, 0, -16384, -16384, 8192, 8192, 0, 0}};
+  const auto down = detail::resampleSound(stereo, 1000, 1);
+  ASSERT_EQ(down.size(), 2u);
+  EXPECT_FLOAT_EQ(down[0], 0.25f);
+  EXPECT_FLOAT_EQ(down[1], 0.25f);
+  EXPECT_TRUE(detail::resampleSound(detail::DecodedSound{}, 44100, 2).empty());
+}
+
 // The shipped hit sounds: readable, short, and rising in pitch with the order of the hit.
 TEST(ShippedSounds, ReadableShortAndRising) {
   const fs::path dir = fs::path(PLIM_DATA_DIR) / "sounds";
