@@ -1,0 +1,6 @@
+#include "fleeton/app.h"
+#include "tests/smoke/smoke.h"
+
+TEST(Smoke, FleetonStartsShowsItsMenusAndQuitsWithCtrlQ) {
+  smoke::startShowAndQuit("Fleeton", [] { fleeton::start(); }, [] { fleeton::run(); });
+}

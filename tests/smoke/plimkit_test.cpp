@@ -1,0 +1,6 @@
+#include "shell/app.h"
+#include "tests/smoke/smoke.h"
+
+TEST(Smoke, PlimkitStartsShowsItsMenusAndQuitsWithCtrlQ) {
+  smoke::startShowAndQuit("Plimora", [] { shell::start(); }, [] { shell::run(); });
+}

@@ -1,0 +1,38 @@
+// Shared by the smoke tests: start a program as its main does, find Quit, choose it by Ctrl+Q.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/app.h"
+#include "platform/menus.h"
+#include "platform/testdriver.h"
+
+namespace smoke {
+
+// The menu and item of the Quit command; {0, 0} when there is none.
+inline std::pair<int, int> quitItem() {
+  for (int menu : plat::test::menuBar())
+    for (int item = 1; item <= plat::countMenuItems(menu); ++item)
+      if (plat::menuItemText(menu, item) == "Quit") return {menu, item};
+  return {0, 0};
+}
+
+template <class Start, class Run>
+void startShowAndQuit(const std::string& title, Start start, Run run) {
+  plat::test::reset();
+  plat::setFrameTitle(title);  // as main passes it to init
+  start();
+  EXPECT_EQ(plat::frameTitle(), title);
+  ASSERT_FALSE(plat::test::menuBar().empty());
+  const auto [menu, item] = quitItem();
+  ASSERT_NE(menu, 0) << "no Quit item";
+  const plat::test::MenuItemInfo quit = plat::test::menuItem(menu, item);
+  EXPECT_EQ(quit.shortcut, 'Q');
+  EXPECT_TRUE(quit.enabled);
+  plat::test::shortcut('Q');
+  run();  // returns once the program has quit; runs out of input otherwise
+  EXPECT_TRUE(plat::quitRequested());
+}
+
+}  // namespace smoke

@@ -1,0 +1,6 @@
+#include "storygraph/app.h"
+#include "tests/smoke/smoke.h"
+
+TEST(Smoke, StorygraphStartsShowsItsMenusAndQuitsWithCtrlQ) {
+  smoke::startShowAndQuit("Storygraph", [] { storygraph::start(); }, [] { storygraph::run(); });
+}
