@@ -1,0 +1,181 @@
+// Several real processes share one records file, as the copies of a class do.
+#include <gtest/gtest.h>
+#include <csignal>
+#include <string>
+#include <vector>
+#include <sys/wait.h>
+#include <unistd.h>
+#include "platform/files.h"
+#include "platform/services.h"
+#include "records/addgame.h"
+#include "records/byteorder.h"
+#include "records/lock.h"
+#include "records/recfile.h"
+#include "records/validate.h"
+#include "helpers.h"
+
+namespace records {
+namespace {
+
+using recordstest::RecordsTest;
+
+constexpr int kAdders = 8;
+constexpr int kGamesEach = 50;
+
+// A child process: fresh state, waits on a scaled real clock (1/1000), shows nothing.
+void becomeHelperProcess(const std::string& path) {
+  resetState();
+  Hooks& h = hooks();
+  h.pause = [](int ms) { ::usleep(static_cast<useconds_t>(ms)); };
+  h.message = [](const plat::MacStr&) {};
+  h.cursor = [](plat::Cursor) {};
+  h.note = [](const plat::MacStr&) { ::_exit(4); };
+  setFatalExit([](int) { ::_exit(3); });
+  plat::setRandomSource({});
+  plat::seedRandomFromSystem();
+  State& s = state();
+  s.ZFSSAVE = s.ZFSREAD = path;
+  s.ZDIRREC = 1;
+  s.ZGAMESTREC = 2;
+}
+
+// The game of a score carries its score in its first shot, so a record written for one game
+// and listed for another shows.
+void makeGame(Record& j, int score) {
+  j.fill(0);
+  for (int i = 0; i < pm::kItems; ++i) {
+    setWordAt(j, pm::kX, i, static_cast<int16_t>((score + i) % 21));
+    setWordAt(j, pm::kY, i, static_cast<int16_t>((score * 3 + i) % 17));
+  }
+  setWord(j, pm::kShotCount, 1);
+  setSlotText(j, pm::kShots + pm::kShotLen, pm::kShotLen, "S" + std::to_string(score));
+}
+
+int waitExit(pid_t pid) {
+  int status = 0;
+  if (::waitpid(pid, &status, 0) != pid) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 100 + WTERMSIG(status);
+}
+
+TEST_F(RecordsTest, EightProcessesAddingAtOnceLoseNothing) {
+  const std::string path = newRecordsFile();
+  const std::string done = dir.file("done");
+  int go[2];
+  ASSERT_EQ(::pipe(go), 0);
+
+  std::vector<pid_t> adders;
+  for (int c = 0; c < kAdders; ++c) {
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      ::close(go[1]);
+      char b;
+      (void)!::read(go[0], &b, 1);   // all start when the parent closes the pipe
+      becomeHelperProcess(path);
+      for (int i = 0; i < kGamesEach; ++i) {
+        // Distinct scores in a scattered order, so the best games come at any moment.
+        const int score = 1 + ((c * kGamesEach + i) * 263) % (kAdders * kGamesEach);
+        makeGame(state().J, score);
+        addFinishedGame(score, "P" + std::to_string(c));
+        if (state().ZADDRECFAILED == -2) ::_exit(5);
+      }
+      ::_exit(0);
+    }
+    adders.push_back(pid);
+  }
+
+  // A reader lists the section over and over while the others write.
+  const pid_t reader = ::fork();
+  ASSERT_GE(reader, 0);
+  if (reader == 0) {
+    ::close(go[1]);
+    becomeHelperProcess(path);
+    int reads = 0;
+    for (;;) {
+      const bool finished = plat::fileExists(done);
+      if (!OPENZREADFILE()) ::_exit(6);
+      if (!GETDIRREC()) ::_exit(7);
+      const Record& h = state().H;
+      for (int r = 2; r <= word(h, dir::kCount); ++r)
+        if (wordAt(h, dir::kScores, wordAt(h, dir::kRanks, r)) >
+            wordAt(h, dir::kScores, wordAt(h, dir::kRanks, r - 1)))
+          ::_exit(8);
+      closeAllFiles();
+      ++reads;
+      if (finished) break;
+    }
+    ::_exit(reads > 1 ? 0 : 9);
+  }
+
+  ::close(go[0]);
+  ::close(go[1]);
+  for (const pid_t pid : adders) EXPECT_EQ(waitExit(pid), 0);
+  ASSERT_EQ(plat::replaceFile(done, {}), 0);
+  EXPECT_EQ(waitExit(reader), 0) << "the reader saw every directory valid and in score order";
+
+  State& s = state();
+  s.ZFSREAD = path;
+  ASSERT_TRUE(OPENZREADFILE());
+  ASSERT_TRUE(GETDIRREC());
+  EXPECT_EQ(word(s.H, dir::kCount), 10);
+  EXPECT_EQ(word(s.H, dir::kLock), 0);
+  EXPECT_EQ(slotText(s.H, dir::kHolder, dir::kHolderLen), "");
+  const int top = kAdders * kGamesEach;
+  for (int r = 1; r <= 10; ++r) {
+    const int slot = wordAt(s.H, dir::kRanks, r);
+    EXPECT_EQ(wordAt(s.H, dir::kScores, slot), top + 1 - r) << "rank " << r;
+    s.RN = static_cast<int16_t>(r);
+    GETGAMEREC();
+    EXPECT_EQ(s.MATCHERROR, 0) << "rank " << r;
+    EXPECT_EQ(slotText(s.J, pm::kShots + pm::kShotLen, pm::kShotLen),
+              "S" + std::to_string(top + 1 - r));
+  }
+  EXPECT_EQ(word(s.H, dir::kThreshold), top - 9);
+  closeAllFiles();
+}
+
+TEST_F(RecordsTest, CopyKilledWhileHoldingTheLockCostsTheNextWriterOneWait) {
+  const std::string path = newRecordsFile();
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    ::close(ready[0]);
+    becomeHelperProcess(path);
+    State& s = state();
+    s.RECID = 4321;
+    s.RECNAME = "DEAD";
+    if (!OPENZSAVEFILE() || !LOCKDIRREC()) ::_exit(2);
+    (void)!::write(ready[1], "x", 1);
+    for (;;) ::pause();
+  }
+  ::close(ready[1]);
+  char b;
+  ASSERT_EQ(::read(ready[0], &b, 1), 1);
+  ::kill(pid, SIGKILL);
+  EXPECT_EQ(waitExit(pid), 100 + SIGKILL);
+
+  std::vector<uint8_t> bytes;
+  ASSERT_EQ(plat::readFile(path, bytes), 0);
+  ASSERT_EQ(plat::getBE16(bytes.data() + 1024), 4321) << "the dead copy's word stays";
+
+  State& s = state();
+  s.ZFSSAVE = path;
+  makeGame(s.J, 55);
+  addFinishedGame(55, "AMY");
+  EXPECT_EQ(s.ZADDRECFAILED, 0);
+  EXPECT_EQ(clockMs, 5000 + 500) << "one five-second wait, then the pause after the update";
+  EXPECT_EQ(messages, std::vector<plat::MacStr>{kLockWaitMessage});
+  s.ZFSREAD = path;
+  ASSERT_TRUE(OPENZREADFILE());
+  ASSERT_TRUE(GETDIRREC());
+  EXPECT_EQ(word(s.H, dir::kLock), 0);
+  EXPECT_EQ(slotText(s.H, dir::kHolder, dir::kHolderLen), "");
+  EXPECT_EQ(word(s.H, dir::kCount), 1);
+  EXPECT_EQ(slotText(s.H, dir::kNames + dir::kNameLen, dir::kNameLen), "AMY");
+  closeAllFiles();
+}
+
+}  // namespace
+}  // namespace records
