@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAudioDevice>
-#include <QCoreApplication>
+#include <QApplication>
 #include <QMediaDevices>
 #include <chrono>
 #include <cmath>
@@ -12,6 +12,7 @@
 
 #include "platform/services.h"
 #include "platform/sound_internal.h"
+#include "platform/testdriver.h"
 
 namespace {
 
@@ -51,19 +52,13 @@ std::string aiff(int rate, int channels, const std::vector<int16_t>& samples) {
 
 class Sound : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    static int argc = 1;
-    static char name[] = "sound_test";
-    static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance()) new QCoreApplication(argc, argv);
-  }
   void SetUp() override {
+    test::reset();
     std::string tmpl = (fs::temp_directory_path() / "plimsound.XXXXXX").string();
     ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
     dir_ = tmpl;
     detail::setSoundDir(dir_.string());
-    detail::setSoundEnabled(true);
-    detail::soundLog().clear();
+    detail::setSoundEnabled(true);  // the driver starts tests silent
   }
   void TearDown() override {
     detail::drainSounds();
@@ -75,8 +70,9 @@ class Sound : public ::testing::Test {
   fs::path dir_;
 };
 
-TEST_F(Sound, MissingSoundPlaysNothingAndReturnsAtOnce) {
+TEST_F(Sound, MissingSoundPlaysNothingShowsNothingAndReturnsAtOnce) {
   const int before = detail::soundsStarted();
+  const auto windows = QApplication::topLevelWidgets().size();
   const auto t0 = std::chrono::steady_clock::now();
   playSound("sound7.aiff");
   playSound("soundAbsorber.aiff");
@@ -84,7 +80,10 @@ TEST_F(Sound, MissingSoundPlaysNothingAndReturnsAtOnce) {
   EXPECT_LT(spent, std::chrono::milliseconds(100));
   detail::drainSounds();
   EXPECT_EQ(detail::soundsStarted(), before);
-  EXPECT_EQ(detail::soundLog(), (std::vector<std::string>{"sound7.aiff", "soundAbsorber.aiff"}));
+  EXPECT_EQ(test::soundRequests(), (std::vector<std::string>{"sound7.aiff", "soundAbsorber.aiff"}));
+  QApplication::processEvents();
+  EXPECT_TRUE(test::alertsShown().empty());
+  EXPECT_EQ(QApplication::topLevelWidgets().size(), windows);
 }
 
 TEST_F(Sound, EveryRequestIsRecordedInOrder) {
