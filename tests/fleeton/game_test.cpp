@@ -356,5 +356,59 @@ TEST_F(MoveTest, EndDrawsThePathFromTheBank) {
   EXPECT_EQ(pixel(kWinGame, 404, 395), kYellow);  // the path covers the bank's centre only
 }
 
+// The head start on a scripted random source: a first direction, then per move r and, when the
+// robbers turn, the position in the list of allowed directions.
+class HeadStartTest : public FleetonTest {
+ protected:
+  void run(int gPart, int level, std::deque<int> draws) {
+    s.gPart = static_cast<int16_t>(gPart);
+    SetupGame(s);
+    Initialize(s);
+    s.LV = static_cast<int16_t>(level);
+    scriptRandom(std::move(draws));
+    FleetonGame(s);
+  }
+  std::pair<int, int> after(int move) {
+    return {(s.RX[move] - s.XO) / 20, (s.YO - s.RY[move]) / 20};
+  }
+};
+
+TEST_F(HeadStartTest, TurnsOnlyWithRSixtyEightOrMoreBeforeTheLastFiveMoves) {
+  struct Case { int level, r; std::pair<int, int> first; };
+  // Heading east at the bank the list is east, south, north; a turn takes the third: north.
+  const Case cases[] = {{6, 67, {1, 0}}, {6, 68, {0, 1}}, {6, 100, {0, 1}}, {5, 1, {0, 1}}};
+  for (const Case& c : cases) {
+    run(1, c.level, {kEast, c.r, 3});
+    EXPECT_EQ(after(1), c.first) << "level " << c.level << " r " << c.r;
+    EXPECT_EQ(s.UX, c.level);
+  }
+}
+
+TEST_F(HeadStartTest, StaysInsideTheHeadStartBox) {
+  for (uint32_t seed = 1; seed <= 20; ++seed) {
+    seededRandom(seed);
+    s.gPart = 3;
+    SetupGame(s);
+    Initialize(s);
+    s.LV = 40;
+    FleetonGame(s);
+    for (int n = 1; n <= 40; ++n) {
+      auto [x, y] = after(n);
+      EXPECT_LE(std::abs(x), 8) << seed;
+      EXPECT_LE(std::abs(y), 4) << seed;
+    }
+  }
+}
+
+TEST_F(HeadStartTest, BlocksNorthLastMoveLeadsBackTowardsMainStreet) {
+  // Three moves north; on the blocks-north graph the last one, two blocks from Main Street,
+  // becomes west.
+  run(2, 3, {kNorth, 1, 3, 1, 3, 1, 3});
+  EXPECT_EQ(after(2), std::pair(0, 2));
+  EXPECT_EQ(after(3), std::pair(-1, 2));
+  run(1, 3, {kNorth, 1, 3, 1, 3, 1, 3});
+  EXPECT_EQ(after(3), std::pair(0, 3));
+}
+
 }  // namespace
 }  // namespace fleeton::testing
