@@ -126,6 +126,11 @@ int RecordFile::open(const std::string& path, bool writable) {
   close();
   const int fd = openRetry(path.c_str(), writable ? O_RDWR : O_RDONLY);
   if (fd < 0) return fail();
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {  // a folder opens for reading, uselessly
+    ::close(fd);
+    return setResult(paramErr);
+  }
   fd_ = fd;
   writable_ = writable;
   path_ = path;

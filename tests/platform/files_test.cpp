@@ -122,6 +122,8 @@ TEST_F(Files, FailuresGiveResultCodes) {
   EXPECT_EQ(f.writeRecord(0, buf), fnOpnErr);
   EXPECT_FALSE(f.tryLock(0, 2, true));
   EXPECT_EQ(f.open(dir_.string(), true), paramErr);           // a folder
+  EXPECT_EQ(f.open(dir_.string(), false), paramErr);
+  EXPECT_FALSE(f.isOpen());
   EXPECT_EQ(f.create(path("no/such/folder/x")), fnfErr);
 
   struct Case { int err; int code; };
