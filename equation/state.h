@@ -15,7 +15,7 @@ struct State {
   // Line placement.
   int QY = 0, QW = 0;             // text row and message row, logical units
   int QSTART = 1, QHMAX = 39;     // first column and column limit (defined before any placement)
-  int ZARROWX = 8, ZARROWY = 0;   // logical point where the text starts
+  int ZARROWX = 8;                // logical x where the text starts (its row is the shell's ZARROWY)
   int QCXS = 6, QCY = 0;          // caret x in front of the first column, caret baseline
   int ZEQFRAMEX1 = 0, ZEQFRAMEY1 = 0, ZEQFRAMEX2 = 0, ZEQFRAMEY2 = 0;  // frame, window pixels
 
@@ -23,8 +23,6 @@ struct State {
   int QLEFT = 0, QRIGHT = 0, QSX = 0;  // columns left and right of it, characters left of it
   int QCX = 6;                         // its logical x: QCXS + 8 * QLEFT
   int QEDITON = -1;                    // -1 while the caret is shown
-  int ZCARETSTATE = 0;                 // -1 drawn, 0 erased
-  uint32_t ZCARETLASTDONE = 0;         // tick of the last toggle
   int ZCURSORX = 0, ZCURSORY = 0;      // where the caret routines draw
 
   // Selection.
@@ -34,17 +32,17 @@ struct State {
   int MBASECPOS = 0, OLDCPOS = 0, NEWCPOS = 0;
   int ZDRAGKIND = 1;              // 1 plain drag, 2 Shift-extension
   int INVSTARTCHAR = 0, INVENDCHAR = 0;  // characters of QS covered (from 1)
-  plat::MacStr ZTEXT;             // selected or clipboard text
+  plat::MacStr ZTEXT;             // the selected or pasted text
   int ZTEXTSHOWLEN = 0;           // its columns
 
   // Mode, message and exit.
   int QFLAG = 0;                  // the service mode that started the editor
-  int ZATEQARROW = 0;             // -1 while the editor owns the input
   int QMSTATE = 0;                // 0 none, 1 result, 2 syntax message, 3 prompt, 4 editor error
   int QERROR = 0;                 // syntax message number
   int POSTQMESS = 0;              // the program's message number
   int QEXIT = 0;                  // 0 equation accepted, 1 button (or practice-line Return)
   int QDS = 0;                    // Vorbit: cleared by any key in the line
+  int QJ = 1;                     // columns of the last insertion (2 with an automatic "(")
 
   // Checker results.
   plat::MacStr QZ;                // normalised text
