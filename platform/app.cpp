@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QMainWindow>
@@ -13,6 +14,7 @@
 #include <QScreen>
 #include <unistd.h>
 #include "platform/app.h"
+#include "platform/window.h"
 #include "platform/layer.h"
 
 #ifndef PLIM_DATA_DIR
@@ -30,7 +32,37 @@ class Frame : public QMainWindow {
     e->ignore();
     requestQuit();
   }
+  // Keys typed while no window has the keyboard.
+  void keyPressEvent(QKeyEvent* e) override {
+    const int key = macKeyOf(*e);
+    if (!key || modalBlocks(0)) return;
+    Event ev;
+    ev.kind = EventKind::Key;
+    ev.window = frontWindow();
+    ev.key = key;
+    ev.modifiers = modifiersOf(int(e->modifiers()));
+    queueEvent(ev);
+  }
 };
+
+// Coming back to the application after it was left is a Resume event.
+void watchActivation() {
+  QObject::connect(layer().app, &QGuiApplication::applicationStateChanged, layer().app,
+                   [](Qt::ApplicationState st) {
+                     static bool seenActive = false, away = false;
+                     if (st == Qt::ApplicationActive) {
+                       if (away) {
+                         Event e;
+                         e.kind = EventKind::Resume;
+                         queueEvent(e);
+                       }
+                       seenActive = true;
+                       away = false;
+                     } else if (seenActive) {
+                       away = true;
+                     }
+                   });
+}
 
 QString serverName(const std::string& appName) {
   return QString::fromStdString("plimora-" + appName + "-" + std::to_string(getuid()));
@@ -88,6 +120,17 @@ bool handOver(const std::string& appName, const QStringList& files) {
 
 }  // namespace
 
+void setUpApp() {
+  static bool done = false;
+  if (done || !layer().app) return;
+  done = true;
+  loadFonts();
+  // The same look and the same widths on every machine.
+  QApplication::setStyle(QStringLiteral("Fusion"));
+  QApplication::setFont(qfontFor(kSystemFont, 12, 0));
+  watchActivation();
+}
+
 void createFrame(int w, int h) {
   Layer& s = layer();
   if (s.frame) return;
@@ -133,7 +176,7 @@ bool init(int& argc, char** argv, const std::string& appName, const std::string&
   if (handOver(appName, files)) return false;
   listen(appName);
 
-  loadFonts();
+  setUpApp();
   int w = 1024, h = 768;
   if (QScreen* scr = QGuiApplication::primaryScreen()) {
     const QRect avail = scr->availableGeometry();
@@ -141,17 +184,6 @@ bool init(int& argc, char** argv, const std::string& appName, const std::string&
     h = std::min(h, avail.height() - 60);
   }
   createFrame(w, h);
-  QObject::connect(s.app, &QGuiApplication::applicationStateChanged, s.app, [](Qt::ApplicationState st) {
-    static bool wasAway = false;
-    if (st != Qt::ApplicationActive) {
-      wasAway = true;
-    } else if (wasAway) {
-      wasAway = false;
-      Event e;
-      e.kind = EventKind::Resume;
-      queueEvent(e);
-    }
-  });
   for (const QString& f : files) queueOpen(f);
   return true;
 }

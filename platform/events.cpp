@@ -131,17 +131,7 @@ int macKeyOf(const QKeyEvent& e) {
 void repaintDirty(bool force) {
   Layer& s = layer();
   const int64_t now = nowTicks();
-  if (!force && now == s.lastRepaint) {
-    // Once per tick: catch up at the next one.
-    if (!s.repaintScheduled && s.app) {
-      s.repaintScheduled = true;
-      QTimer::singleShot(std::max(1, msUntil(now + 1)), s.app, [] {
-        layer().repaintScheduled = false;
-        repaintDirty(false);
-      });
-    }
-    return;
-  }
+  if (!force && now == s.lastRepaint) return;  // the scheduled catch-up comes next tick
   bool any = false;
   for (auto& [num, w] : s.windows) {
     if (!w->dirty) continue;
@@ -150,6 +140,17 @@ void repaintDirty(bool force) {
     if (w->canvas) w->canvas->update();
   }
   if (any) s.lastRepaint = now;
+}
+
+// Drawing only marks the window: the screen catches up when Qt next runs, a tick later at most.
+void scheduleRepaint() {
+  Layer& s = layer();
+  if (s.repaintScheduled || !s.app) return;
+  s.repaintScheduled = true;
+  QTimer::singleShot(1000 / 60, s.app, [] {
+    layer().repaintScheduled = false;
+    repaintDirty(true);
+  });
 }
 
 void pumpNow() {

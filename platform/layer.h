@@ -126,7 +126,8 @@ void queueEvent(Event e);                // stamps the time
 bool isInput(EventKind k);
 int modifiersOf(int qtModifiers);        // Qt modifier bits to ours
 int macKeyOf(const QKeyEvent& e);        // 0 for keys the programs never see
-void repaintDirty(bool force);           // copies changed images to the screen
+void repaintDirty(bool force);           // copies changed images to the screen (once a tick)
+void scheduleRepaint();                  // a repaint of marked windows when Qt next runs
 void pumpNow();                          // handles what Qt has, without blocking
 void resetEvents();
 void fireTimer();                        // runs the timer's procedure and sets its next firing
@@ -153,6 +154,7 @@ void chooseItem(int menu, int item);     // queues the choice when the item can 
 void createMenuBar();
 
 // app.cpp
+void setUpApp();                         // fonts, style, activation watch: once per application
 void createFrame(int w, int h);
 void forceScreen(int w, int h);
 

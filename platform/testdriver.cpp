@@ -25,14 +25,14 @@ void ensureApp() {
   if (s.app) return;
   if (QApplication::instance()) {
     s.app = qobject_cast<QApplication*>(QApplication::instance());
-    return;
+  } else {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "plimtest";
+    static char* argv[] = {name, nullptr};
+    s.app = new QApplication(argc, argv);
   }
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "plimtest";
-  static char* argv[] = {name, nullptr};
-  s.app = new QApplication(argc, argv);
-  loadFonts();
+  setUpApp();
 }
 
 }  // namespace

@@ -189,7 +189,7 @@ PortState* portOf(int win) {
 void requestRepaint(int win) {
   if (WindowRec* w = windowRec(win)) {
     w->dirty = true;
-    repaintDirty(false);
+    scheduleRepaint();
   }
 }
 

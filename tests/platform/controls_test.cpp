@@ -4,11 +4,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
 
 #include "platform/canvas.h"
 #include "platform/controls.h"
+#include "platform/port.h"
 #include "platform/testdriver.h"
 #include "platform/window.h"
 
@@ -42,6 +44,20 @@ TEST_F(Controls, ANumberThatExistsIsReplacedAndRemovingAnAbsentOneIsHarmless) {
   removeControl(1, 5);
   EXPECT_FALSE(controlExists(1, 5));
   EXPECT_EQ(controlKind(1, 5), ControlKind::None);
+}
+
+TEST_F(Controls, EveryKindAsPeopleSeeIt) {
+  addPushButton(1, 1, {10, 10, 110, 50}, "Start\rGame");
+  addPushButton(1, 2, {120, 10, 200, 30}, "OK");
+  setDefaultButton(1, 2);
+  addPushButton(1, 3, {210, 10, 290, 30}, "Dimmed");
+  enableControl(1, 3, false);
+  addRadioButton(1, 4, {10, 60, 150, 80}, "Radio on", 1);
+  addCheckBox(1, 5, {10, 90, 150, 110}, "Check off", 0);
+  addStaticText(1, 6, {160, 60, 390, 110}, "Static text\rsecond line");
+  addEditText(1, 7, {10, 130, 200, 150}, "edit field");
+  test::screenshot(1, "platform-controls");
+  SUCCEED();
 }
 
 TEST_F(Controls, StatesHiddenDimmedEnabledAndDefault) {
@@ -153,6 +169,26 @@ TEST_F(Controls, StaticTextTakesThePortFontAndAnEmptyFieldPaintsNothing) {
   // A click on static text is a click on the window.
   test::click(1, {15, 15});
   EXPECT_EQ(next().kind, EventKind::MouseDown);
+}
+
+TEST_F(Controls, FieldsKeepThePortFontTheyWereMadeWith) {
+  textFont(kMonaco);
+  textSize(9);
+  addStaticText(1, 1, {10, 10, 200, 30}, "fixed");
+  textFont(kApplFont);
+  textSize(18);
+  addEditText(1, 2, {10, 40, 200, 70}, "big");
+  textSize(10);
+  QLabel* label = nullptr;
+  QLineEdit* field = nullptr;
+  for (QWidget* w : QApplication::allWidgets()) {
+    if (auto* l = qobject_cast<QLabel*>(w)) label = l;
+    if (auto* f = qobject_cast<QLineEdit*>(w)) field = f;
+  }
+  ASSERT_TRUE(label && field);
+  EXPECT_EQ(label->font().family(), detail::qfontFor(kMonaco, 9, 0).family());
+  EXPECT_EQ(label->font().pixelSize(), 9);
+  EXPECT_EQ(field->font().pixelSize(), 18);
 }
 
 struct FilterCase {

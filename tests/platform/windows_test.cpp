@@ -4,6 +4,10 @@
 
 #include <sys/resource.h>
 
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
 #include <chrono>
 #include <thread>
 
@@ -45,6 +49,33 @@ TEST_F(Windows, PlacementTitlesAndOrder) {
   closeWindow(2);
   EXPECT_EQ(port(), 0);
   EXPECT_EQ(frontWindow(), 0);
+}
+
+TEST_F(Windows, TheContentLandsOnItsRectangleAndClosingActivatesNothingBehindTheProgramsBack) {
+  openWindow(1, "a", {30, 40, 230, 140});
+  openWindow(2, "b", {0, 0, 100, 100});
+  openWindow(3, "c", {300, 300, 400, 400});
+  selectWindow(1);
+  QMdiArea* area = nullptr;
+  for (QWidget* w : QApplication::allWidgets())
+    if (auto* a = qobject_cast<QMdiArea*>(w)) area = a;
+  ASSERT_NE(area, nullptr);
+  for (QMdiSubWindow* sub : area->subWindowList()) {
+    const QPoint at = sub->widget()->mapTo(area->viewport(), QPoint(0, 0));
+    const QString t = sub->windowTitle();
+    const Rect want = contentRect(t == "a" ? 1 : t == "b" ? 2 : 3);
+    EXPECT_EQ(at.x(), want.left) << t.toStdString();
+    EXPECT_EQ(at.y(), want.top) << t.toStdString();
+    EXPECT_EQ(sub->widget()->width(), want.width());
+  }
+  EXPECT_EQ(contentRect(2), (Rect{350, 250, 450, 350}));
+  while (waitEvent(0).kind != EventKind::None) {
+  }
+  closeWindow(1);
+  closeWindow(3);
+  QApplication::processEvents();
+  EXPECT_EQ(waitEvent(0).kind, EventKind::None);
+  EXPECT_EQ(frontWindow(), 2);
 }
 
 TEST_F(Windows, APictureOfACoveredWindowIsCorrectAndDrawsBack) {
