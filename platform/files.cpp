@@ -209,8 +209,13 @@ int64_t RecordFile::size() {
   return st.st_size;
 }
 
+// On failure errno tells why: EAGAIN or EACCES while another holder has the range, anything
+// else when waiting cannot help (EBADF: not open, or an exclusive lock on a read-only open).
 bool RecordFile::tryLock(int64_t offset, int64_t len, bool exclusive) {
-  if (fd_ < 0) return false;
+  if (fd_ < 0) {
+    errno = EBADF;
+    return false;
+  }
   struct flock fl {};
   fl.l_type = exclusive ? F_WRLCK : F_RDLCK;
   fl.l_whence = SEEK_SET;

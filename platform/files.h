@@ -50,7 +50,8 @@ class RecordFile {
   int64_t size();
 
   // Open-file-description byte-range locks: released on close and when the process dies.
-  // tryLock returns true when taken at once.
+  // tryLock returns true when taken at once; on failure errno is EAGAIN or EACCES while
+  // another holder has the range, anything else when waiting cannot help.
   bool tryLock(int64_t offset, int64_t len, bool exclusive);
   void unlock(int64_t offset, int64_t len);
 

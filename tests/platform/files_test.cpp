@@ -120,7 +120,9 @@ TEST_F(Files, FailuresGiveResultCodes) {
   uint8_t buf[kRecordSize];
   EXPECT_EQ(f.readRecord(0, buf), fnOpnErr);
   EXPECT_EQ(f.writeRecord(0, buf), fnOpnErr);
+  errno = EAGAIN;
   EXPECT_FALSE(f.tryLock(0, 2, true));
+  EXPECT_EQ(errno, EBADF) << "waiting cannot help";
   EXPECT_EQ(f.open(dir_.string(), true), paramErr);           // a folder
   EXPECT_EQ(f.open(dir_.string(), false), paramErr);
   EXPECT_FALSE(f.isOpen());
@@ -240,11 +242,18 @@ TEST_F(Files, LocksOfTwoOpenFilesAndClose) {
   ASSERT_EQ(b.open(path("shared.plimrec"), true), noErr);
   ASSERT_TRUE(a.tryLock(0, 2, true));
   EXPECT_FALSE(b.tryLock(0, 2, true));
+  EXPECT_TRUE(errno == EAGAIN || errno == EACCES) << "worth waiting for";
   a.unlock(0, 2);
   EXPECT_TRUE(b.tryLock(0, 2, true));
   EXPECT_FALSE(a.tryLock(0, 2, false));
   b.close();
   EXPECT_TRUE(a.tryLock(0, 2, true));
+
+  RecordFile reader;
+  ASSERT_EQ(reader.open(path("shared.plimrec"), false), noErr);
+  EXPECT_FALSE(reader.tryLock(4096, 2, true));
+  EXPECT_EQ(errno, EBADF) << "a read-only open never gets an exclusive lock";
+  EXPECT_TRUE(reader.tryLock(4096, 2, false));
 }
 
 TEST_F(Files, ReplaceFile) {
