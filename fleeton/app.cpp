@@ -143,25 +143,29 @@ void KeyPress(State& s, int win) {
   }
 }
 
-// A button acts only through the window that owns it.
+// A button acts only through the window that owns it. The buttons of the introduction and of
+// the game also need that window to hold the map that was set up last: a lesson or game left
+// open behind a newer one no longer owns the picking state.
 void MouseClickBtn(State& s, int win) {
+  const bool intro = win == kWinIntro && s.mapWin == kWinIntro;
+  const bool game = win == kWinGame && s.mapWin == kWinGame;
   switch (s.eventid) {
     case kBtnContinue:
-      if (win != kWinIntro) return;
+      if (!intro) return;
       s.Trace = static_cast<int16_t>(s.Trace + 1);
       IntroFleeton(s);
       break;
     case kBtnGameVert:
-      if (win == kWinGame) btnVertBlockade_Click(s);
+      if (game) btnVertBlockade_Click(s);
       break;
     case kBtnGameHorz:
-      if (win == kWinGame) btnHorzBlockade_Click(s);
+      if (game) btnHorzBlockade_Click(s);
       break;
     case kBtnIntroVert:
-      if (win == kWinIntro) btnIntroVertBlockade_Click(s);
+      if (intro) btnIntroVertBlockade_Click(s);
       break;
     case kBtnIntroHorz:
-      if (win == kWinIntro) btnIntroHorzBlockade_Click(s);
+      if (intro) btnIntroHorzBlockade_Click(s);
       break;
     case kBtnStartGame:
       if (!isPreGame(win)) return;
@@ -171,7 +175,7 @@ void MouseClickBtn(State& s, int win) {
       FleetonGame(s);
       break;
     case kBtnPlayAgain:
-      if (win != kWinGame) return;
+      if (!game) return;
       setField(kWinGame, 7, "");
       setField(kWinGame, 8, "");
       FleetonGame(s);

@@ -21,6 +21,7 @@ TEST_F(FleetonTest, MenusOfTheFrame) {
   EXPECT_EQ(menuItem(kMenuPrograms, 5).text, "Fleeton:  Blocks North of Main Street");
   EXPECT_EQ(menuItem(kMenuPrograms, 7).text, "Fleeton:  Angle with East Main Street");
   EXPECT_EQ(plat::windowTitle(kWinWelcome), "Welcome");
+  plat::test::screenshot(kWinWelcome, "fleeton-welcome");
 
   plat::test::shortcut('Q');
   pump();
@@ -205,6 +206,22 @@ TEST_F(FleetonTest, PreGameScreenIgnoresNumberClicksAndForeignReturn) {
   plat::test::key(plat::kKeyReturn);
   pump();
   EXPECT_FALSE(plat::windowExists(kWinGame));
+}
+
+TEST_F(FleetonTest, AnIntroductionLeftBehindAGameNoLongerActs) {
+  plat::test::chooseMenu(kMenuPrograms, 1);
+  pump();
+  plat::test::chooseMenu(kMenuApp, 1);  // the about box in front keeps the lesson open
+  pump();
+  plat::test::chooseMenu(kMenuPrograms, 3);
+  pump();
+  press(kWinPreGame1, kBtnStartGame);
+  ASSERT_TRUE(plat::windowExists(kWinIntro));
+  plat::selectWindow(kWinIntro);
+  press(kWinIntro, kBtnContinue);
+  EXPECT_EQ(s.Trace, 0);
+  EXPECT_TRUE(s.EnableNumbers);  // the game's numbers
+  EXPECT_EQ(s.mapWin, kWinGame);
 }
 
 TEST_F(FleetonTest, GameInProgressScreenshot) {
