@@ -21,6 +21,9 @@ TEST_F(FleetonTest, MenusOfTheFrame) {
   EXPECT_EQ(menuItem(kMenuPrograms, 5).text, "Fleeton:  Blocks North of Main Street");
   EXPECT_EQ(menuItem(kMenuPrograms, 7).text, "Fleeton:  Angle with East Main Street");
   EXPECT_EQ(plat::windowTitle(kWinWelcome), "Welcome");
+  int redInTitle = 0;  // "Fleeton!" in plain red, 48 point, its baseline at 195
+  for (int x = 300; x < 660; ++x) redInTitle += pixel(kWinWelcome, x, 185) == kRed;
+  EXPECT_GT(redInTitle, 10);
   plat::test::screenshot(kWinWelcome, "fleeton-welcome");
 
   plat::test::shortcut('Q');
