@@ -13,6 +13,8 @@ namespace {
 // 22-character salt, "$", a 43-character hash): it fits the slot's 101 characters.
 constexpr unsigned long long kOpsLimit = crypto_pwhash_OPSLIMIT_INTERACTIVE;
 constexpr std::size_t kMemLimit = crypto_pwhash_MEMLIMIT_INTERACTIVE;
+unsigned long long gOpsLimit = kOpsLimit;
+std::size_t gMemLimit = kMemLimit;
 constexpr std::string_view kHashPrefix = "$argon2id$";
 
 bool isHash(const plat::MacStr& stored) { return stored.starts_with(kHashPrefix); }
@@ -35,6 +37,15 @@ bool ready() {
 
 }  // namespace
 
+void setPasswordHashCost(unsigned long long opsLimit, std::size_t memLimit) {
+  gOpsLimit = opsLimit;
+  gMemLimit = memLimit;
+}
+void resetPasswordHashCost() {
+  gOpsLimit = kOpsLimit;
+  gMemLimit = kMemLimit;
+}
+
 void wipePassword(plat::MacStr& s) {
   if (!s.empty()) sodium_memzero(s.data(), s.size());
   s.clear();
@@ -51,7 +62,7 @@ plat::MacStr storedPasswordForm(const plat::MacStr& typed) {
     return out;
   }
   char hash[crypto_pwhash_STRBYTES];
-  if (crypto_pwhash_str(hash, typed.data(), typed.size(), kOpsLimit, kMemLimit) != 0) return {};
+  if (crypto_pwhash_str(hash, typed.data(), typed.size(), gOpsLimit, gMemLimit) != 0) return {};
   return plat::MacStr(hash);
 }
 

@@ -2,6 +2,7 @@
 // as an Argon2id hash string; the blank password (">") keeps its scrambled form, as do the
 // passwords of files made before hashing. Plain passwords are wiped in place after use.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include "platform/types.h"
 
@@ -21,6 +22,10 @@ bool isBlankPassword(const plat::MacStr& stored);
 // password given in this visit (MATCHEDPASSWD) opens neither it nor DISKMASTERPASS.
 int16_t SECURITYFAILED(const plat::MacStr& DISKPASS, const plat::MacStr& DISKMASTERPASS,
                        const plat::MacStr& MATCHEDPASSWD);
+
+// The hash's cost. Tests lower it to keep fast; verifying takes the cost stored in the string.
+void setPasswordHashCost(unsigned long long opsLimit, std::size_t memLimit);
+void resetPasswordHashCost();
 
 // Overwrites the text's bytes, then empties it.
 void wipePassword(plat::MacStr& s);

@@ -10,6 +10,7 @@
 #include "records/fatal.h"
 #include "records/hooks.h"
 #include "records/layout.h"
+#include "records/password.h"
 #include "records/startup.h"
 #include "records/state.h"
 
@@ -56,6 +57,7 @@ class RecordsTest : public ::testing::Test {
     records::resetState();
     records::resetHooks();
     records::setFatalExit({});
+    records::resetPasswordHashCost();
   }
 
   // A new, empty records file in the temporary folder.
