@@ -102,6 +102,33 @@ TEST_F(GameTest, CaughtGameNeverMovesAgain) {
   EXPECT_EQ(text(kWinGame, 13), "Level 7\rof 40");
 }
 
+TEST_F(GameTest, ABlockadeCoveringTheRobbersCatchesThem) {
+  struct Case { int dx, dy; bool vertical; };
+  for (const Case c : {Case{0, 1, true}, Case{0, -1, true}, Case{1, 0, false}, Case{-1, 0, false}}) {
+    startGame();
+    const int moves = s.UX;
+    pick(kWinGame, s.CX + c.dx, s.CY + c.dy);
+    press(kWinGame, c.vertical ? kBtnGameVert : kBtnGameHorz);
+    EXPECT_TRUE(s.GameOver) << c.dx << "," << c.dy;
+    EXPECT_EQ(s.UX, moves);
+    EXPECT_EQ(text(kWinGame, 12), "You caught them!");
+  }
+}
+
+TEST_F(GameTest, BlockadeAtTheCityLimitsMarksTwoIntersections) {
+  startGame();
+  pick(kWinGame, -12, 5);
+  press(kWinGame, kBtnGameHorz);
+  EXPECT_EQ(s.SE[0][13], 1);
+  EXPECT_EQ(s.SE[1][13], 1);
+  EXPECT_EQ(s.SE[2][13], 0);
+  pick(kWinGame, 6, -8);
+  press(kWinGame, kBtnGameVert);
+  EXPECT_EQ(s.SE[18][0], 1);
+  EXPECT_EQ(s.SE[18][1], 1);
+  EXPECT_EQ(s.SE[18][2], 0);
+}
+
 TEST_F(GameTest, ReturnDoesNothingInAGame) {
   startGame();
   plat::test::key(plat::kKeyReturn);
