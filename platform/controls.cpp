@@ -249,7 +249,7 @@ void removeControl(int win, int id) {
   w->controls.erase(it);
   if (w->focus == id) {
     w->focus = 0;
-    if (w->canvas) w->canvas->setFocus();
+    applyFocus(*w);
   }
   if (w->defaultButton == id) w->defaultButton = 0;
 }
@@ -320,7 +320,10 @@ void enableControl(int win, int id, bool enabled) {
   ControlRec* c = controlRec(win, id);
   if (!c) return;
   c->enabled = enabled;
-  if (c->widget) c->widget->setEnabled(enabled);
+  if (!c->widget) return;
+  c->widget->setEnabled(enabled);
+  // A dimmed control lets its clicks through to the window beneath it.
+  if (c->kind != ControlKind::StaticText) c->widget->setAttribute(Qt::WA_TransparentForMouseEvents, !enabled);
 }
 
 bool controlEnabled(int win, int id) {
@@ -354,13 +357,8 @@ void setFocus(int win, int id) {
   WindowRec* w = windowRec(win);
   if (!w) return;
   ControlRec* c = controlRec(win, id);
-  if (!c || c->kind != ControlKind::EditText || !c->widget) {
-    w->focus = 0;
-    if (w->canvas) w->canvas->setFocus();
-    return;
-  }
-  w->focus = id;
-  c->widget->setFocus();
+  w->focus = c && c->kind == ControlKind::EditText && c->widget ? id : 0;
+  applyFocus(*w);
 }
 
 int focusedField(int win) {

@@ -136,6 +136,7 @@ void fireTimer();                        // runs the timer's procedure and sets 
 WindowRec* windowRec(int num);
 int windowOfWidget(const QWidget* w);    // the window whose canvas holds w, else 0
 void userActivated(int num);
+void applyFocus(WindowRec& w);           // Qt's focus to the window's field or canvas
 void mouseDownAt(WindowRec& w, Point p, int clicks, int modifiers);
 void closeAllWindows();
 bool modalBlocks(int num);               // a modal window is open and it is not `num`

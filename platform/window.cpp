@@ -101,8 +101,8 @@ void raise(WindowRec& w) {
   selfActivating = true;
   w.sub->raise();
   if (w.visible) s.mdi->setActiveSubWindow(w.sub);
-  if (w.focus == 0 && w.canvas) w.canvas->setFocus();
   selfActivating = false;
+  applyFocus(w);
 }
 
 void connectActivation() {
@@ -121,6 +121,19 @@ void connectActivation() {
 }
 
 }  // namespace
+
+// Gives Qt's keyboard focus to the window's field, or to its canvas, when the window is in
+// front; a back window gets it when it comes forward. Never counts as the user's activation.
+void applyFocus(WindowRec& w) {
+  if (frontWindow() != w.num) return;
+  QWidget* target = w.canvas;
+  if (auto it = w.controls.find(w.focus); it != w.controls.end() && it->second.widget)
+    target = it->second.widget;
+  if (!target) return;
+  selfActivating = true;
+  target->setFocus();
+  selfActivating = false;
+}
 
 WindowRec* windowRec(int num) {
   auto& ws = layer().windows;
@@ -303,7 +316,9 @@ void showWindow(int num, bool visible) {
   WindowRec* w = windowRec(num);
   if (!w || w->visible == visible) return;
   w->visible = visible;
+  selfActivating = true;
   if (w->sub) w->sub->setVisible(visible);
+  selfActivating = false;
   if (visible) {
     raise(*w);
     Event ev;

@@ -6,6 +6,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QWindow>
+#include <QPushButton>
 #include <QWidget>
 
 #include "platform/canvas.h"
@@ -103,6 +106,36 @@ TEST_F(Controls, AClickOnADimmedButtonReachesTheProgramAsAWindowClick) {
   enableControl(1, 3, true);
   test::click(1, {20, 15});
   EXPECT_EQ(next().kind, EventKind::Control);
+}
+
+// Press and release at a point of a widget, delivered to its top-level window as the window
+// system delivers a click: Qt finds the widget under the point.
+void realClick(QWidget* w, QPoint at) {
+  QWindow* top = w->window()->windowHandle();
+  ASSERT_NE(top, nullptr);
+  const QPointF local(w->mapTo(w->window(), at)), global(w->mapToGlobal(at));
+  QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(top, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(top, &release);
+}
+
+TEST_F(Controls, RealClicksOnEnabledAndDimmedButtons) {
+  addPushButton(1, 3, {40, 50, 120, 70}, "Go");
+  QPushButton* button = nullptr;
+  for (QWidget* w : QApplication::allWidgets())
+    if (auto* b = qobject_cast<QPushButton*>(w)) button = b;
+  ASSERT_NE(button, nullptr);
+  realClick(button, {5, 6});
+  Event e = next();
+  EXPECT_EQ(e.kind, EventKind::Control);
+  EXPECT_EQ(e.control, 3);
+  enableControl(1, 3, false);
+  realClick(button, {5, 6});
+  e = next();
+  EXPECT_EQ(e.kind, EventKind::MouseDown);
+  EXPECT_EQ(e.where, (Point{45, 56}));  // in window coordinates
+  EXPECT_EQ(e.clicks, 1);
 }
 
 TEST_F(Controls, RadioButtonsAndCheckBoxesKeepTheProgramsValueWhenClicked) {

@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QWindow>
 
 #include <chrono>
 #include <thread>
@@ -76,6 +78,36 @@ TEST_F(Windows, TheContentLandsOnItsRectangleAndClosingActivatesNothingBehindThe
   QApplication::processEvents();
   EXPECT_EQ(waitEvent(0).kind, EventKind::None);
   EXPECT_EQ(frontWindow(), 2);
+}
+
+TEST_F(Windows, ARealClickOnABackWindowActivatesItAndIsNotPassedOn) {
+  openWindow(1, "left", {10, 10, 110, 110});
+  openWindow(2, "right", {200, 10, 300, 110});
+  while (waitEvent(0).kind != EventKind::None) {
+  }
+  QWidget* left = nullptr;
+  for (QWidget* w : QApplication::allWidgets())
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(w); sub && sub->windowTitle() == "left") left = sub->widget();
+  ASSERT_NE(left, nullptr);
+  auto click = [&](QPoint at) {
+    QWindow* top = left->window()->windowHandle();
+    const QPointF local(left->mapTo(left->window(), at)), global(left->mapToGlobal(at));
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(top, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(top, &release);
+    QApplication::processEvents();
+  };
+  click({20, 30});
+  Event e = waitEvent(0);
+  EXPECT_EQ(e.kind, EventKind::Activate);
+  EXPECT_EQ(e.window, 1);
+  EXPECT_EQ(waitEvent(0).kind, EventKind::None);
+  EXPECT_EQ(frontWindow(), 1);
+  click({20, 30});
+  e = waitEvent(0);
+  EXPECT_EQ(e.kind, EventKind::MouseDown);
+  EXPECT_EQ(e.where, (Point{20, 30}));
 }
 
 TEST_F(Windows, APictureOfACoveredWindowIsCorrectAndDrawsBack) {
