@@ -126,6 +126,24 @@ TEST_F(FleetonTest, IntroductionRunsToFreePractice) {
   EXPECT_EQ(text(kWinIntro, 8), "-4 , 8  Horizontal");
 }
 
+TEST_F(FleetonTest, IntroductionCityLimitsFrameIsThreePixelsThick) {
+  plat::test::chooseMenu(kMenuPrograms, 1);
+  pump();
+  press(kWinIntro, kBtnContinue);
+  press(kWinIntro, kBtnContinue);  // step 2
+  EXPECT_EQ(text(kWinIntro, 14),
+            "The robbers will escape if they can reach the city limits\rat the edge of the grid.");
+  for (int x : {165, 167, 649, 651}) EXPECT_EQ(pixel(kWinIntro, x, 300), kRed) << x;
+  for (int y : {232, 234, 556, 558}) EXPECT_EQ(pixel(kWinIntro, 300, y), kRed) << y;
+  EXPECT_EQ(pixel(kWinIntro, 164, 300), kWhite);
+  EXPECT_EQ(pixel(kWinIntro, 652, 300), kWhite);
+  EXPECT_EQ(pixel(kWinIntro, 408, 150), kRed);     // the city-limits arrow
+  EXPECT_EQ(pixel(kWinIntro, 408, 300), kStreet);  // the street the bank arrow covered, mended
+  press(kWinIntro, kBtnContinue);                  // step 3 wipes the arrow and the frame
+  EXPECT_EQ(pixel(kWinIntro, 408, 150), kWhite);
+  EXPECT_EQ(pixel(kWinIntro, 166, 300), kWhite);
+}
+
 TEST_F(FleetonTest, IntroductionStartsAgainFromStepZero) {
   plat::test::chooseMenu(kMenuPrograms, 1);
   pump();
