@@ -48,7 +48,7 @@ int16_t slotForNewGame(const Record& h, int count) {
 
 }  // namespace
 
-void ADDPUTGAMEREC() {
+void insertIntoDirectory() {
   State& s = state();
   Record& h = s.H;
   int count = word(h, dir::kCount);
@@ -72,6 +72,11 @@ void ADDPUTGAMEREC() {
   setSlotText(h, dir::kNames + s.MYREC * dir::kNameLen, dir::kNameLen, s.RECNAME);
   setSlotText(h, dir::kDates + s.MYREC * dir::kDateLen, dir::kDateLen, s.RECDATE);
   setWordAt(h, dir::kIds, s.MYREC, s.RECID);
+}
+
+void ADDPUTGAMEREC() {
+  State& s = state();
+  insertIntoDirectory();
 
   // The game record goes out, and to the disk, before the directory that points to it.
   s.ZGAMEREC = static_cast<int16_t>(s.ZGAMESTREC + s.MYREC - 1);

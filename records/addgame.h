@@ -14,6 +14,8 @@ void addFinishedGame(int score, const plat::MacStr& names);
 void ADDGAMEREC();
 // Inserts the game into H and writes its game record (the section held).
 void ADDPUTGAMEREC();
+// The insertion alone: RECSCORE, RECNAME, RECDATE and RECID into H (valid), MYREC the slot.
+void insertIntoDirectory();
 
 // Reads the game record of rank RN (H holds the directory) into J, or K in a Vorbit section,
 // in the processor's order. MATCHERROR := -1 when the record does not carry the directory's
