@@ -34,7 +34,6 @@ struct State {
   std::array<float, 5> QRR{}, QSS{};    // edge points, from index 1
   int16_t QU = 0;                       // edge-point count; bisection counter in the general plotter
   float QP = 0, QQ = 0;                 // vertex
-  std::string QXX;                      // the formula that was sampled
 
   // Plot ranges and steps.
   float QLI = 0, QUI = 0, QLD = 0, QUD = 0, QTI = 0, QTD = 0;
@@ -52,7 +51,7 @@ struct State {
   // Conic plotter.
   int16_t QV = 0, QFF = 0, QHD = 0;
   float QCI = 0, QMI = 0, QBI = 0, QCD = 0, QMD = 0, QBD = 0;
-  float QQA = 0, QQB = 0, QQC = 0, QQD = 0, QE = 0, QG = 0, QH = 0, QF = 0;
+  // The formula's parameters QQA..QH live with the compiler that reads them (equation/state.h).
   float QI = 0, QJ = 0, QXA = 0, QYA = 0;
   std::array<float, 1> QJJ{}, QRZ{};
   float QQM = 0, QL = 0, QN = 0;
@@ -79,6 +78,10 @@ struct State {
   int16_t ZMOUSESHOWN = 0, HOLDZMSONE = -1000, HOLDZMSTWO = -1000;
   float ZMSXVAL = 0, ZMSYVAL = 0, ZSHOWVAL = 0;
   int16_t ZCURSORTYPE = 0, ZCHECKCURSOR = 0, ZSHOWMOUSE = 0, ZSHOWMOUSEOK = -1;
+  int16_t ZCURSLX = 0, ZCURSUX = 0, ZCURSLY = 0, ZCURSUY = 0;  // the equation line, set by the editor
+  // Curvelab's zoom point as the readout shows it, and its zoom message state.
+  int16_t ZOOMPTON = 0, ZOOMSCRX = 0, ZOOMSCRY = 0, ZOOMSTATE = 0;
+  float ZOOMPTX = 0, ZOOMPTY = 0;
 };
 
 State& state();

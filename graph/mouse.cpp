@@ -1,0 +1,200 @@
+#include "graph/mouse.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+#include "graph/state.h"
+#include "platform/app.h"
+#include "platform/canvas.h"
+#include "platform/events.h"
+#include "platform/macroman.h"
+#include "platform/window.h"
+#include "shell/draw.h"
+#include "shell/state.h"
+
+namespace graph {
+
+namespace {
+
+constexpr float kPi = 3.14159265f;
+
+plat::Point mouse() {
+  plat::Point p = plat::mouseLocal(plat::port());
+  shell::State& sh = shell::state();
+  sh.ZMSONE = static_cast<int16_t>(p.h);
+  sh.ZMSTWO = static_cast<int16_t>(p.v);
+  return p;
+}
+
+void readoutFont() {
+  const shell::State& sh = shell::state();
+  shell::useFont(sh.ZSHOWMOUSESIZE, sh.ZSHOWMOUSEFACE);
+}
+
+// A number in a "###.##" style format: right-justified in the format's width, its decimals
+// rounded; a number too wide for the format is written whole.
+std::string formatted(float value, const std::string& format) {
+  size_t point = format.find('.');
+  int decimals = point == std::string::npos ? 0 : static_cast<int>(format.size() - point - 1);
+  char buf[64];
+  auto r = std::to_chars(buf, buf + sizeof buf, static_cast<double>(value), std::chars_format::fixed, decimals);
+  std::string text(buf, r.ptr);
+  if (text.size() < format.size()) text.insert(0, format.size() - text.size(), ' ');
+  return text;
+}
+
+void eraseTo(int fromH, int lastH) {
+  const State& s = state();
+  if (lastH < fromH) return;
+  plat::eraseRect({fromH, s.ZMSERASEY1, lastH + 1, s.ZMSERASEY2 + 1});
+}
+
+void drawText(const std::string& t) { plat::drawString(t); }
+
+}  // namespace
+
+std::string readoutText(float value, float tolerance, const std::string& format, bool pi) {
+  if (std::abs(value) < tolerance) return "0";
+  std::string t = formatted(value, format);
+  size_t first = t.find_first_not_of(' ');
+  t = first == std::string::npos ? std::string() : t.substr(first);
+  std::string sign;
+  if (!t.empty() && t[0] == '-') {
+    sign = "-";
+    t.erase(0, 1);
+  }
+  if (t.size() > 1 && t[0] == '0') t.erase(0, 1);
+  t = sign + t;
+  if (pi) t += static_cast<char>(plat::kPi);
+  return t;
+}
+
+void INITMOUSEREADOUT() {
+  State& s = state();
+  const shell::State& sh = shell::state();
+  s.ZOOMSTATE = 0;
+  s.ZOOMPTON = 0;
+  s.LABELXPI = s.LABELYPI = 0;
+  s.ZMOUSESHOWN = 0;
+  s.HOLDZMSONE = s.HOLDZMSTWO = -1000;
+  s.FX = s.FY = 10;
+  s.ZMSLX = s.QXLEFTINT;
+  s.ZMSUX = s.QXRIGHTINT;
+  s.ZMSLY = s.QYTOPINT;
+  s.ZMSUY = s.QYBOTTOMINT;
+  s.PRINTX = "###.##";
+  s.PRINTY = "##.##";
+  readoutFont();
+  s.ZOOMPRINTXLEN = static_cast<int16_t>(plat::stringWidth("000.00"));
+  s.ZOOMPRINTYLEN = static_cast<int16_t>(plat::stringWidth("00.00"));
+  s.MOUSEMESSXSCR = static_cast<int16_t>((sh.ZWX2 - sh.ZWX1) / 2 + shell::scaled(20));
+  s.MOUSEMESSYSCR = sh.ZSCREEN == 1 ? 300 : sh.ZSCREEN == 3 ? 625 : 425;
+  s.ZMSERASEY1 = static_cast<int16_t>(s.MOUSEMESSYSCR - sh.ZYCORRECTION);
+  plat::FontInfo fi = plat::fontInfo();
+  s.ZMSERASEY2 = static_cast<int16_t>(s.ZMSERASEY1 + fi.ascent + fi.descent + fi.leading - 1);
+  shell::useFont(sh.ZTEXTSIZE, sh.ZTEXTFACE);
+}
+
+void CHECKCURSOR() {
+  State& s = state();
+  plat::Point p = mouse();
+  bool overLine = p.h >= s.ZCURSLX && p.h <= s.ZCURSUX && p.v >= s.ZCURSLY && p.v <= s.ZCURSUY;
+  if (overLine && s.ZCURSORTYPE != 1) {
+    plat::setCursor(plat::Cursor::IBeam);
+    s.ZCURSORTYPE = 1;
+  } else if (!overLine && s.ZCURSORTYPE != 0) {
+    plat::setCursor(plat::Cursor::Arrow);
+    s.ZCURSORTYPE = 0;
+  }
+}
+
+void ERASEMOUSEXY() {
+  State& s = state();
+  if (s.ZMOUSESHOWN) eraseTo(s.MOUSEMESSXSCR, s.ZMSYPRLOC + s.ZOOMPRINTYLEN - 1);
+  s.ZMOUSESHOWN = 0;
+  s.HOLDZMSONE = s.HOLDZMSTWO = -1000;
+}
+
+void ARROWCURSOR() {
+  State& s = state();
+  plat::setCursor(plat::Cursor::Arrow);
+  s.ZCURSORTYPE = 0;
+  s.ZCHECKCURSOR = 0;
+}
+
+void SHOWMOUSEXY() {
+  State& s = state();
+  const shell::State& sh = shell::state();
+  plat::Point p = mouse();
+  if (p.h < s.ZMSLX || p.h > s.ZMSUX || p.v < s.ZMSLY || p.v > s.ZMSUY) {
+    ERASEMOUSEXY();
+    return;
+  }
+  if (p.h == s.HOLDZMSONE && p.v == s.HOLDZMSTWO) return;
+
+  readoutFont();
+  const int commaWidth = plat::stringWidth(",");
+  if (!s.ZMOUSESHOWN) {
+    if (sh.ZSCREEN == 1 && s.ZOOMSTATE == 1) {
+      plat::eraseRect({sh.ZWX1, s.MOUSEMESSYSCR - 13, sh.ZWX2, s.MOUSEMESSYSCR + 4});
+      s.ZOOMSTATE = 0;
+    }
+    plat::textMode(plat::Mode::Or);
+    plat::moveTo(s.MOUSEMESSXSCR, s.MOUSEMESSYSCR);
+    drawText("Mouse is at X");
+    plat::move(0, -2);
+    drawText("=");
+    plat::move(0, 2);
+    s.ZMSXPRLOC = static_cast<int16_t>(plat::penPosition().h + shell::scaled(3));
+    plat::moveTo(s.ZMSXPRLOC + s.ZOOMPRINTXLEN + commaWidth, s.MOUSEMESSYSCR);
+    drawText("Y");
+    plat::move(0, -2);
+    drawText("=");
+    plat::move(0, 2);
+    s.ZMSYPRLOC = static_cast<int16_t>(plat::penPosition().h + shell::scaled(3));
+    s.ZMOUSESHOWN = -1;
+    s.HOLDZMSONE = s.HOLDZMSTWO = -1000;
+  }
+
+  plat::textMode(plat::Mode::Copy);
+  const float pixelsPerUnitX = s.FX * sh.ZSCALE, pixelsPerUnitY = s.FY * sh.ZSCALE;
+  if (p.h != s.HOLDZMSONE) {
+    if (s.ZOOMPTON && p.h == s.ZOOMSCRX)
+      s.ZMSXVAL = s.ZOOMPTX;
+    else if (p.h == s.ZMSLX)
+      s.ZMSXVAL = s.QLX;
+    else if (p.h == s.ZMSUX)
+      s.ZMSXVAL = s.QUX;
+    else if (p.h == sh.ZEROSCRX)
+      s.ZMSXVAL = 0;
+    else
+      s.ZMSXVAL = s.QLX + static_cast<float>(p.h - s.ZMSLX) / pixelsPerUnitX;
+    s.ZSHOWVAL = s.LABELXPI ? s.ZMSXVAL / kPi : s.ZMSXVAL;
+    plat::moveTo(s.ZMSXPRLOC, s.MOUSEMESSYSCR);
+    drawText(readoutText(s.ZSHOWVAL, s.QTX, s.PRINTX, s.LABELXPI != 0));
+    drawText(",");
+    eraseTo(plat::penPosition().h, s.ZMSXPRLOC + s.ZOOMPRINTXLEN + commaWidth - 1);
+    s.HOLDZMSONE = static_cast<int16_t>(p.h);
+  }
+  if (p.v != s.HOLDZMSTWO) {
+    if (s.ZOOMPTON && p.v == s.ZOOMSCRY)
+      s.ZMSYVAL = s.ZOOMPTY;
+    else if (p.v == s.ZMSLY)
+      s.ZMSYVAL = s.QUY;
+    else if (p.v == s.ZMSUY)
+      s.ZMSYVAL = s.QLY;
+    else if (p.v == sh.ZEROSCRY)
+      s.ZMSYVAL = 0;
+    else
+      s.ZMSYVAL = s.QUY - static_cast<float>(p.v - s.ZMSLY) / pixelsPerUnitY;
+    s.ZSHOWVAL = s.LABELYPI ? s.ZMSYVAL / kPi : s.ZMSYVAL;
+    plat::moveTo(s.ZMSYPRLOC, s.MOUSEMESSYSCR);
+    drawText(readoutText(s.ZSHOWVAL, s.QTY, s.PRINTY, s.LABELYPI != 0));
+    eraseTo(plat::penPosition().h, s.ZMSYPRLOC + s.ZOOMPRINTYLEN - 1);
+    s.HOLDZMSTWO = static_cast<int16_t>(p.v);
+  }
+  shell::useFont(sh.ZTEXTSIZE, sh.ZTEXTFACE);
+}
+
+}  // namespace graph

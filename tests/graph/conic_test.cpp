@@ -1,0 +1,168 @@
+#include <array>
+#include <functional>
+#include <optional>
+
+#include "tests/graph/plot_fixture.h"
+
+namespace {
+
+struct Pt { float i, d; };
+
+struct ConicCase {
+  const char* text;
+  int zpart;
+  int16_t qgt, qany;
+  std::vector<Pt> edges;             // QRR/QSS of the last branch, as (independent, dependent)
+  std::optional<Pt> vertex;          // QP, QQ
+};
+
+class ConicTable : public PlotTest {};
+
+TEST_F(ConicTable, GraphTypesEdgePointsAndVertex) {
+  const float r8 = std::sqrt(8.0f), r10 = std::sqrt(10.0f);
+  const std::vector<ConicCase> cases = {
+      // Lower half last: extremes with the bottom between them.
+      {"X^2+Y^2=25", 3, 11, 1, {{-5, 0}, {0, -5}, {0, -5}, {5, 0}}, Pt{0, -5}},
+      {"Y=X^2", 3, 6, 1, {{-r8, 8}, {0, 0}, {0, 0}, {r8, 8}}, Pt{0, 0}},
+      {"X=Y^2", 3, 7, 1, {{-r10, 10}, {0, 0}, {0, 0}, {r10, 10}}, Pt{0, 0}},
+      {"X^2=4", 3, 9, 1, {{-8, -2}, {8, -2}}, std::nullopt},
+      {"X^2=0", 3, 9, 1, {{-8, 0}, {8, 0}}, std::nullopt},
+      {"X^2+Y^2=0", 3, 12, 1, {{0, 0}, {0, 0}}, std::nullopt},
+      {"X^2+Y^2+1=0", 3, 13, -1, {}, std::nullopt},
+      {"3=3", 2, 4, -2, {}, std::nullopt},
+      {"XY=1", 3, 17, 1, {{0.125f, 8}, {10, 0.1f}}, std::nullopt},
+      {"X=11", 3, 1, 0, {}, std::nullopt},
+      {"Y=2X+1", 3, 3, 1, {{-4.5f, -8}, {3.5f, 8}}, std::nullopt},
+      {"Y=-3", 3, 2, 1, {{-10, -3}, {10, -3}}, std::nullopt},
+      {"X^2-Y^2=0", 3, 16, 1, {{-8, 8}, {8, -8}}, std::nullopt},
+      {"Y^2-X^2=16", 3, 14, 1, {{-r8 * std::sqrt(6.0f), -8}, {0, -4}, {0, -4}, {r8 * std::sqrt(6.0f), -8}}, Pt{0, -4}},
+  };
+  for (const ConicCase& c : cases) {
+    SCOPED_TRACE(c.text);
+    SetUp();
+    shell::state().ZPART = static_cast<int16_t>(c.zpart);
+    if (c.zpart == 2) shell::state().ZPROGRAM = 1;
+    plot(c.text);
+    const graph::State& s = graph::state();
+    EXPECT_EQ(s.QGT, c.qgt);
+    EXPECT_EQ(s.QANY, c.qany);
+    if (!c.edges.empty()) {
+      ASSERT_EQ(s.QU, static_cast<int16_t>(c.edges.size()));
+      for (size_t k = 0; k < c.edges.size(); ++k) {
+        EXPECT_NEAR(s.QRR[k + 1], c.edges[k].i, 1e-4) << "point " << k + 1;
+        EXPECT_NEAR(s.QSS[k + 1], c.edges[k].d, 1e-4) << "point " << k + 1;
+      }
+    }
+    if (c.vertex) {
+      EXPECT_NEAR(s.QP, c.vertex->i, 1e-4);
+      EXPECT_NEAR(s.QQ, c.vertex->d, 1e-4);
+    }
+    if (c.qany <= 0) EXPECT_TRUE(segs.empty());
+  }
+}
+
+TEST_F(ConicTable, CircleHalvesAreThreePiecesEach) {
+  plot("X^2+Y^2=25");
+  // Each half: a dot at (-5,0), pieces to the cut, across the top (bottom), and on to (5,0).
+  // The pieces meet at the top and bottom level.
+  int atTop = 0, atBottom = 0, restarts = 0;
+  for (size_t k = 0; k < segs.size(); ++k) {
+    const Seg& g = segs[k];
+    if (g.y2 == 5.0f && std::abs(g.x2) > 0.1f) ++atTop;
+    if (g.y2 == -5.0f && std::abs(g.x2) > 0.1f) ++atBottom;
+    if (k > 0 && (g.x1 != segs[k - 1].x2 || g.y1 != segs[k - 1].y2)) ++restarts;
+  }
+  EXPECT_EQ(atTop, 2);      // the ends of the first two pieces of the upper half
+  EXPECT_EQ(atBottom, 2);
+  EXPECT_EQ(restarts, 1);   // the lower half starts afresh with its dot
+  EXPECT_FLOAT_EQ(segs.front().x1, -5);
+}
+
+TEST_F(ConicTable, AllSlotsEmpty) {
+  struct Case { float qk; int zpart; int16_t qgt, qany; };
+  for (Case c : {Case{0, 3, 4, -2}, Case{1, 3, 5, -1}, Case{0, 4, 3, 0}, Case{2, 4, 3, 0}}) {
+    SetUp();
+    shell::state().ZPART = static_cast<int16_t>(c.zpart);
+    equation::State& e = equation::state();
+    e.ZCONIC = 1;
+    e.QK = c.qk;
+    graph::QSERVICE(graph::kPlotGraph);
+    EXPECT_EQ(graph::state().QGT, c.qgt) << c.qk << " " << c.zpart;
+    EXPECT_EQ(graph::state().QANY, c.qany);
+  }
+}
+
+TEST_F(ConicTable, ClassifyOnlyReportsTheVertexTwice) {
+  graph::state().QDRAW = 0;
+  plot("Y=X^2");
+  const graph::State& s = graph::state();
+  EXPECT_EQ(s.QGT, 6);
+  EXPECT_EQ(s.QANY, 1);
+  EXPECT_EQ(s.QU, 4);
+  EXPECT_EQ(s.QRR[2], s.QRR[3]);
+  EXPECT_EQ(s.QSS[2], 0.0f);
+  EXPECT_TRUE(segs.empty());
+}
+
+// Equivalent ways to write one graph give one graph type, one set of edge points, one vertex.
+TEST_F(ConicTable, EquivalentRewritesAgree) {
+  const std::vector<std::vector<const char*>> groups = {
+      {"X^2-(Y-1)^2=-1", "X^2-(1-Y)^2=-1", "-X^2+(Y-1)^2=1", "-1=X^2-(Y-1)^2", "(Y-1)^2-X^2=1"},
+      {"(X-1)^2-Y^2=1", "(1-X)^2-Y^2=1", "1=(X-1)^2-Y^2", "-(X-1)^2+Y^2=-1"},
+      {"Y=(2X+2)^2-6", "Y+6=(2X+2)^2", "-Y=6-(2X+2)^2", "Y=4(X+1)^2-6"},
+      {"Y=2(X+1)", "Y=2X+2", "2X+2=Y", "-Y=-2X-2"},
+      {"X=(Y-1)^2/2-3", "X=(1-Y)^2/2-3", "2X+6=(Y-1)^2"},
+      {"(X-1)^2+(Y+2)^2=36", "(1-X)^2+(-Y-2)^2=36", "36=(X-1)^2+(Y+2)^2"},
+      {"(X-1)(Y+2)=3", "(1-X)(Y+2)=-3", "3=(X-1)(Y+2)"},
+  };
+  for (const auto& group : groups) {
+    SetUp();
+    plot(group[0]);
+    const graph::State first = graph::state();
+    for (size_t k = 1; k < group.size(); ++k) {
+      SCOPED_TRACE(group[k]);
+      SetUp();
+      plot(group[k]);
+      const graph::State& s = graph::state();
+      EXPECT_EQ(s.QGT, first.QGT);
+      EXPECT_EQ(s.QANY, first.QANY);
+      ASSERT_EQ(s.QU, first.QU);
+      for (int i = 1; i <= s.QU; ++i) {
+        EXPECT_NEAR(s.QRR[size_t(i)], first.QRR[size_t(i)], 1e-4);
+        EXPECT_NEAR(s.QSS[size_t(i)], first.QSS[size_t(i)], 1e-4);
+      }
+      EXPECT_NEAR(s.QP, first.QP, 1e-4);
+      EXPECT_NEAR(s.QQ, first.QQ, 1e-4);
+    }
+  }
+}
+
+// Curves that only touch the window, or graze its corners.
+TEST_F(ConicTable, TouchingAndCornersDrawTheVisibleParts) {
+  struct Case { const char* text; std::vector<std::pair<float, float>> visible; };
+  const float root = std::sqrt((-8 + 8.999995f) / 0.17f);
+  const std::vector<Case> cases = {
+      {"Y=-.16X^2+8", {{-10, 10}}},                    // touches the top at its vertex
+      {"Y=.01X^2-9", {}},                              // touches the bottom corners only
+      {"Y=.17*X^2-8.999995", {{-10, -root}, {root, 10}}},
+      {"Y=-1.6*X-7.999995", {{-10, 0.0000031f}}},
+      {"X^2+(Y-3)^2=25", {{-5, 5}}},                   // top touches the upper edge
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    SetUp();
+    plot(c.text);
+    auto cov = coverage();
+    ASSERT_EQ(cov.size(), c.visible.size());
+    for (size_t k = 0; k < cov.size(); ++k) {
+      EXPECT_NEAR(cov[k].first, c.visible[k].first, 1e-3);
+      EXPECT_NEAR(cov[k].second, c.visible[k].second, 1e-3);
+    }
+    for (const Seg& g : segs) {
+      EXPECT_TRUE(insideWindow(g.x1, g.y1)) << g.x1 << "," << g.y1;
+      EXPECT_TRUE(insideWindow(g.x2, g.y2)) << g.x2 << "," << g.y2;
+    }
+  }
+}
+
+}  // namespace
