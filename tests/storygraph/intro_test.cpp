@@ -83,6 +83,10 @@ TEST_F(Intro, WholeIntroductionIntoPractice) {
   EXPECT_TRUE(inkIn({370, 475, 394, 491}, red));
   EXPECT_TRUE(inkIn({418, 475, 442, 491}, rgb24(plat::colorRGB(plat::Color::Green))));
   plat::test::screenshot(kIntroWindow, "storygraph-introduction");
+  key('t');  // the letters act only at the first question
+  key('S');
+  EXPECT_EQ(s.trace, 8);
+  EXPECT_FALSE(ctl(kBtnTaller).visible);
   key('2');
   EXPECT_EQ(s.trace, 10);
   EXPECT_EQ(field(62), "no");
