@@ -196,6 +196,11 @@ std::map<std::tuple<int, int, int>, QFont> g_fontCache;
 
 PortState* cur() { return detail::currentPort(); }
 
+QString qtext(const MacStr& s) {
+  const std::string u = toUtf8(s);
+  return QString::fromUtf8(u.data(), qsizetype(u.size()));
+}
+
 void touch(PortState& p) { detail::requestRepaint(p.win); }
 
 // Renders s with the port's font into a coverage mask whose baseline starts at the pen.
@@ -203,7 +208,7 @@ void drawText(PortState& p, const MacStr& s) {
   if (s.empty()) return;
   const QFont f = detail::qfontFor(p.font, p.size, p.face);
   const QFontMetrics fm(f);
-  const QString text = QString::fromUtf8(toUtf8(s).c_str());
+  const QString text = qtext(s);
   const int width = fm.horizontalAdvance(text);
   const int ascent = fm.ascent(), descent = fm.descent();
   // Italic and bold glyphs may reach past the advance: give the mask some room.
@@ -424,7 +429,7 @@ void drawChar(uint8_t c) { drawString(MacStr(1, char(c))); }
 int stringWidth(const MacStr& s) {
   PortState* p = cur();
   const QFont f = p ? detail::qfontFor(p->font, p->size, p->face) : detail::qfontFor(kSystemFont, 12, 0);
-  return QFontMetrics(f).horizontalAdvance(QString::fromUtf8(toUtf8(s).c_str()));
+  return QFontMetrics(f).horizontalAdvance(qtext(s));
 }
 int charWidth(uint8_t c) { return stringWidth(MacStr(1, char(c))); }
 FontInfo fontInfo() {

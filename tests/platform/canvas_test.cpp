@@ -206,20 +206,18 @@ TEST(Fonts, ResolveToTheInstalledFamiliesWithStableWidths) {
   setPort(1);
   struct Case { int font, size, face; const char* text; int width; };
   const Case cases[] = {
-      {kApplFont, 12, 0, "Plimora", 0},
-      {kApplFont, 12, kBold, "Plimora", 0},
-      {kSystemFont, 16, kBold, " 3", 0},
-      {kMonaco, 9, 0, "Y=2X+1", 0},
-      {kApplFont, 9, 0, "Try again.", 0},
+      {kApplFont, 12, 0, "Plimora", 46},
+      {kApplFont, 12, kBold, "Plimora", 53},
+      {kSystemFont, 16, kBold, " 3", 17},
+      {kMonaco, 9, 0, "Y=2X+1", 30},
+      {kApplFont, 9, 0, "Try again.", 47},
   };
   for (const Case& c : cases) {
     textFont(c.font);
     textSize(c.size);
     textFace(c.face);
     const int w = stringWidth(c.text);
-    if (c.width) EXPECT_EQ(w, c.width) << c.text << " " << c.size;
-    else ADD_FAILURE() << "record width: " << c.text << " font " << c.font << " size " << c.size << " face "
-                       << c.face << " = " << w;
+    EXPECT_EQ(w, c.width) << c.text << " font " << c.font << " size " << c.size << " face " << c.face;
   }
 }
 
