@@ -52,6 +52,32 @@ void eraseTo(int fromH, int lastH) {
 
 void drawText(const std::string& t) { plat::drawString(t); }
 
+struct ZoomPoint {
+  bool on;
+  int16_t pixel;
+  float value;
+};
+
+// The grid value under a pixel: exact at the zoom point, the two edges and the zero line;
+// `direction` is 1 where pixels grow with the value, -1 where they run against it.
+float axisValue(int pixel, ZoomPoint zoom, int firstPixel, float firstValue, int lastPixel, float lastValue,
+                int zeroPixel, float unitsPerLogical, int direction) {
+  if (zoom.on && pixel == zoom.pixel) return zoom.value;
+  if (pixel == firstPixel) return firstValue;
+  if (pixel == lastPixel) return lastValue;
+  if (pixel == zeroPixel) return 0;
+  const float pixelsPerUnit = unitsPerLogical * shell::state().ZSCALE;
+  return firstValue + static_cast<float>(direction) * static_cast<float>(pixel - firstPixel) / pixelsPerUnit;
+}
+
+// The number at `at`, what follows it, and the rest of its room erased up to `lastH`.
+void writeNumber(int at, const std::string& number, const std::string& after, int lastH) {
+  plat::moveTo(at, state().MOUSEMESSYSCR);
+  drawText(number);
+  if (!after.empty()) drawText(after);
+  eraseTo(plat::penPosition().h, lastH);
+}
+
 }  // namespace
 
 std::string readoutText(float value, float tolerance, const std::string& format, bool pi) {
@@ -158,40 +184,20 @@ void SHOWMOUSEXY() {
   }
 
   plat::textMode(plat::Mode::Copy);
-  const float pixelsPerUnitX = s.FX * sh.ZSCALE, pixelsPerUnitY = s.FY * sh.ZSCALE;
   if (p.h != s.HOLDZMSONE) {
-    if (s.ZOOMPTON && p.h == s.ZOOMSCRX)
-      s.ZMSXVAL = s.ZOOMPTX;
-    else if (p.h == s.ZMSLX)
-      s.ZMSXVAL = s.QLX;
-    else if (p.h == s.ZMSUX)
-      s.ZMSXVAL = s.QUX;
-    else if (p.h == sh.ZEROSCRX)
-      s.ZMSXVAL = 0;
-    else
-      s.ZMSXVAL = s.QLX + static_cast<float>(p.h - s.ZMSLX) / pixelsPerUnitX;
+    s.ZMSXVAL = axisValue(p.h, {s.ZOOMPTON != 0, s.ZOOMSCRX, s.ZOOMPTX}, s.ZMSLX, s.QLX, s.ZMSUX, s.QUX,
+                          sh.ZEROSCRX, s.FX, 1);
     s.ZSHOWVAL = s.LABELXPI ? s.ZMSXVAL / kPi : s.ZMSXVAL;
-    plat::moveTo(s.ZMSXPRLOC, s.MOUSEMESSYSCR);
-    drawText(readoutText(s.ZSHOWVAL, s.QTX, s.PRINTX, s.LABELXPI != 0));
-    drawText(",");
-    eraseTo(plat::penPosition().h, s.ZMSXPRLOC + s.ZOOMPRINTXLEN + commaWidth - 1);
+    writeNumber(s.ZMSXPRLOC, readoutText(s.ZSHOWVAL, s.QTX, s.PRINTX, s.LABELXPI != 0), ",",
+                s.ZMSXPRLOC + s.ZOOMPRINTXLEN + commaWidth - 1);
     s.HOLDZMSONE = static_cast<int16_t>(p.h);
   }
   if (p.v != s.HOLDZMSTWO) {
-    if (s.ZOOMPTON && p.v == s.ZOOMSCRY)
-      s.ZMSYVAL = s.ZOOMPTY;
-    else if (p.v == s.ZMSLY)
-      s.ZMSYVAL = s.QUY;
-    else if (p.v == s.ZMSUY)
-      s.ZMSYVAL = s.QLY;
-    else if (p.v == sh.ZEROSCRY)
-      s.ZMSYVAL = 0;
-    else
-      s.ZMSYVAL = s.QUY - static_cast<float>(p.v - s.ZMSLY) / pixelsPerUnitY;
+    s.ZMSYVAL = axisValue(p.v, {s.ZOOMPTON != 0, s.ZOOMSCRY, s.ZOOMPTY}, s.ZMSLY, s.QUY, s.ZMSUY, s.QLY,
+                          sh.ZEROSCRY, s.FY, -1);
     s.ZSHOWVAL = s.LABELYPI ? s.ZMSYVAL / kPi : s.ZMSYVAL;
-    plat::moveTo(s.ZMSYPRLOC, s.MOUSEMESSYSCR);
-    drawText(readoutText(s.ZSHOWVAL, s.QTY, s.PRINTY, s.LABELYPI != 0));
-    eraseTo(plat::penPosition().h, s.ZMSYPRLOC + s.ZOOMPRINTYLEN - 1);
+    writeNumber(s.ZMSYPRLOC, readoutText(s.ZSHOWVAL, s.QTY, s.PRINTY, s.LABELYPI != 0), "",
+                s.ZMSYPRLOC + s.ZOOMPRINTYLEN - 1);
     s.HOLDZMSTWO = static_cast<int16_t>(p.v);
   }
   shell::useFont(sh.ZTEXTSIZE, sh.ZTEXTFACE);
