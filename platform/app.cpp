@@ -155,7 +155,6 @@ void forceScreen(int w, int h) {
   if (!s.frame || !s.mdi) return;
   const QSize extra = s.frame->size() - s.mdi->size();
   s.frame->resize(w + extra.width(), h + extra.height());
-  s.mdi->setFixedSize(w, h);
 }
 
 }  // namespace detail

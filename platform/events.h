@@ -9,7 +9,8 @@ namespace plat {
 
 enum class EventKind {
   None,        // timeout: nothing happened
-  Key,         // key typed; `field` is the edit field that took it (after the filter), else 0
+  Key,         // key typed; `field` is the edit field that took it (after the filter), else 0;
+               // `key` is the key as typed. Ctrl (the original Command key) is kCommand.
   MouseDown,   // click in a window's content, not on an enabled control
   Control,     // click on an enabled control: `control`
   Menu,        // menu choice: `menu`, `item`

@@ -10,7 +10,10 @@ enum class WindowKind { Document, Modal };
 
 // Opens window `num` (replacing an open window of that number) with its content rectangle in
 // screen-area coordinates. A rectangle whose top-left corner is (0,0) is centred. Documents have
-// a close box; a modal window has none and takes input alone until closed.
+// a close box; a modal window has none and takes input alone until closed (menus included).
+// Opening or showing a window queues an Update for it; the window comes to the front.
+// The user bringing a window forward queues an Activate (the click that did it goes no further);
+// selectWindow by the program queues nothing.
 void openWindow(int num, const MacStr& title, Rect content, WindowKind kind = WindowKind::Document);
 void closeWindow(int num);               // harmless when not open
 bool windowExists(int num);
