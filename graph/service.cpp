@@ -3,8 +3,10 @@
 #include "equation/checker.h"
 #include "equation/compiler.h"
 #include "equation/state.h"
+#include "graph/mouse.h"
 #include "graph/plot.h"
 #include "graph/state.h"
+#include "shell/hooks.h"
 #include "shell/state.h"
 
 namespace graph {
@@ -12,6 +14,13 @@ namespace graph {
 EditorEntries& editorEntries() {
   static EditorEntries entries;
   return entries;
+}
+
+void installServices() {
+  shell::Services& sv = shell::services();
+  sv.QSERVICE = QSERVICE;
+  sv.CHECKCURSOR = CHECKCURSOR;
+  sv.SHOWMOUSEXY = SHOWMOUSEXY;
 }
 
 namespace {

@@ -25,4 +25,8 @@ struct EditorEntries {
 };
 EditorEntries& editorEntries();
 
+// Connects the engine to the shell's services: the equation service and the wait's idle work
+// (cursor check and mouse readout). Called once at start-up.
+void installServices();
+
 }  // namespace graph
