@@ -12,6 +12,7 @@
 #include "records/fatal.h"
 #include "records/fileinfo.h"
 #include "records/hooks.h"
+#include "records/rangelock.h"
 #include "records/recfile.h"
 #include "records/scrambler.h"
 #include "records/state.h"
@@ -137,8 +138,10 @@ void GETRECTITLE() {
   hooks().cursor(plat::Cursor::Watch);
   if (const int e = s.file2.open(s.ZFSWHICH, false); e != plat::noErr)
     DISKERROR("GETRECTITLE", "OPEN", s.ZFSWHICH, e);
-  if (const int e = s.file2.readRecord(0, s.HINFO.data()); e != plat::noErr)
-    DISKERROR("GETRECTITLE", "READ", s.ZFSWHICH, e);
+  takeRange(s.file2, 0, 1, false);
+  const int e = s.file2.readRecord(0, s.HINFO.data());
+  dropRange(s.file2, 0, 1);
+  if (e != plat::noErr) DISKERROR("GETRECTITLE", "READ", s.ZFSWHICH, e);
   clampInfoTexts(s.HINFO);
   s.ZRECTITLE = slotText(s.HINFO, info::kTitle, info::kTitleLen);
   s.file2.close();
@@ -156,7 +159,11 @@ int16_t SETINITIALSOUND() { return state().ZNOSOUNDPREF == 0 ? -1 : 0; }
 
 OpenOutcome FINDEROPENREC(const std::string& path) {
   State& s = state();
-  const plat::FileKind kind = plat::detectKind(path);
+  plat::FileKind kind = plat::detectKind(path);
+  // Told by its contents, a records file must also carry the records file's version.
+  if (kind == plat::FileKind::Records && !path.ends_with(plat::kindExtension(kind)) &&
+      !looksLikeRecordsFile(path))
+    kind = plat::FileKind::Unknown;
   s.ZFILETYPE = kind == plat::FileKind::Records ? "plimrec" : plat::fromUtf8(typeText(path));
   switch (kind) {
     case plat::FileKind::Records:

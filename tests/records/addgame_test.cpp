@@ -270,6 +270,27 @@ TEST_F(AddGame, WriterWaitsForTheRangeLockWithTheMessageOnce) {
   EXPECT_EQ(messages, std::vector<plat::MacStr>{kLockWaitMessage});
 }
 
+TEST_F(AddGame, InfoRecordChangesHoldRecordZerosLock) {
+  State& s = state();
+  plat::RecordFile other;   // another copy changing the info record
+  ASSERT_EQ(other.open(s.ZFSSAVE, true), 0);
+  ASSERT_TRUE(other.tryLock(0, 1024, true));
+  hooks().pause = [&](int ms) {
+    pauses.push_back(ms);
+    if (pauses.size() == 2) other.unlock(0, 1024);
+  };
+  ASSERT_TRUE(OPENZSAVEFILE());
+  updateInfoRecord([](Record& r) { setSlotText(r, info::kTitle, info::kTitleLen, "Room 9"); });
+  EXPECT_EQ(pauses, (std::vector<int>{50, 50}));
+  EXPECT_EQ(slotText(s.HINFO, info::kTitle, info::kTitleLen), "Room 9");
+  EXPECT_EQ(word(s.HINFO, info::kVersion), 4) << "left in the processor's order";
+  closeAllFiles();
+  s.ZFSWHICH = s.ZFSSAVE;
+  GETRECTITLE();
+  EXPECT_EQ(s.ZRECTITLE, "Room 9");
+  EXPECT_TRUE(other.tryLock(0, 1024, true)) << "no lock left behind";
+}
+
 TEST_F(AddGame, DamagedDirectoryIsRefusedWithANoteAndNothingWritten) {
   State& s = state();
   ASSERT_TRUE(OPENZSAVEFILE());

@@ -175,6 +175,8 @@ TEST_F(Startup, OpenRequestsByKind) {
       {"notes.txt", {'h', 'i'},
        "The file shown below is file type txt, which is not recognized by this application.\rnotes.txt"},
       {"short.plimrec", std::vector<uint8_t>(2048, 0), std::string(kDamagedNote) + "\rshort.plimrec"},
+      {"sized", std::vector<uint8_t>(46080, 0),
+       "The file shown below is file type ????, which is not recognized by this application.\rsized"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
