@@ -1,25 +1,17 @@
 #include "shell/app.h"
 
-#include "platform/platform.h"
+#include "shell/flow.h"
+#include "shell/hooks.h"
+#include "shell/menus.h"
+#include "shell/startup.h"
 
 namespace shell {
 
-namespace {
-constexpr int kAppMenu = 254;
-}
-
 void start() {
-  plat::addMenu(kAppMenu, "Plimora");
-  plat::appendMenuItem(kAppMenu, "About Plimkit");
-  plat::appendMenuItem(kAppMenu, "-");
-  plat::appendMenuItem(kAppMenu, "Quit", 'Q');
+  installStandIns();
+  startupSequence();
 }
 
-void run() {
-  while (!plat::quitRequested()) {
-    plat::Event e = plat::waitEvent();
-    if (e.kind == plat::EventKind::Menu && e.menu == kAppMenu && e.item == 3) plat::requestQuit();
-  }
-}
+int run() { return runEntries(MAINLOOP); }
 
 }  // namespace shell

@@ -1,11 +1,12 @@
-// The Plimora program: start-up and the event loop.
+// The Plimkit program as a whole: the hook tables, then start-up and the entries until it ends.
 #pragma once
 
 namespace shell {
 
-// Builds the menus and the first window. The platform layer must be initialised.
+// Puts the stand-ins into every hook row and runs start-up: the screen class, the welcome
+// window, the records file, the tables and the menus. The programs then fill their own rows.
 void start();
-// Handles events until the program quits.
-void run();
+// Runs the main loop and every entry after it until the program ends; returns the exit status.
+int run();
 
 }  // namespace shell

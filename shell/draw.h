@@ -26,6 +26,16 @@ void PUTCHAR();        // one character ZACHAR at the pen (internal to PUTWRITE)
 void CENTERZA();       // ZA centred on ZCENTERX at logical row ZY
 void JUSTRETURN();
 
+// The text style of the current port. Set it through these so that PUTWRITE knows the size and
+// face in force (the platform does not report them).
+void setTextFont(int font);
+void setTextSize(int size);
+void setTextFace(int face);
+int currentTextSize();
+int currentTextFace();
+int currentTextFont();
+void forgetTextStyle(int win);
+
 // Helpers on the current port.
 void useFont(int size, int face);      // ZFONT at size and face
 void writeFont();                      // ZFONT, ZWRITESIZE, ZWRITEFACE

@@ -8,7 +8,8 @@ void WAITEVENT();
 void WAITEVENTFLUSHED();   // FLUSHKEYS, VALIDATEWINDOW, then WAITEVENT
 void FLUSHKEYS();          // discard pending input; ZK := 0
 void FLUSHEVENTS();        // discard pending input
-void VALIDATEWINDOW();     // push the drawing to the screen
+void VALIDATEWINDOW();     // push the drawing to the screen; no redraw follows for it
+void forgetValidation();   // tests: a fresh start
 void GETMODKEYS();
 void DIALOGEVENT();
 void MOUSEEVENT();

@@ -20,6 +20,7 @@ struct ProgramHooks {
   Entry button = nullptr;           // entered by the equation loop's exit on a button
   Entry accepted = nullptr;         // entered by the equation loop's exit on an equation
   void (*subtitle)() = nullptr;     // ZSUBTITLE from ZMENUCHECKED
+  Entry home = nullptr;             // Teacher Options only: entered by PROGRAMHOME (TOENTER)
   void (*helpPage)(int page) = nullptr;  // draws page `page` of the program's help set
   // The program's work record (ZCU, ZMX, J or K) and its size (872 for Matchplot).
   uint8_t* (*workRecord)() = nullptr;
@@ -28,6 +29,12 @@ struct ProgramHooks {
 
 // Row 1..5; other numbers give an empty row.
 ProgramHooks& programHooks(int program);
+
+struct RecordsPrefs {
+  std::string ZFSSAVE;
+  std::string ZSAVETITLE;
+  int16_t ZNOSOUNDPREF = 0, ZNOSWITCHPREF = 0;
+};
 
 // Services of other subsystems that the shell calls. Each starts as a stand-in.
 struct Services {
@@ -43,12 +50,25 @@ struct Services {
   // converted): true when its check text matches the game's check sum.
   bool (*checkPlimshotSavedWork)(uint8_t* record) = nullptr;
   void (*ConvertGetPMsavedwork)(uint8_t* record) = nullptr;
+  // curvelab/: validation of a Curvelab record read by File > Open into ZWORKBUFFER (big-endian
+  // as stored); true when it may be loaded. LOADWORK then loads ZWORKBUFFER (Curvelab) or HOLDJ
+  // (Plimshot) without reading the file again.
+  bool (*checkCurvelabSavedWork)(const uint8_t* record) = nullptr;
   // curvelab/: File > Save, the saved-work loader (entry), Show/Hide Equations Beside Grid.
   void (*SAVEWORK)() = nullptr;
   Entry LOADWORK = nullptr;
   void (*showBesideGrid)(bool show) = nullptr;
-  // teacher/: wipe typed passwords when its window is left.
-  void (*WIPEPASSWORDS)() = nullptr;
+  // The programs' own constants that the shell's set-up routines also set: Plimshot's plim and
+  // absorber counts (PLIMSETUP), Vorbit's costs (VORBITSETUP), Teacher Options' menu and files
+  // (TEACHERSETUP), and the equation text QS := "".
+  void (*plimSetup)() = nullptr;
+  void (*vorbitSetup)() = nullptr;
+  void (*teacherSetup)() = nullptr;
+  void (*setQS)(const std::string& text) = nullptr;
+  // records/: what a window record keeps of the records-list state (ZREADTITLE, ZFSREAD,
+  // RECNAME, RECDATE, NQX) when that state lives outside the shell: save copies into `info`,
+  // restore copies back.
+  void (*windowRecordExtras)(struct WindowInfo& info, bool save) = nullptr;
   // graph/ and equation/: the equation service (the practice line) and the line's redraw.
   void (*QSERVICE)(int mode) = nullptr;
   void (*EQREDRAW)() = nullptr;
@@ -58,10 +78,14 @@ struct Services {
   void (*SHOWMOUSEXY)() = nullptr;
   void (*CARETON)() = nullptr;
   void (*CARETOFF)() = nullptr;
+  // records/: close every open file (the dispatcher does it at every menu action).
+  void (*closeAllFiles)() = nullptr;
   // records/: records-list redraw for ZTRACE -3.
   void (*redrawRecordsList)() = nullptr;
-  // The location of the default records file (a setting of the installation).
-  std::string defaultRecordsFile;
+  // records/: the current records file and its settings (ZFSSAVE, ZSAVETITLE, ZNOSOUNDPREF,
+  // ZNOSWITCHPREF), read and put back by HOLDPREFS and RESTOREPREFS.
+  RecordsPrefs (*getPrefs)() = nullptr;
+  void (*setPrefs)(const RecordsPrefs&) = nullptr;
 };
 
 Services& services();

@@ -41,6 +41,8 @@ void EMPTYSUBA();
 void EMPTYSUBB();
 void EMPTYSUBC();
 void EMPTYSUBD();
+// Item state: 0 disabled, 1 enabled, 2 enabled and checked.
+void setMenuItemState(int menu, int item, int st);
 // Builds a menu from item texts; "text/K" gives Ctrl+K, "-" and "(-" are separators.
 void buildMenu(int id, const char* title, const char* const* items, int count);
 

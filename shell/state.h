@@ -41,7 +41,6 @@ struct State {
   int16_t gqzXFrame = 3;
   int16_t ZOOMFACTOR = 2;
   int16_t UX = 10, LX = -10, UY = 8, LY = -8;  // default grid bounds
-  int16_t QDRAW = -1, QHALT = 0;               // plot switches of the graph engine
   MacStr CR = "\r";
   int16_t ZSHOWBESIDEGRID = -1;
   int16_t ZPROP = -1, ZPROPPUTWRITE = -1;
@@ -120,7 +119,7 @@ struct State {
   int16_t ZFILEOPEN = 0, ZFILESAVE = 0;
   int16_t ZYGRIDTOP = -4;
   int16_t IRP = 0;
-  int16_t ZCURSORTYPE = 0, ZRADIOBUTTONS = 0, ZSHELLNEEDED = 0;
+  int16_t ZRADIOBUTTONS = 0, ZSHELLNEEDED = 0;
 
   // --- Program windows -----------------------------------------------------------------------
   int16_t WINDOWNUM = 0;
@@ -157,16 +156,17 @@ struct State {
   int16_t ZOOMING = 0;
   plat::Rect ZOOMINRECT, ZOOMOUTRECT;
   uint32_t ZOOMTIMERTARGET = 0;
-  int16_t ZCHECKCURSOR = 0, ZSHOWMOUSE = 0, ZSHOWMOUSEOK = 0, ZMOUSESHOWN = 0;
   int16_t ZATEQARROW = 0, ZCARETSTATE = 0;
   uint32_t ZCARETLASTDONE = 0;
   int16_t ZSUSPENDED = 0, ZRECHECKCOLORS = 0, ZWARNCURSOREVENT = 0;
   plat::Point ZMOUSECOORD;
 
   // --- Drawing primitives and the text renderer ----------------------------------------------
-  int16_t ZX1 = 0, ZY1 = 0, ZX2 = 0, ZY2 = 0, ZX0 = 0, ZY0 = 0;
+  // The operands ZX1, ZY1, ZX2, ZY2, ZLCOLOR and ZLMODE are shared with the plotters and live in
+  // graph::State; the cursor and readout switches ZCURSORTYPE, ZCHECKCURSOR, ZSHOWMOUSE,
+  // ZSHOWMOUSEOK, ZMOUSESHOWN, LABELXPI, LABELYPI and the plot switches QDRAW, QHALT as well.
+  int16_t ZX0 = 0, ZY0 = 0;
   plat::Rect ZRECT;
-  int16_t ZLCOLOR = 7, ZLMODE = 0;
   int16_t ZARROWY = 0, ZXB1 = 0, ZYB1 = 0, ZXB2 = 0, ZYB2 = 0;
   MacStr ZA;
   int16_t ZX = 0, ZY = 0;
@@ -213,7 +213,6 @@ struct State {
   int16_t VA = 0, VB = 0, VC = 0, VD = 0, VE = 0, VF = 0;
   int16_t JC = 0, JD = 0, JE = 0, JF = 0;
   int16_t ZEROSCRX = 0, ZEROSCRY = 0, VG = 2;
-  int16_t LABELXPI = 0, LABELYPI = 0;
 
   // --- File > Open ---------------------------------------------------------------------------
   MacStr ZFILE;

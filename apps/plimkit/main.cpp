@@ -4,7 +4,7 @@
 int main(int argc, char** argv) {
   if (!plat::init(argc, argv, "plimkit", "Plimora")) return 0;  // handed to the running copy
   shell::start();
-  shell::run();
+  const int status = shell::run();
   plat::shutdown();
-  return 0;
+  return status;
 }

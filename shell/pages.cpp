@@ -1,0 +1,515 @@
+#include "shell/pages.h"
+
+#include <algorithm>
+
+#include "platform/platform.h"
+#include "shell/draw.h"
+#include "shell/events.h"
+#include "shell/hooks.h"
+#include "shell/state.h"
+#include "shell/ui.h"
+#include "shell/windows.h"
+
+namespace shell {
+
+namespace {
+
+int fontHeight() {
+  const plat::FontInfo fi = plat::fontInfo();
+  return fi.ascent + fi.descent + fi.leading;
+}
+
+void headerFont() {
+  const State& s = state();
+  useFont(s.ZHEADERSIZE, s.ZHEADERFACE);
+}
+void subheaderFont() {
+  const State& s = state();
+  useFont(s.ZSUBHEADERSIZE, s.ZSUBHEADERFACE);
+}
+
+// Marked-up text in pixels from (x, y); leaves the pen in ZX, ZY.
+void writeAt(int x, int y, const MacStr& text) {
+  State& s = state();
+  s.ZSCREENCOORDS = -1;
+  s.ZX = static_cast<int16_t>(x);
+  s.ZY = static_cast<int16_t>(y);
+  s.ZA = text;
+  PUTWRITE();
+}
+// Continues at the pen.
+
+void heading(int x, int y, const MacStr& text) {
+  subheaderFont();
+  plat::moveTo(x, y);
+  plat::drawString(text);
+  writeFont();
+}
+
+void title(const MacStr& text) {
+  State& s = state();
+  headerFont();
+  s.ZA = text;
+  s.ZY = s.ZYSTART;
+  PRINTCENTRED();
+  writeFont();
+}
+
+void marginsFrom(const MacStr& measure, int extra) {
+  State& s = state();
+  writeFont();
+  s.INSHIFT = static_cast<int16_t>(s.ZCENTERX - (plat::stringWidth(measure) + extra) / 2);
+  s.INSHIFT2 = static_cast<int16_t>(s.INSHIFT + 16);
+}
+
+// Lines printed one font height apart from (x, y); returns the row after the last.
+int printLines(int x, int y, std::initializer_list<const char*> lines) {
+  const int h = fontHeight();
+  for (const char* l : lines) {
+    plat::moveTo(x, y);
+    plat::drawString(l);
+    y += h;
+  }
+  return y;
+}
+
+void glyphLine(int x1, int y1, int x2, int y2) {
+  plat::moveTo(x1, y1);
+  plat::lineTo(x2, y2);
+}
+
+// A stand-in page of a program whose own pages are not built yet.
+void standInPage(int page) {
+  State& s = state();
+  static const char* const names[] = {"", "Instructions", "Instructions", "Rules", "Instructions"};
+  title(names[std::clamp<int>(s.ZINSTRUCT, 0, 4)]);
+  writeAt(s.ZBX1 + 40, s.ZYSTART2, "Page " + SINT(static_cast<int16_t>(page)));
+}
+
+// The practice line of How to Write Equations, until a menu action is pending.
+[[noreturn]] void practiceLine() {
+  State& s = state();
+  s.HOLDZPART = s.ZPART;
+  s.ZPART = 5;
+  if (services().setQS) services().setQS("X^2+(Y-3)^2=16");
+  s.ZMENUAFLAG = 0;
+  s.HOLDVT = s.VT;
+  s.HOLDWT = s.WT;
+  while (s.ZMENUAFLAG == 0) {
+    s.VT = static_cast<int16_t>(s.ZSCREEN == 1 ? 167 : s.ZSCREEN == 2 ? 156 : 170);
+    s.ZY = s.VT;
+    s.WT = static_cast<int16_t>(s.VT + 13);
+    if (services().QSERVICE)
+      services().QSERVICE(11);
+    else
+      WAITEVENTFLUSHED();
+  }
+  if (services().setQS) services().setQS("");
+  s.ZPART = s.HOLDZPART;
+  s.VT = s.HOLDVT;
+  s.WT = s.HOLDWT;
+  jumpTo(MENUACTION);
+}
+
+}  // namespace
+
+int pageCount() {
+  const State& s = state();
+  switch (s.ZINSTRUCT) {
+    case 1: return 4;
+    case 2: return 1;
+    case 3: return s.ZPART == 1 ? 1 : 5;
+    case 4: return 3;
+    default: return 1;
+  }
+}
+
+void PRINTCENTRED() {
+  State& s = state();
+  const int x = s.ZCENTERX - plat::stringWidth(s.ZA + "  ") / 2;
+  plat::moveTo(x, s.ZY);
+  plat::drawString(s.ZA);
+}
+
+void PAGEFRAME() {
+  State& s = state();
+  headerFont();
+  const int fh = fontHeight();
+  if (s.ZSCREEN == 1) {
+    s.ZBX1 = 0;
+    s.ZBY1 = 0;
+    s.ZBX2 = s.ZWX2;
+    s.ZBY2 = s.ZWY2;
+    s.ZPA = 5;
+    s.ZYSTART = static_cast<int16_t>(s.ZBY1 + 3 * s.ZTEXTHT / 2);
+    s.ZYSTART2 = static_cast<int16_t>(s.ZYSTART + s.ZTEXTHT);
+    s.ZPBUTTONS = 10;
+  } else {
+    const int w = s.ZSCREEN == 2 ? 600 : 750, h = s.ZSCREEN == 2 ? 420 : 620;
+    s.ZBX1 = static_cast<int16_t>((s.ZWX2 - s.ZWX1 - w) / 2);
+    s.ZBY1 = static_cast<int16_t>((s.ZWY2 - s.ZWY1 - h) / 2);
+    s.ZBX2 = static_cast<int16_t>(s.ZBX1 + w);
+    s.ZBY2 = static_cast<int16_t>(s.ZBY1 + h);
+    s.ZPA = 10;
+    s.ZYSTART = static_cast<int16_t>(s.ZBY1 + (s.ZSCREEN == 2 ? 3 : 4) * fh);
+    s.ZYSTART2 = static_cast<int16_t>(s.ZYSTART + (s.ZSCREEN == 2 ? 2 : 4) * fh);
+    s.ZPBUTTONS = static_cast<int16_t>(s.ZSCREEN == 2 ? 40 : 80);
+  }
+  plat::penSize(2, 2);
+  plat::frameRect({s.ZBX1, s.ZBY1, s.ZBX2, s.ZBY2});
+  plat::penSize(1, 1);
+  plat::frameRect({s.ZBX1 + s.ZPA, s.ZBY1 + s.ZPA, s.ZBX2 - s.ZPA, s.ZBY2 - s.ZPA});
+  penSizeNormal();
+  writeFont();
+  s.ZSCREENCOORDS = -1;
+  s.ZCRSCREEN = static_cast<int16_t>(fontHeight());
+}
+
+void PAGEDRAW() {
+  State& s = state();
+  s.ZLASTPAGE = static_cast<int16_t>(pageCount());
+  s.ZPROP = -1;
+  if (s.ZINSTRUCT == 1) {
+    switch (s.ZPAGE) {
+      case 1: INSTRPAGE1(); break;
+      case 2: INSTRPAGE2(); break;
+      case 3: INSTRPAGE3(); break;
+      default: INSTRPAGE4(); break;
+    }
+  } else if (s.ZINSTRUCT >= 2 && s.ZINSTRUCT <= 4) {
+    if (auto* page = programHooks(s.ZINSTRUCT).helpPage)
+      page(s.ZPAGE);
+    else
+      standInPage(s.ZPAGE);
+  }
+  plat::flush();
+  s.ZSCREENCOORDS = 0;
+}
+
+void PAGEBUTTONS() {
+  State& s = state();
+  s.ZBUTTONRETURN = 0;
+  s.ZBUTTONESC = 0;
+  const int W = s.ZBUTTONWIDTH;
+  const int bottom = s.ZWY2 - s.ZPBUTTONS;
+  const int top = bottom - s.ZBUTTONHT;
+  if (s.ZPAGE >= 2) {
+    openButton(2, {s.ZCENTERX - W / 2 - W, top, s.ZCENTERX - W / 2, bottom}, "Previous\rScreen",
+               false);
+    s.ZBUTTONESC = 2;
+  }
+  if (s.ZPAGE < s.ZLASTPAGE) {
+    const int x = s.ZCENTERX + W / 2 + 5;
+    const int m = s.gqzXFrame;
+    openButton(1, {x - m, top - m, x + W + m, bottom + m}, "Next\rScreen", true);
+    s.ZBUTTONRETURN = 1;
+  }
+  s.ZBUTTON = 0;
+  s.ZK = 0;
+  for (;;) {
+    WAITEVENT();
+    if (s.ZMENUAFLAG != 0) break;
+    if (s.ZBUTTON == 1 || s.ZBUTTON == 2) break;
+  }
+  plat::removeControl(s.WINDOWNUM, 1);
+  plat::removeControl(s.WINDOWNUM, 2);
+  s.ZBUTTONRETURN = 0;
+  s.ZBUTTONESC = 0;
+}
+
+void PAGELOOP() {
+  State& s = state();
+  for (;;) {
+    s.ZTRACE = -1;
+    CLEARWINDOW();
+    PAGEFRAME();
+    if (s.ZINSTRUCT == -1) {
+      HOWTOPAGE();
+      s.ZSCREENCOORDS = 0;
+      plat::flush();
+      practiceLine();
+    }
+    PAGEDRAW();
+    PAGEBUTTONS();
+    if (s.ZMENUAFLAG != 0) jumpTo(MENUACTION);
+    if (s.ZBUTTON == 2)
+      s.ZPAGE = static_cast<int16_t>(std::max(1, s.ZPAGE - 1));
+    else
+      s.ZPAGE = static_cast<int16_t>(std::min<int>(s.ZLASTPAGE, s.ZPAGE + 1));
+  }
+}
+
+void SHOWINSTRUCTIONS() {
+  state().ZPAGE = 1;
+  jumpTo(PAGELOOP);
+}
+
+void HOWTOHELP() {
+  state().ZINSTRUCT = -1;
+  jumpTo(SHOWINSTRUCTIONS);
+}
+
+void PAGEREDRAW() {
+  State& s = state();
+  PAGEFRAME();
+  if (s.ZINSTRUCT == -1) {
+    HOWTOPAGE();
+    s.ZSCREENCOORDS = 0;
+    if (services().EQREDRAW) services().EQREDRAW();
+  } else {
+    PAGEDRAW();
+  }
+}
+
+void UPARROWGLYPH() {
+  State& s = state();
+  const int n = scaled(2);
+  const int x = s.ZX + 4, y = s.ZY + 2;
+  s.ZFOREGNDCOLOR = s.ZRED;
+  SETFORECOLOR();
+  glyphLine(x, y, x, y + 3 * n);
+  glyphLine(x, y, x - n, y + n);
+  glyphLine(x, y, x + n, y + n);
+  s.ZFOREGNDCOLOR = s.ZFOREGND;
+  SETFORECOLOR();
+  s.ZX = static_cast<int16_t>(s.ZX + 10);
+}
+
+namespace {
+int arrowRow() {
+  const State& s = state();
+  return s.ZY + (s.ZSCREEN == 1 ? 5 : 3);
+}
+}  // namespace
+
+void LEFTARROWGLYPH() {
+  State& s = state();
+  const int n = scaled(2);
+  const int x = s.ZX + 2, y = arrowRow();
+  s.ZFOREGNDCOLOR = s.ZRED;
+  SETFORECOLOR();
+  glyphLine(x, y, x + 4 * n, y);
+  glyphLine(x, y, x + n, y - n);
+  glyphLine(x, y, x + n, y + n);
+  s.ZFOREGNDCOLOR = s.ZFOREGND;
+  SETFORECOLOR();
+  s.ZX = static_cast<int16_t>(s.ZX + 12);
+}
+
+void RIGHTARROWGLYPH() {
+  State& s = state();
+  const int n = scaled(2);
+  const int x = s.ZX + 2, y = arrowRow();
+  const int tip = x + 4 * n;
+  s.ZFOREGNDCOLOR = s.ZRED;
+  SETFORECOLOR();
+  glyphLine(x, y, tip, y);
+  glyphLine(tip, y, tip - n, y - n);
+  glyphLine(tip, y, tip - n, y + n);
+  s.ZFOREGNDCOLOR = s.ZFOREGND;
+  SETFORECOLOR();
+  s.ZX = static_cast<int16_t>(s.ZX + 12);
+}
+
+void HOWTOPAGE() {
+  State& s = state();
+  const int16_t savedArrow = s.ZATEQARROW;
+  const int16_t savedMode = s.ZMODE;
+  s.ZATEQARROW = 0;
+  s.ZPROP = -1;
+  // The page's text runs right up to the arrow glyphs: copy mode would paint over them.
+  s.ZMODE = 1;
+  int ystart = s.ZYSTART, ystart2 = s.ZYSTART2;
+  if (s.ZSCREEN == 1) {
+    ystart += 6;
+    ystart2 += 6;
+  } else if (s.ZSCREEN == 2) {
+    ystart -= 14;
+    ystart2 -= 30;
+  } else {
+    ystart -= 12;
+    ystart2 -= 48;
+  }
+  const int16_t keepStart = s.ZYSTART;
+  s.ZYSTART = static_cast<int16_t>(ystart);
+  title("How to Write Equations");
+  s.ZYSTART = keepStart;
+  marginsFrom("ExpTo write an exponent (as in X2), type the AA key, then type the exponent.", 0);
+  const int line = fontHeight();
+  s.ZCR = 8;
+  heading(s.INSHIFT, ystart2, "Exponents");
+  writeAt(s.INSHIFT2, ystart2 + line,
+          "To write an |Bexponent|C (as in X|B^2|C), type the  |B|1B|0|C key, then type the "
+          "exponent.||Exponents are limited to one digit positive whole numbers.||||");
+  int y = s.ZY;
+  heading(s.INSHIFT, y, "Convenience Keys");
+  writeAt(s.INSHIFT2, y + line, "key  ");
+  s.ZY = static_cast<int16_t>(s.ZY - scaled(2));
+  UPARROWGLYPH();
+  s.ZY = static_cast<int16_t>(s.ZY + scaled(2));
+  writeAt(s.ZX, s.ZY, "  acts like exponent key   |B|1B|C||");
+  writeAt(s.INSHIFT2, s.ZY,
+          "key   |B[|C   acts like left parenthesis   |B(|C ||key   |B]|C   acts like right "
+          "parenthesis   |B)|C ||||");
+  y = s.ZY - (s.ZSCREEN == 1 ? 8 : 0);
+  heading(s.INSHIFT, y, "Equation Editing");
+  writeAt(s.INSHIFT2, y + line, "Use the mouse or the   ");
+  LEFTARROWGLYPH();
+  writeAt(s.ZX, s.ZY, "   and   ");
+  RIGHTARROWGLYPH();
+  writeAt(s.ZX, s.ZY, "   keys to move the pointer  ");
+  {
+    // A sample of the equation line's caret.
+    const int cx = s.ZX + scaled(2);
+    const int cy = s.ZY + scaled(s.ZSCREEN == 1 ? 9 : 7);
+    const int len = s.ZSCREEN == 3 ? 27 : s.ZSCREEN == 2 ? 18 : 12;
+    plat::penSize(1, 1);
+    glyphLine(cx, cy - (s.ZSCREEN == 1 ? 2 : 0), cx, cy - (s.ZSCREEN == 1 ? 14 : len));
+    penSizeNormal();
+    s.ZX = static_cast<int16_t>(cx + scaled(5));
+  }
+  writeAt(s.ZX, s.ZY, "  to the||");
+  writeAt(s.INSHIFT2, s.ZY,
+          "place you want to change.  Delete to the left of the pointer, or insert at it.||You "
+          "can also select from the Edit menu on the menu bar.||||");
+  y = s.ZY - (s.ZSCREEN == 1 ? 8 : 0);
+  writeAt(s.INSHIFT2, y, "To erase everything in the equation entry box, press |!Shift-Delete|!.");
+  y = s.ZY + (s.ZSCREEN == 1 ? 33 : s.ZSCREEN == 2 ? 45 : 48);
+  heading(s.INSHIFT, y, "Practice Here");
+  plat::drawString(":");
+  s.ZCR = 10;
+  s.ZATEQARROW = savedArrow;
+  s.ZMODE = savedMode;
+}
+
+void INSTRPAGE1() {
+  State& s = state();
+  marginsFrom("TypeYou can graph lines, parabolas, circles, ellipses, and hyperbolas.", 40);
+  s.INSHIFT3 = static_cast<int16_t>(s.INSHIFT2 + 43);
+  s.INSHIFT4 = s.INSHIFT3;
+  s.INSHIFT5 = static_cast<int16_t>(s.INSHIFT4 + 98);
+  s.INSHIFT6 = static_cast<int16_t>(s.INSHIFT5 + 126);
+  const int line = fontHeight();
+  const int gap = s.ZSCREEN == 1 ? 3 * line / 2 : 2 * line;
+  const int exampleExtra = s.ZSCREEN == 3 ? 10 : 0;
+  title("Instructions");
+  int y = s.ZYSTART2;
+  heading(s.INSHIFT, y, "Types of Graphs");
+  y += line;
+  writeAt(s.INSHIFT2, y,
+          "You can graph |!lines|!, |!parabolas|!, |!circles|!, |!ellipses|!, and |!hyperbolas|!.");
+  y += line + exampleExtra;
+  writeAt(s.INSHIFT3, y, "For example:");
+  y += line;
+  writeAt(s.INSHIFT4, y, "Y = 3");
+  writeAt(s.INSHIFT5, y, "2X+Y = 3");
+  writeAt(s.INSHIFT6, y, "X = 1/3Y^2");
+  y += line + exampleExtra;
+  writeAt(s.INSHIFT4, y, "X = -6");
+  writeAt(s.INSHIFT5, y, "X^2+Y^2 = 64");
+  writeAt(s.INSHIFT6, y, "3(X-1)^2 - 4(Y-2)^2 = 50");
+  y += gap;
+  writeAt(s.INSHIFT2, y, "You can do |!other kinds of graphs|! if you write them as either:");
+  y += line;
+  writeAt(s.INSHIFT4, y, "|!Y = an expression in X|!,  for example:  Y = 3X^3 - 2X^2");
+  y += line;
+  writeAt(s.INSHIFT4 - 24, y, "or");
+  writeAt(s.INSHIFT4, y, "|!X = an expression in Y|!,  for example:  X = 3Y^2 - 5/(Y-4)^4");
+  y += gap;
+  writeAt(s.INSHIFT2, y,
+          "Graphed equations are shown beside the grid unless you select the||menu option to hide "
+          "them.");
+  y = s.ZY + gap;
+  heading(s.INSHIFT, y, "Exponents");
+  y += line;
+  writeAt(s.INSHIFT2, y,
+          "To write an exponent (as in X^2), type the  |!|B|1B|0|C|!  key, then type the exponent.");
+  y += line;
+  writeAt(s.INSHIFT2, y, "Exponents are limited to one digit.");
+}
+
+void INSTRPAGE2() {
+  State& s = state();
+  marginsFrom("PaUse parentheses around function arguments.  Write sin(2X), not sin2X.", 0);
+  s.INSHIFT3 = static_cast<int16_t>(s.INSHIFT2 + 16);
+  s.INSHIFT4 = s.INSHIFT3;
+  const int line = fontHeight();
+  title("Function Names");
+  heading(s.INSHIFT, s.ZYSTART2, "Special Functions");
+  writeAt(s.INSHIFT2, s.ZYSTART2 + line, "You can also use these functions:||");
+  writeAt(s.INSHIFT4, s.ZY, "abs, sqr, log, exp, sin, cos, tan, csc, sec, cot, atn||||");
+  writeAt(s.INSHIFT3, s.ZY,
+          "abs  means |/absolute value|/||sqr  means |/square root|/||log   means |/natural log |/, "
+          "the inverse of the |/exponential function |/ exp||atn  means |/arctangent|/||||");
+  heading(s.INSHIFT, s.ZY, "Parentheses");
+  writeAt(s.INSHIFT2, s.ZY + line,
+          "Use parentheses around function arguments.  Write sin(2X), not sin2X.||||");
+  heading(s.INSHIFT, s.ZY, "Pi");
+  writeAt(s.INSHIFT2, s.ZY + line, "To make the symbol |!|1C|0|! (pi), type the letter p.");
+}
+
+void INSTRPAGE3() {
+  State& s = state();
+  marginsFrom("CoorTo show the coordinates of a point on the grid, just move the mouse", 0);
+  const int line = fontHeight();
+  const bool small = s.ZSCREEN == 1;
+  const int para = small ? s.ZTEXTHT - 8 : s.ZTEXTHT;
+  title("Zoom");
+  int y = s.ZYSTART2 - (small ? 8 : 0);
+  heading(s.INSHIFT, y, "Coordinates");
+  y += line;
+  y = printLines(s.INSHIFT2, y,
+                 {"To show the coordinates of a point on the grid, just move the mouse",
+                  "to it (without clicking)."});
+  y += para;
+  heading(s.INSHIFT, y, "Zoom");
+  y += line;
+  y = printLines(s.INSHIFT2, y,
+                 {"To improve the accuracy of graphs (such as in an area where graphs",
+                  "intersect), click the ZOOM button, set the Zoom Center Point in",
+                  "that area, and click ZOOM IN several times."});
+  y += para;
+  y = printLines(s.INSHIFT2, y,
+                 {"You can click on ZOOM IN or ZOOM OUT several times at once,",
+                  "without waiting for the graphs to be re-drawn after each click."});
+  y += para;
+  y = printLines(s.INSHIFT2, y,
+                 {"To return to the grid boundaries you had before you started zooming,",
+                  "click on UNDO ALL ZOOMS."});
+  y += para;
+  heading(s.INSHIFT, y, "Grid Boundaries");
+  y += line;
+  printLines(s.INSHIFT2, y, {"To set upper and lower grid boundaries, click on SET BOUNDS."});
+}
+
+void INSTRPAGE4() {
+  State& s = state();
+  marginsFrom("CopTo copy a previously graphed equation to your clipboard, click on it", 0);
+  const int line = fontHeight();
+  title("Copying, Erasing, & Saving");
+  int y = s.ZYSTART2;
+  heading(s.INSHIFT, y - line / 2, "Copying");
+  y += line;
+  y = printLines(s.INSHIFT2, y,
+                 {"To copy a previously graphed equation to your clipboard, click on it",
+                  "and choose 'Copy' from the Edit menu.  Then you can Paste it into",
+                  "the equation you're working on."});
+  y += line;
+  heading(s.INSHIFT, y - line / 2, "Erasing");
+  y += line;
+  const MacStr first = "You can have up to" + STRNUM(10) + " graphs on the screen at once.  To erase a graph";
+  // The command-key symbol of the original stands for the Ctrl key here.
+  y = printLines(s.INSHIFT2, y,
+                 {first.c_str(), "you don't want, click on its equation (to the left of the grid) and",
+                  "press the DELETE key.  To delete several at once, hold down the",
+                  "Ctrl key as you click each equation (or hold down the mouse button",
+                  "as you drag across the equations), and then press the DELETE key."});
+  y += line;
+  heading(s.INSHIFT, y - line / 2, "Saving");
+  y += line;
+  printLines(s.INSHIFT2, y,
+             {"To save your work, select 'Save...' from the File menu.  Saved work",
+              "can be continued later by selecting 'Open...' from the File menu."});
+}
+
+}  // namespace shell

@@ -1,0 +1,269 @@
+#include "shell/ui.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "graph/state.h"
+#include "platform/platform.h"
+#include "shell/draw.h"
+#include "shell/hooks.h"
+#include "shell/menus.h"
+#include "shell/state.h"
+
+namespace shell {
+
+void FILEMENU() {
+  const State& s = state();
+  const char* const items[] = {"Open.../O", "-", "Close/W", "-", "Save.../S", "Quit/Q"};
+  buildMenu(kFileMenu, "File", items, 6);
+  setMenuItemState(kFileMenu, 1, s.ZFILEOPEN);
+  setMenuItemState(kFileMenu, 3, 1);
+  setMenuItemState(kFileMenu, 5, s.ZFILESAVE);
+  setMenuItemState(kFileMenu, 6, 1);
+}
+void FILEOPENON() {
+  state().ZFILEOPEN = 1;
+  setMenuItemState(kFileMenu, 1, 1);
+}
+void FILEOPENOFF() {
+  state().ZFILEOPEN = 0;
+  setMenuItemState(kFileMenu, 1, 0);
+}
+void FILESAVEON() {
+  state().ZFILESAVE = 1;
+  setMenuItemState(kFileMenu, 5, 1);
+}
+void FILESAVEOFF() {
+  state().ZFILESAVE = 0;
+  setMenuItemState(kFileMenu, 5, 0);
+}
+
+void CLEARWINDOW() {
+  const int win = plat::port();
+  if (win == 0) return;
+  const plat::Rect c = plat::contentRect(win);
+  plat::eraseRect({0, 0, c.width(), c.height()});
+  plat::flush();
+}
+
+void GETGRIDMAP() {
+  State& s = state();
+  s.ZGRIDPICTURE = {};
+  // The retained image holds the grid also while the window is covered.
+  s.ZGRIDPICTURE = plat::copyArea(plat::port(), s.zgridmaprect);
+}
+
+namespace {
+[[noreturn]] void fatal(const char* label) {
+  if (services().ZFATALERROR) services().ZFATALERROR(label, 1, 0);
+  endProgram(1);
+}
+}  // namespace
+
+void PUTGRIDMAP() {
+  State& s = state();
+  if (!s.ZGRIDPICTURE.valid()) fatal("PUTGRIDMAP");
+  plat::drawPicture(s.ZGRIDPICTURE, s.zgridmaprect);
+  plat::flush();
+}
+
+void GETWINDOWMAP() {
+  State& s = state();
+  s.ZWINDOWPICTURE = {};
+  s.ZWINDOWPICTURE = plat::grabWindow(plat::port());
+}
+
+void PUTWINDOWMAP() {
+  State& s = state();
+  if (!s.ZWINDOWPICTURE.valid()) {
+    s.ZE = -1;
+    fatal("PUTWINDOWMAP");
+  }
+  const Pict& p = s.ZWINDOWPICTURE;
+  plat::drawPicture(p, {0, 0, p.width, p.height});
+  s.ZWINDOWPICTURE = {};
+  s.ZE = 0;
+  plat::flush();
+  writeFont();
+  plat::textMode(plat::Mode::Copy);
+  penSizeNormal();
+}
+
+void PUTCLIPTEXT() { plat::putClipboard(state().ZTEXT); }
+
+void GETCLIPTEXT() {
+  MacStr t = plat::getClipboard();
+  if (t.size() > 255) t.resize(255);
+  state().ZTEXT = t;
+}
+
+plat::Rect selectRowRect(int n) {
+  const State& s = state();
+  const int top = s.ZSELECTY + s.ZSELECTCR * (n - 1) - s.ZYCORRECTION;
+  return {s.ZSELECTX, top, s.ZSELECTXR, top + s.ZSELECTCR};
+}
+
+void HILITESELECTED() {
+  const State& s = state();
+  if (s.ZSELECTN >= 0) plat::invertRect(selectRowRect(s.ZSELECTN));
+}
+
+namespace {
+// The row under the click, the next lower whole number, and whether the click is on the rows.
+int rowUnderClick(bool& inside) {
+  const State& s = state();
+  const float y = static_cast<float>(s.ZMSTWO);
+  const int row = static_cast<int>(
+                      std::floor((y + static_cast<float>(s.ZYCORRECTION) - static_cast<float>(s.ZSELECTY)) /
+                                 static_cast<float>(s.ZSELECTCR))) +
+                  1;
+  inside = row >= 1 && row <= s.ZSELECTMAX && s.ZMSONE >= s.ZSELECTX && s.ZMSONE <= s.ZSELECTXR;
+  return row;
+}
+}  // namespace
+
+void SELECTCLICK() {
+  State& s = state();
+  bool inside = false;
+  const int row = rowUnderClick(inside);
+  s.ZSELECTA = static_cast<int16_t>(row);
+  // A click outside the list removes the selection also when it lies level with the selected row.
+  if (s.ZSELECTN >= 0 && (s.ZSELECTN != row || !inside)) {
+    plat::invertRect(selectRowRect(s.ZSELECTN));
+    s.ZSELECTN = -1;
+  }
+  if (!inside) {
+    s.ZSELECTA = -1;
+    s.ZK = 0;
+    return;
+  }
+  if (s.ZSELECTN < 0) {
+    s.ZSELECTN = static_cast<int16_t>(row);
+    plat::invertRect(selectRowRect(row));
+    s.ZK = static_cast<int16_t>(std::abs(s.ZMOUSEZERO) >= 2 ? 13 : 0);
+    return;
+  }
+  s.ZK = 13;
+}
+
+void CLEARCHOICES() {
+  State& s = state();
+  s.ZSELECTN = -1;
+  s.ZCHOICESCOUNT = 0;
+  s.ZCHOICES.fill(0);
+}
+
+void TOGGLECHOICE() {
+  State& s = state();
+  bool inside = false;
+  const int row = rowUnderClick(inside);
+  s.ZSELECTA = static_cast<int16_t>(inside ? row : -1);
+  if (!inside || row > 10) {
+    for (int n = 1; n <= 10; ++n) {
+      if (s.ZCHOICES[n] >= 1) plat::invertRect(selectRowRect(n));
+      s.ZCHOICES[n] = 0;
+    }
+    s.ZCHOICESCOUNT = 0;
+    s.ZSELECTN = -1;
+    return;
+  }
+  s.ZSELECTN = static_cast<int16_t>(row);
+  s.ZCHOICESCOUNT = static_cast<int16_t>(s.ZCHOICESCOUNT + (s.ZCHOICES[row] ? -1 : 1));
+  s.ZCHOICES[row] = static_cast<int16_t>(1 - s.ZCHOICES[row]);
+  plat::invertRect(selectRowRect(row));
+}
+
+void HILITECHOICES() {
+  const State& s = state();
+  for (int n = 1; n <= s.ZSELECTMAX && n <= 10; ++n)
+    if (s.ZCHOICES[n] >= 1) plat::invertRect(selectRowRect(n));
+}
+
+int BUTTONYLOC(int n) {
+  const State& s = state();
+  return graph::state().QYBOTTOMINT - s.ZBUTTONHT - (n - 1) * (s.ZBUTTONHT + s.ZBUTTONBETWEEN);
+}
+
+int BUTTONYZOOM(int n) {
+  const State& s = state();
+  return graph::state().QYBOTTOMINT - s.ZBUTTONHT - 2 * (s.ZBUTTONHT + s.ZBUTTONBETWEEN) -
+         (n - 4) * (s.ZBUTTONHTZOOM + s.ZBUTTONBETWEEN);
+}
+
+void openButton(int id, plat::Rect r, const MacStr& title, bool isDefault) {
+  const State& s = state();
+  plat::addPushButton(s.WINDOWNUM, id, r, title);
+  if (isDefault) plat::setDefaultButton(s.WINDOWNUM, id);
+}
+
+void RETURNBUTTON() {
+  State& s = state();
+  const int y = BUTTONYLOC(1);
+  openButton(1, {s.ZWX2 - s.ZBUTTONXSUB - s.ZBUTTONWIDTH, y, s.ZWX2 - s.ZBUTTONXSUB, y + s.ZBUTTONHT},
+             s.ZBUTTONSTR, true);
+  s.ZBUTTONRETURN = 1;
+}
+
+void CLOSERETURNBUTTON() {
+  State& s = state();
+  s.ZBUTTONFRAME = 0;
+  plat::removeControl(s.WINDOWNUM, s.ZBUTTONRETURN);
+  plat::flush();
+  s.ZBUTTONRETURN = 0;
+}
+
+void CLOSEESCBUTTON() {
+  State& s = state();
+  plat::removeControl(s.WINDOWNUM, s.ZBUTTONESC);
+  s.ZBUTTONESC = 0;
+}
+
+void BUTTONFRAMEOFF() { state().ZBUTTONFRAME = 0; }
+void BUTTONFRAMEONE() { state().ZBUTTONFRAME = 1; }
+void BUTTONFRAMETWO() { state().ZBUTTONFRAME = 2; }
+void RETURNISONE() { state().ZBUTTONFRAME = state().ZBUTTONRETURN = 1; }
+void RETURNISTWO() { state().ZBUTTONFRAME = state().ZBUTTONRETURN = 2; }
+
+int CautionAskConfirm(const MacStr& message, const MacStr& explanation, const MacStr& confirmTitle) {
+  const MacStr text = explanation.empty() ? message : message + "\r" + explanation;
+  return plat::cautionAlert(text, confirmTitle) ? -1 : 0;
+}
+
+MacStr SINT(int16_t n) { return std::to_string(n); }
+
+MacStr STRNUM(int n) { return n < 0 ? std::to_string(n) : " " + std::to_string(n); }
+
+MacStr SFLT(float x) {
+  const double d = static_cast<double>(x);
+  const double a = std::fabs(d);
+  char buf[64];
+  if (d != 0 && (a < 1e-8 || a >= 1e30)) {
+    std::snprintf(buf, sizeof buf, "%.9E", d);
+    // The exponent form: mantissa without trailing zeros.
+    std::string t = buf;
+    const auto e = t.find('E');
+    std::string mant = t.substr(0, e), ex = t.substr(e);
+    if (mant.find('.') != std::string::npos) {
+      while (!mant.empty() && mant.back() == '0') mant.pop_back();
+      if (!mant.empty() && mant.back() == '.') mant.pop_back();
+    }
+    return mant + ex;
+  }
+  std::snprintf(buf, sizeof buf, "%.10g", d);
+  std::string t = buf;
+  if (t.find('e') != std::string::npos) {
+    // %g chose the exponent form for a number in plain range: write it out in plain decimal.
+    const int digits = 10 - 1 - static_cast<int>(std::floor(std::log10(a)));
+    std::snprintf(buf, sizeof buf, "%.*f", digits > 0 ? digits : 0, d);
+    t = buf;
+  }
+  if (t.find('.') != std::string::npos) {
+    while (!t.empty() && t.back() == '0') t.pop_back();
+    if (!t.empty() && t.back() == '.') t.pop_back();
+  }
+  if (t == "-0") t = "0";
+  return t;
+}
+
+}  // namespace shell

@@ -1,0 +1,161 @@
+#include <algorithm>
+#include "shell/about.h"
+#include "shell/pages.h"
+
+#include "shell/windows.h"
+#include "tests/shell/fixture.h"
+
+using shelltest::ShellTest;
+
+namespace {
+
+class Pages : public ShellTest {
+ protected:
+  // Opens program `program`'s window for its menu item `item`, which shows a page set.
+  void openPages(int program, int item) {
+    plat::test::chooseMenu(3, program == 5 ? 6 : program);
+    ASSERT_TRUE(runUntilStarved());
+    plat::test::chooseMenu(4, item);
+    ASSERT_TRUE(runUntilStarved(shelltest::continueWaiting));
+    ASSERT_EQ(S().ZTRACE, -1);
+  }
+  // Sends input to the page loop and lets it act.
+  void onPage() { ASSERT_TRUE(runUntilStarved(shell::PAGELOOP)); }
+  bool hasButton(int id) { return plat::controlExists(S().WINDOWNUM, id); }
+};
+
+struct SetCase {
+  int program, item, pages;
+};
+class PageSets : public Pages, public ::testing::WithParamInterface<SetCase> {};
+
+TEST_P(PageSets, HaveTheirPageCounts) {
+  openPages(GetParam().program, GetParam().item);
+  EXPECT_EQ(S().ZPAGE, 1);
+  EXPECT_EQ(S().ZLASTPAGE, GetParam().pages);
+  EXPECT_FALSE(hasButton(2));
+  EXPECT_EQ(hasButton(1), GetParam().pages > 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sets, PageSets,
+                         ::testing::Values(SetCase{1, 3, 4}, SetCase{2, 3, 1}, SetCase{3, 3, 5},
+                                           SetCase{3, 8, 1}, SetCase{4, 3, 3}));
+
+TEST_F(Pages, CurvelabInstructionsStepThroughTheirFourPages) {
+  openPages(1, 3);
+  const int win = S().WINDOWNUM;
+  EXPECT_EQ(plat::windowTitle(win), "Curvelab:  Instructions");
+  plat::test::screenshot(win, "plimkit-curvelab-instructions-1");
+  EXPECT_EQ(plat::controlTitle(win, 1), "Next\rScreen");
+  EXPECT_EQ(S().ZBUTTONRETURN, 1);
+  plat::test::clickControl(win, 1);
+  onPage();
+  EXPECT_EQ(S().ZPAGE, 2);
+  EXPECT_TRUE(hasButton(1));
+  EXPECT_TRUE(hasButton(2));
+  EXPECT_EQ(plat::controlTitle(win, 2), "Previous\rScreen");
+  EXPECT_EQ(S().ZBUTTONESC, 2);
+  plat::test::screenshot(win, "plimkit-curvelab-instructions-2");
+  plat::test::key(13);
+  onPage();
+  EXPECT_EQ(S().ZPAGE, 3);
+  plat::test::screenshot(win, "plimkit-curvelab-instructions-3");
+  plat::test::key(13);
+  onPage();
+  EXPECT_EQ(S().ZPAGE, 4);
+  EXPECT_FALSE(hasButton(1));
+  plat::test::screenshot(win, "plimkit-curvelab-instructions-4");
+  // Return does nothing on the last page.
+  plat::test::key(13);
+  onPage();
+  EXPECT_EQ(S().ZPAGE, 4);
+  plat::test::clickControl(win, 2);
+  onPage();
+  EXPECT_EQ(S().ZPAGE, 3);
+  // Esc is not the Previous button.
+  plat::test::key(27);
+  onPage();
+  EXPECT_EQ(S().ZPAGE, 3);
+}
+
+TEST_F(Pages, AWindowComesBackOnItsPage) {
+  openPages(4, 3);
+  plat::test::key(13);
+  onPage();
+  ASSERT_EQ(S().ZPAGE, 2);
+  const int pageWindow = S().WINDOWNUM;
+  plat::test::chooseMenu(4, 5);  // another Vorbit window
+  onPage();
+  EXPECT_NE(S().WINDOWNUM, pageWindow);
+  plat::test::chooseMenu(5, 1);
+  ASSERT_TRUE(runUntilStarved(shelltest::continueWaiting));
+  EXPECT_EQ(S().WINDOWNUM, pageWindow);
+  EXPECT_EQ(S().ZTRACE, -1);
+  EXPECT_EQ(S().ZPAGE, 2);
+  EXPECT_TRUE(hasButton(1));
+  EXPECT_TRUE(hasButton(2));
+}
+
+TEST_F(Pages, HowToWriteEquationsHasNoButtonsAndItsPracticeLine) {
+  openPages(2, 1);
+  EXPECT_EQ(S().ZINSTRUCT, -1);
+  EXPECT_EQ(S().ZPART, 5);
+  EXPECT_FALSE(hasButton(1));
+  EXPECT_FALSE(hasButton(2));
+  EXPECT_EQ(S().VT, 156);
+  plat::test::screenshot(S().WINDOWNUM, "plimkit-how-to-write-equations");
+}
+
+// The equation service of the practice line: the student chooses a menu item while editing.
+std::vector<std::string> g_texts;
+std::vector<int> g_modes, g_rows;
+
+TEST_F(Pages, LeavingThePracticeLineThroughAMenuRestoresThePlayMode) {
+  g_texts.clear();
+  g_modes.clear();
+  g_rows.clear();
+  shell::services().setQS = [](const std::string& t) { g_texts.push_back(t); };
+  shell::services().QSERVICE = [](int mode) {
+    g_modes.push_back(mode);
+    g_rows.push_back(shell::state().VT);
+    plat::test::chooseMenu(4, 5);
+    shell::WAITEVENT();
+  };
+  plat::test::chooseMenu(3, 2);
+  ASSERT_TRUE(runUntilStarved());
+  plat::test::chooseMenu(4, 1);
+  ASSERT_TRUE(runUntilStarved(shelltest::continueWaiting));
+  EXPECT_EQ(g_modes, (std::vector<int>{11}));
+  EXPECT_EQ(g_rows, (std::vector<int>{156}));
+  ASSERT_GE(g_texts.size(), 2u);
+  EXPECT_NE(std::find(g_texts.begin(), g_texts.end(), "X^2+(Y-3)^2=16"), g_texts.end());
+  // The Lines window opened after the practice line gave back Matchplot's play mode and rows.
+  EXPECT_EQ(S().WINDOWNUM, 2);
+  EXPECT_EQ(S().ZPART, 3);
+  EXPECT_EQ(S().VT, 171);
+  EXPECT_EQ(S().WINDOWINFO[1].ZPART, 3);
+}
+
+TEST_F(ShellTest, AboutBoxScreenshot) {
+  plat::openWindow(15, "", {0, 0, 641, 461}, plat::WindowKind::Modal);
+  plat::setPort(15);
+  shell::ABOUTBOX();
+  plat::test::screenshot(15, "plimkit-about");
+  plat::closeWindow(15);
+}
+
+TEST_F(ShellTest, ProgramHomeWindowShowsItsTwoLineMessageOnEveryClass) {
+  for (int cls : {1, 3}) {
+    startShell(cls);
+    plat::test::chooseMenu(3, 3);
+    ASSERT_TRUE(runUntilStarved());
+    const plat::test::ControlInfo msg = plat::test::control(13, 1);
+    ASSERT_TRUE(msg.exists);
+    EXPECT_EQ(msg.title,
+              "Select from the Plimshot menu at the top of the screen,\ror select a different "
+              "program from the Programs menu.");
+    plat::test::screenshot(13, "plimkit-home-plimshot-class" + std::to_string(cls));
+  }
+}
+
+}  // namespace

@@ -1,0 +1,201 @@
+#include "shell/standins.h"
+#include "shell/windows.h"
+#include "tests/shell/fixture.h"
+
+using shelltest::ShellTest;
+
+namespace {
+
+class Windows : public ShellTest {
+ protected:
+  // Chooses a menu item and lets the program act on it until it waits again.
+  void choose(int menu, int item) {
+    plat::test::chooseMenu(menu, item);
+    ASSERT_TRUE(runUntilStarved(started_ ? shelltest::continueWaiting : shell::MAINLOOP));
+    started_ = true;
+  }
+  void closeFront() {
+    plat::test::chooseMenu(1, 3);
+    ASSERT_TRUE(runUntilStarved(shelltest::continueWaiting));
+  }
+  std::vector<int> order() const {
+    return {S().WINDOWORDER.begin() + 1, S().WINDOWORDER.begin() + 1 + S().WINDOWTOTAL};
+  }
+  std::vector<int> menuList() const {
+    return {S().WINMENULIST.begin() + 1, S().WINMENULIST.begin() + 1 + S().WINDOWTOTAL};
+  }
+  bool started_ = false;
+};
+
+TEST_F(Windows, ThreeWindowsFillTheSlotsAndClosingTheFrontOneBringsBackTheOneBehind) {
+  choose(3, 2);  // Matchplot: its home window
+  EXPECT_EQ(S().ZPROGRAM, 2);
+  EXPECT_EQ(plat::windowTitle(13), "Matchplot");
+  EXPECT_TRUE(plat::test::menuItem(3, 2).checked);
+  EXPECT_EQ(plat::menuItemText(4, 5), "Lines");
+  plat::test::screenshot(13, "plimkit-home-matchplot");
+  choose(4, 5);
+  EXPECT_FALSE(plat::windowExists(13));  // the home window goes when the first window opens
+  choose(4, 6);
+  choose(4, 7);
+  EXPECT_EQ(S().WINDOWTOTAL, 3);
+  EXPECT_EQ(order(), (std::vector<int>{3, 2, 1}));
+  EXPECT_EQ(menuList(), (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(S().WINDOWNUM, 3);
+  EXPECT_EQ(plat::windowTitle(3), "Matchplot:  Circles");
+  EXPECT_EQ(plat::menuItemText(5, 1), "Matchplot:  Lines");
+  EXPECT_TRUE(plat::test::menuItem(5, 3).checked);
+  EXPECT_TRUE(plat::test::menuItem(4, 7).checked);
+
+  closeFront();
+  EXPECT_EQ(S().WINDOWNUM, 2);
+  EXPECT_EQ(order(), (std::vector<int>{2, 1}));
+  EXPECT_EQ(S().WINDOWUSED[3], 0);
+  EXPECT_EQ(plat::countMenuItems(5), 2);
+  EXPECT_TRUE(plat::test::menuItem(5, 2).checked);
+
+  // The Windows menu switches to window 1; the front-to-back order follows.
+  choose(5, 1);
+  EXPECT_EQ(S().WINDOWNUM, 1);
+  EXPECT_EQ(order(), (std::vector<int>{1, 2}));
+  EXPECT_EQ(menuList(), (std::vector<int>{1, 2}));
+  EXPECT_EQ(plat::frontWindow(), 1);
+
+  // Closing window 1 frees slot 1; the next new window takes it, and is listed last.
+  closeFront();
+  EXPECT_EQ(S().WINDOWNUM, 2);
+  choose(4, 8);
+  EXPECT_EQ(S().WINDOWNUM, 1);
+  EXPECT_EQ(menuList(), (std::vector<int>{2, 1}));
+  EXPECT_EQ(order(), (std::vector<int>{1, 2}));
+}
+
+TEST_F(Windows, ChoosingTheCurrentWindowInTheWindowsMenuDoesNothing) {
+  choose(3, 2);
+  choose(4, 5);
+  choose(4, 6);
+  plat::test::chooseMenu(5, 2);
+  EXPECT_TRUE(runUntilStarved(shelltest::continueWaiting));
+  EXPECT_EQ(S().WINDOWNUM, 2);
+  EXPECT_EQ(S().ZMENUAFLAG, 0);
+}
+
+TEST_F(Windows, ALongTitleIsCutTo81Characters) {
+  choose(3, 2);
+  S().WINDOWNUM = 1;
+  S().ZPROGRAM = 2;
+  S().ZMENUCHECKED = 5;
+  shell::programHooks(2).subtitle = [] { shell::state().ZSUBTITLE = std::string(90, 'x'); };
+  shell::SETWINDOWTITLE();
+  EXPECT_EQ(S().WINDOWTITLE[1].size(), 81u);
+  EXPECT_EQ(S().WINDOWTITLE[1].substr(0, 12), "Matchplot:  ");
+}
+
+TEST_F(Windows, AThirteenthWindowGivesTheNoteAndNothingElse) {
+  choose(3, 3);  // Plimshot
+  for (int i = 0; i < 12; ++i) choose(4, 4);
+  EXPECT_EQ(S().WINDOWTOTAL, 12);
+  const auto before = plat::test::alertsShown().size();
+  choose(4, 9);
+  EXPECT_EQ(S().WINDOWTOTAL, 12);
+  EXPECT_EQ(S().WINDOWNUM, 12);
+  const auto alerts = plat::test::alertsShown();
+  ASSERT_EQ(alerts.size(), before + 1);
+  EXPECT_EQ(alerts.back().message,
+            "There are already 12 windows open. Before opening a new window, select one from the "
+            "windows menu and close it.");
+  // File > Open too; the sound items and the Programs menu still work.
+  choose(1, 1);
+  EXPECT_EQ(plat::test::alertsShown().size(), before + 2);
+  choose(4, 14);
+  EXPECT_EQ(S().ZONSOUND, 0);
+  EXPECT_TRUE(plat::test::menuItem(4, 14).checked);
+  EXPECT_FALSE(plat::test::menuItem(4, 13).checked);
+  choose(3, 1);
+  EXPECT_EQ(S().ZPROGRAM, 1);
+  EXPECT_EQ(plat::windowTitle(13), "Curvelab");
+  // After closing one, the next window takes the freed slot.
+  choose(5, 7);
+  EXPECT_EQ(S().WINDOWNUM, 7);
+  closeFront();
+  choose(4, 4);
+  EXPECT_EQ(S().WINDOWNUM, 7);
+}
+
+TEST_F(Windows, ParkingPacksEachProgramsWorkRecordAndReturningRestoresIt) {
+  choose(3, 1);
+  choose(4, 5);  // Curvelab grid: window 1
+  shell::standInValue(1) = 111;
+  choose(3, 2);
+  choose(4, 5);  // Matchplot: window 2
+  shell::standInValue(2) = 222;
+  choose(3, 4);
+  choose(4, 5);  // Vorbit: window 3
+  shell::standInValue(4) = 444;
+  // Each slot holds its program's record; Matchplot's 872 bytes are followed by zeros.
+  EXPECT_EQ(plat::getBE16(shell::windowSlot(1)), 111);
+  EXPECT_EQ(plat::getBE16(shell::windowSlot(2)), 222);
+  EXPECT_EQ(S().WINDOWINFO[1].ZPROGRAM, 1);
+  EXPECT_EQ(S().WINDOWINFO[2].ZPROGRAM, 2);
+  EXPECT_EQ(S().WINDOWINFO[2].ZMENUCHECKED, 5);
+  EXPECT_TRUE(S().WINDOWINFO[1].picture.valid());
+  shell::standInValue(1) = 0;
+  shell::standInValue(2) = 0;
+  choose(5, 1);
+  EXPECT_EQ(S().ZPROGRAM, 1);
+  EXPECT_EQ(shell::standInValue(1), 111);
+  EXPECT_TRUE(plat::test::menuItem(3, 1).checked);
+  EXPECT_TRUE(plat::test::menuItem(4, 5).checked);
+  EXPECT_FALSE(S().WINDOWINFO[1].picture.valid());  // the live window owns no picture
+  EXPECT_EQ(plat::getBE16(shell::windowSlot(3)), 444);
+  choose(5, 2);
+  EXPECT_EQ(S().ZPROGRAM, 2);
+  EXPECT_EQ(shell::standInValue(2), 222);
+  EXPECT_EQ(S().ZPART, 3);
+}
+
+TEST_F(Windows, ClickingAWindowInTheBackSwitchesToIt) {
+  choose(3, 2);
+  choose(4, 5);
+  choose(4, 6);
+  plat::test::activate(1);
+  EXPECT_TRUE(runUntilStarved(shelltest::continueWaiting));
+  EXPECT_EQ(S().WINDOWNUM, 1);
+  EXPECT_EQ(plat::frontWindow(), 1);
+}
+
+TEST_F(Windows, TheCloseBoxClosesTheCurrentWindow) {
+  choose(3, 2);
+  choose(4, 5);
+  choose(4, 6);
+  plat::test::closeBox(2);
+  EXPECT_TRUE(runUntilStarved(shelltest::continueWaiting));
+  EXPECT_EQ(S().WINDOWNUM, 1);
+  EXPECT_FALSE(plat::windowExists(2));
+}
+
+TEST_F(Windows, ClosingTheLastWindowKeepsTheProgramMenuUsable) {
+  choose(3, 3);
+  choose(4, 4);
+  closeFront();
+  EXPECT_EQ(S().WINDOWNUM, 0);
+  EXPECT_EQ(S().ZPROGRAM, 3);
+  EXPECT_TRUE(plat::test::menuItem(3, 3).checked);
+  EXPECT_FALSE(plat::test::menuItem(1, 3).enabled);
+  EXPECT_TRUE(plat::test::menuItem(4, 4).enabled);
+  choose(4, 4);
+  EXPECT_EQ(S().WINDOWNUM, 1);
+}
+
+TEST_F(Windows, TeacherOptionsWindowClosesWhenLeftAndLeavesNoProgramWhenClosed) {
+  choose(3, 6);
+  EXPECT_EQ(S().ZPROGRAM, 5);
+  EXPECT_EQ(S().WINDOWNUM, 14);
+  EXPECT_TRUE(plat::windowExists(14));
+  closeFront();
+  EXPECT_EQ(S().WINDOWNUM, 0);
+  EXPECT_EQ(S().ZPROGRAM, 0);
+  EXPECT_FALSE(plat::test::menuItem(4, 0).enabled);
+}
+
+}  // namespace
