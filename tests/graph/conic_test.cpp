@@ -78,6 +78,44 @@ TEST_F(ConicTable, CircleHalvesAreThreePiecesEach) {
   EXPECT_FLOAT_EQ(segs.front().x1, -5);
 }
 
+// Each line of a two-line class is a piece of its own: nothing joins the end of the first line
+// to the start of the second.
+TEST_F(ConicTable, TwoLineClassesDrawTwoSeparateLines) {
+  struct Case { const char* text; int16_t qgt; };
+  for (Case c : {Case{"X^2=4", 9}, Case{"(Y-1)^2=9", 10}, Case{"X*Y=0", 18}, Case{"(X+2)(Y-3)=0", 18}}) {
+    SCOPED_TRACE(c.text);
+    SetUp();
+    plot(c.text);
+    EXPECT_EQ(graph::state().QGT, c.qgt);
+    int horizontal = 0, vertical = 0;
+    for (const Seg& g : segs) {
+      EXPECT_TRUE(g.x1 == g.x2 || g.y1 == g.y2) << g.x1 << "," << g.y1 << " - " << g.x2 << "," << g.y2;
+      if (g.dot()) continue;
+      if (g.y1 == g.y2) ++horizontal;
+      if (g.x1 == g.x2) ++vertical;
+    }
+    EXPECT_GT(horizontal + vertical, 100);
+    if (c.qgt == 18) {
+      EXPECT_GT(horizontal, 0);
+      EXPECT_GT(vertical, 0);
+    }
+  }
+}
+
+TEST_F(ConicTable, XyHyperbolaBranchesStayOnTheirSides) {
+  plot("XY=1");
+  auto cov = coverage();
+  ASSERT_EQ(cov.size(), 2u);
+  EXPECT_NEAR(cov[0].first, -10, 1e-4);
+  EXPECT_NEAR(cov[0].second, -0.125, 1e-4);
+  EXPECT_NEAR(cov[1].first, 0.125, 1e-4);
+  EXPECT_NEAR(cov[1].second, 10, 1e-4);
+  for (const Seg& g : segs) {
+    EXPECT_GT(g.x1 * g.y1, 0.0f);
+    EXPECT_GT(g.x2 * g.y2, 0.0f);
+  }
+}
+
 TEST_F(ConicTable, AllSlotsEmpty) {
   struct Case { float qk; int zpart; int16_t qgt, qany; };
   for (Case c : {Case{0, 3, 4, -2}, Case{1, 3, 5, -1}, Case{0, 4, 3, 0}, Case{2, 4, 3, 0}}) {
