@@ -33,16 +33,7 @@ class Frame : public QMainWindow {
     requestQuit();
   }
   // Keys typed while no window has the keyboard.
-  void keyPressEvent(QKeyEvent* e) override {
-    const int key = macKeyOf(*e);
-    if (!key || modalBlocks(0)) return;
-    Event ev;
-    ev.kind = EventKind::Key;
-    ev.window = frontWindow();
-    ev.key = key;
-    ev.modifiers = modifiersOf(int(e->modifiers()));
-    queueEvent(ev);
-  }
+  void keyPressEvent(QKeyEvent* e) override { queueWindowKey(frontWindow(), *e); }
 };
 
 // Coming back to the application after it was left is a Resume event.

@@ -88,13 +88,14 @@ bool isInput(EventKind k) {
          k == EventKind::Menu || k == EventKind::Close;
 }
 
-// Ctrl stands for the original Command key, Alt for Option, Meta for Control.
+// The keys by their names here: Ctrl is kControl (which the programs take for the original
+// Command key), Alt is kOption, the logo key kCommand.
 int modifiersOf(int q) {
   int m = 0;
   if (q & Qt::ShiftModifier) m |= kShift;
-  if (q & Qt::ControlModifier) m |= kCommand;
+  if (q & Qt::ControlModifier) m |= kControl;
   if (q & Qt::AltModifier) m |= kOption;
-  if (q & Qt::MetaModifier) m |= kControl;
+  if (q & Qt::MetaModifier) m |= kCommand;
   return m;
 }
 
@@ -117,7 +118,7 @@ int macKeyOf(const QKeyEvent& e) {
     case Qt::Key_PageDown: return 12;
     default: break;
   }
-  // Ctrl+letter that no menu took: the letter itself, with the Command modifier.
+  // Ctrl+letter that no menu took: the letter itself, with kControl.
   if ((e.modifiers() & Qt::ControlModifier) && e.key() >= Qt::Key_A && e.key() <= Qt::Key_Z)
     return 'a' + (e.key() - Qt::Key_A);
   const QString t = e.text();
@@ -126,6 +127,17 @@ int macKeyOf(const QKeyEvent& e) {
   const MacStr m = fromUtf8(t.toStdString(), &ok);
   if (!ok || m.size() != 1) return 0;
   return uint8_t(m[0]);
+}
+
+void queueWindowKey(int win, const QKeyEvent& k) {
+  const int key = macKeyOf(k);
+  if (!key || modalBlocks(win)) return;
+  Event e;
+  e.kind = EventKind::Key;
+  e.window = win;
+  e.key = key;
+  e.modifiers = modifiersOf(int(k.modifiers()));
+  queueEvent(e);
 }
 
 void repaintDirty(bool force) {

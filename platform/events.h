@@ -10,7 +10,8 @@ namespace plat {
 enum class EventKind {
   None,        // timeout: nothing happened
   Key,         // key typed; `field` is the edit field that took it (after the filter), else 0;
-               // `key` is the key as typed. Ctrl (the original Command key) is kCommand.
+               // `key` is the key as typed. The Ctrl key is kControl (it stands for
+               // the original Command key); Ctrl+letter is the lower-case letter.
   MouseDown,   // click in a window's content, not on an enabled control
   Control,     // click on an enabled control: `control`
   Menu,        // menu choice: `menu`, `item`

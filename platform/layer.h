@@ -126,6 +126,7 @@ void queueEvent(Event e);                // stamps the time
 bool isInput(EventKind k);
 int modifiersOf(int qtModifiers);        // Qt modifier bits to ours
 int macKeyOf(const QKeyEvent& e);        // 0 for keys the programs never see
+void queueWindowKey(int win, const QKeyEvent& e);  // a key for the window, no field
 void repaintDirty(bool force);           // copies changed images to the screen (once a tick)
 void scheduleRepaint();                  // a repaint of marked windows when Qt next runs
 void pumpNow();                          // handles what Qt has, without blocking

@@ -92,7 +92,8 @@ void advanceTicks(uint32_t n) {
 void advanceSeconds(double sec) { advanceTicks(uint32_t(sec * 60.0 + 0.5)); }
 
 void key(int code, int modifiers) {
-  if (modifiers & kCommand) {
+  const bool ctrl = modifiers & (kControl | kCommand);
+  if (ctrl) {
     if (code >= 'a' && code <= 'z') code -= 'a' - 'A';
     int menu = 0, item = 0;
     if (code >= 'A' && code <= 'Z' && findShortcut(char(code), menu, item)) {
@@ -103,7 +104,7 @@ void key(int code, int modifiers) {
   const int win = frontWindow();
   if (WindowRec* w = windowRec(win)) {
     if (modalBlocks(win)) return;
-    if (w->focus && !(modifiers & kCommand)) {
+    if (w->focus && !ctrl) {
       fieldKey(*w, w->focus, code, modifiers);
       return;
     }

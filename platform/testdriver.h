@@ -29,7 +29,9 @@ void advanceTicks(uint32_t n);           // runs the timer as it comes due
 void advanceSeconds(double s);
 
 // Input, queued as the toolkit would queue it.
-void key(int code, int modifiers = 0);   // to the front window (its focused field, through the filter)
+// To the front window (its focused field, through the filter). With kControl (or kCommand) a
+// letter is first offered to the menus as a shortcut, as the Ctrl key is.
+void key(int code, int modifiers = 0);
 void typeText(const MacStr& s);
 void click(int win, Point p, int clicks = 1, int modifiers = 0);  // hits controls as a user would
 void clickControl(int win, int id);

@@ -52,16 +52,7 @@ class Canvas : public QWidget {
     mouseDownAt(*w, p, s.lastClickCount, modifiersOf(int(e->modifiers())));
   }
   void mouseDoubleClickEvent(QMouseEvent* e) override { mousePressEvent(e); }
-  void keyPressEvent(QKeyEvent* e) override {
-    const int key = macKeyOf(*e);
-    if (!key || modalBlocks(num_)) return;
-    Event ev;
-    ev.kind = EventKind::Key;
-    ev.window = num_;
-    ev.key = key;
-    ev.modifiers = modifiersOf(int(e->modifiers()));
-    queueEvent(ev);
-  }
+  void keyPressEvent(QKeyEvent* e) override { queueWindowKey(num_, *e); }
   bool focusNextPrevChild(bool) override { return false; }  // Tab is a key of the program
 
  private:

@@ -295,6 +295,8 @@ TEST_F(Controls, RealKeysIntoTheQtFieldPassTheFilter) {
   }
   QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, "\t");
   QApplication::sendEvent(field, &tab);
+  QKeyEvent ctrlK(QEvent::KeyPress, Qt::Key_K, Qt::ControlModifier, "\x0b");
+  QApplication::sendEvent(field, &ctrlK);
   EXPECT_EQ(controlTitle(1, 10), "2\xB9");
   EXPECT_EQ(next().key, '2');
   EXPECT_EQ(next().key, 'p');
@@ -302,6 +304,10 @@ TEST_F(Controls, RealKeysIntoTheQtFieldPassTheFilter) {
   EXPECT_EQ(t.key, kKeyTab);
   EXPECT_EQ(t.field, 10);
   EXPECT_EQ(focusedField(1), 10);  // Tab is the program's, not a focus move
+  Event k = next();  // a Ctrl key no menu took is the window's, not the field's
+  EXPECT_EQ(k.key, 'k');
+  EXPECT_EQ(k.modifiers, kControl);
+  EXPECT_EQ(k.field, 0);
 }
 
 TEST_F(Controls, KeysWithoutAFocusedFieldGoToTheWindow) {

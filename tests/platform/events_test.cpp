@@ -63,13 +63,13 @@ TEST_F(Events, ACloseRequestNamesItsWindowAndClosesNothing) {
 
 TEST_F(Events, ClicksCarryWindowPointCountAndModifiers) {
   open(1);
-  test::click(1, {7, 9}, 2, kShift | kCommand);
+  test::click(1, {7, 9}, 2, kShift | kControl);
   Event e = waitEvent();
   EXPECT_EQ(e.kind, EventKind::MouseDown);
   EXPECT_EQ(e.window, 1);
   EXPECT_EQ(e.where, (Point{7, 9}));
   EXPECT_EQ(e.clicks, 2);
-  EXPECT_EQ(e.modifiers, kShift | kCommand);
+  EXPECT_EQ(e.modifiers, kShift | kControl);
 }
 
 TEST_F(Events, AClickOnABackWindowOnlyBringsItForward) {

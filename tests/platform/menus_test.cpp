@@ -57,7 +57,7 @@ TEST_F(Menus, BarOrderItemsAndSeparators) {
 TEST_F(Menus, AChoiceAndAShortcutNameMenuAndItem) {
   test::chooseMenu(2, 2);
   test::shortcut('q');
-  test::key('o', kCommand);
+  test::key('o', kControl);
   Event a = next(), b = next(), c = next();
   EXPECT_EQ(a.kind, EventKind::Menu);
   EXPECT_EQ(a.menu, 2);
