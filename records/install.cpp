@@ -1,0 +1,54 @@
+#include "records/install.h"
+
+#include "records/fatal.h"
+#include "records/recfile.h"
+#include "records/startup.h"
+#include "records/state.h"
+#include "shell/flow.h"
+#include "shell/hooks.h"
+#include "shell/menus.h"
+#include "shell/state.h"
+
+namespace records {
+
+namespace {
+
+void openRequest(const std::string& path) {
+  if (FINDEROPENREC(path) == OpenOutcome::RecordsFile) {
+    shell::HOLDPREFS();
+    return;
+  }
+  // Another kind of file: at launch the program ends; open windows would lose their work.
+  if (shell::state().WINDOWTOTAL == 0) shell::endProgram(0);
+}
+
+}  // namespace
+
+void install() {
+  shell::Services& sv = shell::services();
+  sv.LOADSAVEFILEINFO = startRecordsFile;
+  sv.SETINITIALSOUND = [] { shell::state().ZONSOUND = SETINITIALSOUND(); };
+  sv.FINDEROPENREC = openRequest;
+  sv.DISKERROR = [](const char* label, const char* location, const std::string& file, int parameter) {
+    DISKERROR(label, location, file, parameter);
+  };
+  sv.ZFATALERROR = [](const char* label, int location, int parameter) {
+    ZFATALERROR(label, location, parameter);
+  };
+  sv.closeAllFiles = closeAllFiles;
+  sv.getPrefs = [] {
+    const State& s = state();
+    return shell::RecordsPrefs{s.ZFSSAVE, s.ZSAVETITLE, s.ZNOSOUNDPREF, s.ZNOSWITCHPREF};
+  };
+  sv.setPrefs = [](const shell::RecordsPrefs& p) {
+    State& s = state();
+    s.ZFSSAVE = p.ZFSSAVE;
+    s.ZSAVETITLE = p.ZSAVETITLE;
+    s.ZNOSOUNDPREF = p.ZNOSOUNDPREF;
+    s.ZNOSWITCHPREF = p.ZNOSWITCHPREF;
+  };
+  // OK of a fatal report ends the program through the shell's top loop.
+  setFatalExit([](int status) { shell::endProgram(status); });
+}
+
+}  // namespace records
