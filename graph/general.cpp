@@ -263,7 +263,7 @@ void PLOTGENERAL() {
   s.QMARK = 0;
   s.QBAD = -1;
   s.QFT = s.QLI;
-  if (!(s.QSTEP > 0)) return;
+  if (!(s.QSTEP > 0) || !std::isfinite(s.QLI) || !std::isfinite(s.QUI)) return;
   samplingLoop();
   if (s.QHALT) return;
   // The last sample fell short of the upper bound: one more exactly on it.

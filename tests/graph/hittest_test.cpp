@@ -114,6 +114,20 @@ TEST_F(HitTest, EndPointAndCrossingDistances) {
   }
 }
 
+// Sampled along Y, rows and columns change roles.
+TEST_F(HitTest, GraphsAlongYTestTheirRow) {
+  struct Case { const char* text; bool hit; };
+  for (Case c : {Case{"X=0", true}, Case{"X=0.46", true}, Case{"X=0.48", false}, Case{"X=(Y-3)^2", true},
+                 Case{"X=(Y-3)^2+0.5", false}}) {
+    SCOPED_TRACE(c.text);
+    SetUp();
+    board.putAt(0, 3, 1);
+    plot(c.text);
+    EXPECT_EQ(board.at(0, 3) < 0, c.hit);
+    EXPECT_EQ(board.np, c.hit ? 1 : 0);
+  }
+}
+
 TEST_F(HitTest, NothingOutsideTheBoardIsRead) {
   board.putAt(10, 8, 1);
   board.putAt(-10, -8, 1);
