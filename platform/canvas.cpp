@@ -187,8 +187,10 @@ QString loadFamily(const QStringList& files) {
   return family;
 }
 
+// Font 0 is the compact system font: labels sized for it (a bold " n" in a 16-pixel square)
+// must fit, which the wider DejaVu Sans does not.
 struct Families {
-  QString sans = "DejaVu Sans", serif = "DejaVu Serif", mono = "Liberation Mono";
+  QString system = "Liberation Sans", sans = "DejaVu Sans", serif = "DejaVu Serif", mono = "Liberation Mono";
 };
 Families g_families;
 bool g_fontsLoaded = false;
@@ -250,7 +252,10 @@ void loadFonts() {
   g_fontsLoaded = true;
   const QString dv = "/usr/share/fonts/truetype/dejavu/";
   const QString lib = "/usr/share/fonts/truetype/liberation2/";
-  QString s = loadFamily({dv + "DejaVuSans.ttf", dv + "DejaVuSans-Bold.ttf", dv + "DejaVuSans-Oblique.ttf",
+  QString s = loadFamily({lib + "LiberationSans-Regular.ttf", lib + "LiberationSans-Bold.ttf",
+                          lib + "LiberationSans-Italic.ttf", lib + "LiberationSans-BoldItalic.ttf"});
+  if (!s.isEmpty()) g_families.system = s;
+  s = loadFamily({dv + "DejaVuSans.ttf", dv + "DejaVuSans-Bold.ttf", dv + "DejaVuSans-Oblique.ttf",
                           dv + "DejaVuSans-BoldOblique.ttf"});
   if (!s.isEmpty()) g_families.sans = s;
   s = loadFamily({dv + "DejaVuSerif.ttf", dv + "DejaVuSerif-Bold.ttf"});
@@ -266,7 +271,8 @@ QFont qfontFor(int font, int size, int face) {
   if (it != g_fontCache.end()) return it->second;
   loadFonts();
   QString family = g_families.sans;
-  if (font == kMonaco || font == kCourier) family = g_families.mono;
+  if (font == kSystemFont) family = g_families.system;
+  else if (font == kMonaco || font == kCourier) family = g_families.mono;
   else if (font == kTimes) family = g_families.serif;
   QFont f(family);
   f.setPixelSize(std::max(1, size));

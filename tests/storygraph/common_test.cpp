@@ -100,7 +100,6 @@ TEST_F(Common, AboutBoxOpensOnceAndIsRefilled) {
 // A graph's number label " n" (showNumbers, pen at the label point + (2, 16)) lies wholly inside
 // the 16×16 square that erases it.
 TEST_F(Common, NumberLabelFitsItsErase) {
-  SKIP_UNLESS_LABELS_FIT();
   EXPECT_EQ(labelInkOutsideErase(), 0);
 }
 

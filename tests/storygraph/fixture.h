@@ -33,14 +33,6 @@ constexpr uint32_t kWhite = 0xFFFFFF, kBlack = 0x000000;
 // fall outside the 16×16 square at the label point which erases it, for n = 1, 2, 3.
 int labelInkOutsideErase();
 
-// The typeface behind font 0 must keep every label inside its erase. While the platform maps
-// font 0 to a face too wide for that, the checks that need it are skipped with this note.
-#define SKIP_UNLESS_LABELS_FIT()                                                              \
-  if (int outside = labelInkOutsideErase(); outside > 0)                                     \
-  GTEST_SKIP() << "font 0 at 16 point bold draws " << outside                                \
-               << " label pixels outside the 16x16 erase; the platform's font 0 must be a "  \
-                  "narrower face (Liberation Sans fits)"
-
 class StorygraphTest : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -201,7 +201,6 @@ TEST_F(Practice, RightPickErasesTheOtherGraphs) {
 
 // The right pick leaves no pixel of any number label either.
 TEST_F(Practice, RightPickErasesEveryLabel) {
-  SKIP_UNLESS_LABELS_FIT();
   open();
   for (int event = 1; event <= 20; ++event) {
     if (event > 1 || s.K != 1) {
