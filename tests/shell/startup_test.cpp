@@ -2,6 +2,9 @@
 #include <set>
 #include <vector>
 
+#include "shell/picture.h"
+#include "shell/ui.h"
+
 #include "tests/shell/fixture.h"
 
 using shelltest::ShellTest;
@@ -205,6 +208,33 @@ TEST_F(ShellTest, FileQuitEndsTheProgramAtOnce) {
   plat::test::chooseMenu(1, 6);
   EXPECT_FALSE(runUntilStarved());
   EXPECT_TRUE(plat::quitRequested());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ShellTest, TitlePicturesAreCentredAndAMissingOneIsWrittenAsText) {
+  const plat::Picture pic = shell::titlePicture(137);
+  ASSERT_TRUE(pic.valid());
+  plat::setPort(13);
+  shell::CLEARWINDOW();
+  S().ZPICTID = 137;
+  shell::DRAWTITLEPICT();
+  const int y = static_cast<int>(0.2f * static_cast<float>(441 - pic.height) - 40.0f);
+  EXPECT_EQ(plat::penPosition(), (plat::Point{(641 - pic.width) / 2, y + pic.height}));
+  S().ZPICTID = 99;
+  S().ZPROGRAMTITLE = "Vorbit";
+  shell::DRAWTITLEPICT();
+  EXPECT_EQ(plat::controlTitle(13, 4), "Vorbit");
+}
+
+TEST(TitlePicture, AFaultyFileGivesNoPicture) {
+  EXPECT_FALSE(shell::readPpm({'P', '6', '\n', '2', ' ', '2', '\n', '2', '5', '5', '\n', 1, 2}).valid());
+  EXPECT_FALSE(shell::readPpm({'P', '3'}).valid());
+  const plat::Picture p = shell::readPpm({'P', '6', ' ', '1', ' ', '1', ' ', '2', '5', '5', '\n', 10, 20, 30});
+  ASSERT_TRUE(p.valid());
+  EXPECT_EQ(p.pixels[0], 0xFF0A141Eu);
 }
 
 }  // namespace
