@@ -6,7 +6,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include "platform/files.h"
+#include "platform/controls.h"
+#include "platform/events.h"
 #include "platform/services.h"
+#include "platform/testdriver.h"
+#include "platform/window.h"
 #include "records/addgame.h"
 #include "records/byteorder.h"
 #include "records/lock.h"
@@ -160,13 +164,22 @@ TEST_F(RecordsTest, CopyKilledWhileHoldingTheLockCostsTheNextWriterOneWait) {
   ASSERT_EQ(plat::readFile(path, bytes), 0);
   ASSERT_EQ(plat::getBE16(bytes.data() + 1024), 4321) << "the dead copy's word stays";
 
+  // This copy waits on the platform's virtual clock and shows the message in its window.
+  plat::test::reset();
+  resetHooks();
+  hooks().note = [this](const plat::MacStr& m) { notes.push_back(m); };
+  plat::openWindow(1, "Plimshot", plat::Rect{0, 0, 640, 400});
+  plat::setPort(1);
+  plat::addEditText(1, kMessageField, plat::Rect{20, 360, 600, 380}, "One moment-updating the Records");
   State& s = state();
   s.ZFSSAVE = path;
   makeGame(s.J, 55);
+  const uint32_t start = plat::ticks();
   addFinishedGame(55, "AMY");
   EXPECT_EQ(s.ZADDRECFAILED, 0);
-  EXPECT_EQ(clockMs, 5000 + 500) << "one five-second wait, then the pause after the update";
-  EXPECT_EQ(messages, std::vector<plat::MacStr>{kLockWaitMessage});
+  EXPECT_EQ(plat::ticks() - start, 300u + 30u) << "one five-second wait, then the pause after the update";
+  EXPECT_EQ(plat::controlTitle(1, kMessageField), kLockWaitMessage);
+  EXPECT_TRUE(notes.empty());
   s.ZFSREAD = path;
   ASSERT_TRUE(OPENZREADFILE());
   ASSERT_TRUE(GETDIRREC());
