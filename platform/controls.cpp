@@ -219,13 +219,17 @@ void addCheckBox(int win, int id, Rect r, const MacStr& title, int value) {
   addBox<QCheckBox>(win, id, r, title, value, ControlKind::CheckBox);
 }
 
-void addStaticText(int win, int id, Rect r, const MacStr& s) {
+static Qt::Alignment horizontal(int justification) {
+  return justification == 0 ? Qt::AlignLeft : justification > 0 ? Qt::AlignHCenter : Qt::AlignRight;
+}
+
+void addStaticText(int win, int id, Rect r, const MacStr& s, int justification) {
   QWidget* parent = canvasOf(win);
   if (!parent) return;
   auto* l = new QLabel(parent);
   l->setTextFormat(Qt::PlainText);
   l->setFont(portFont(win));
-  l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  l->setAlignment(horizontal(justification) | Qt::AlignTop);
   l->setWordWrap(true);
   l->setContentsMargins(0, 0, 0, 0);
   l->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -239,7 +243,7 @@ void addEditText(int win, int id, Rect r, const MacStr& s, int justification) {
   auto* f = new Field(win, id, parent);
   f->setFont(portFont(win));
   f->setMaxLength(255);
-  f->setAlignment(justification == 0 ? Qt::AlignLeft : justification > 0 ? Qt::AlignHCenter : Qt::AlignRight);
+  f->setAlignment(horizontal(justification));
   f->setText(QString::fromStdString(toUtf8(clamp255(s))));
   place(win, id, ControlKind::EditText, f, r, s, 0);
 }

@@ -14,8 +14,8 @@ void addPushButton(int win, int id, Rect r, const MacStr& title);
 void addRadioButton(int win, int id, Rect r, const MacStr& title, int value = 0);
 void addCheckBox(int win, int id, Rect r, const MacStr& title, int value = 0);
 // Static text takes the port's text font, size and style at creation and keeps them.
-// A CR starts a new line; an empty field paints nothing.
-void addStaticText(int win, int id, Rect r, const MacStr& text);
+// A CR starts a new line; an empty field paints nothing. Justification as for edit fields.
+void addStaticText(int win, int id, Rect r, const MacStr& text, int justification = 0);
 // Edit field; justification 0 left, 1 centre, -1 right. Font as for static text.
 void addEditText(int win, int id, Rect r, const MacStr& text, int justification = 0);
 

@@ -204,6 +204,33 @@ TEST_F(Controls, StaticTextTakesThePortFontAndAnEmptyFieldPaintsNothing) {
   EXPECT_EQ(next().kind, EventKind::MouseDown);
 }
 
+// Ink columns of a static text field drawn alone in the window.
+std::pair<int, int> inkSpan(const Picture& p, const Picture& blank) {
+  int lo = p.width, hi = -1;
+  for (int v = 0; v < p.height; ++v)
+    for (int h = 0; h < p.width; ++h)
+      if (p.pixels[size_t(v * p.width + h)] != blank.pixels[size_t(v * p.width + h)]) {
+        lo = std::min(lo, h);
+        hi = std::max(hi, h);
+      }
+  return {lo, hi};
+}
+
+TEST_F(Controls, StaticTextIsJustifiedInItsRectangle) {
+  const Picture blank = test::grab(1);
+  const Rect r{100, 10, 300, 40};
+  for (int j : {0, 1, -1}) {
+    SCOPED_TRACE(j);
+    addStaticText(1, 1, r, "Which graph?", j);
+    const auto [lo, hi] = inkSpan(test::grab(1), blank);
+    removeControl(1, 1);
+    const int left = lo - r.left, right = r.right - 1 - hi;
+    if (j == 0) EXPECT_LE(left, 2);
+    if (j < 0) EXPECT_LE(right, 2);
+    if (j > 0) EXPECT_LE(std::abs(left - right), 3);
+  }
+}
+
 TEST_F(Controls, FieldsKeepThePortFontTheyWereMadeWith) {
   textFont(kMonaco);
   textSize(9);
