@@ -18,7 +18,8 @@ namespace {
 bool openFile1(const std::string& path, bool writable, const plat::MacStr& label,
                const plat::MacStr& location, int parameter, bool errorIsParameter) {
   State& s = state();
-  closeAllFiles();
+  s.file1.close();   // one records file open at a time; its locks go with it
+  s.sectionHeld = s.infoHeld = false;
   const int e = s.file1.open(path, writable);
   if (e != plat::noErr)
     DISKERROR(label, location + (errorIsParameter ? "" : numberText(e)), path,
