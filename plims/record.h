@@ -9,6 +9,8 @@
 
 namespace plims {
 
+using JRecordBytes = std::array<uint8_t, 1024>;
+
 struct JRecord {
   static constexpr int kItems = 18;        // 13 plims, then 5 absorbers
   static constexpr int kShotSlots = 14;    // slot 0 unused

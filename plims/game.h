@@ -1,0 +1,98 @@
+// The Plimshot program: its menu, new games, shots, undo, remove old graphs, restart, game over
+// and the records offer; the work record's packing and resuming; the rules pages; the name
+// entry for the records and the records lists with their step replays. Entries never return.
+#pragma once
+#include <cstdint>
+
+#include "platform/types.h"
+#include "plims/record.h"
+
+namespace plims {
+
+// --- Controller --------------------------------------------------------------------------------
+[[noreturn]] void PMMENUCHOICE();
+[[noreturn]] void NEWPLIMGAME();
+[[noreturn]] void PMSHOTDONE();       // an equation was accepted
+[[noreturn]] void PMBUTTONCLICK();    // a button, or Edit > Undo
+[[noreturn]] void PMUNDO();
+[[noreturn]] void PMREMOVEGRAPHS();
+[[noreturn]] void PMRESTART();        // button 4
+[[noreturn]] void PMRESTARTGAME();
+[[noreturn]] void PMGAMEOVER();
+[[noreturn]] void PMGAMEOVERNOREC();
+[[noreturn]] void PMNEWGAMEWAIT();
+[[noreturn]] void PMCONGRATS();
+
+void PMSETNOVICE();
+void PMSETEXPERT();
+void GAMEFRAME();
+void SHOWSCORE();
+void PMSHOTPROMPT();
+void PLIMBUTTONS();
+void PMDRAWBUTTONS();
+void PMBUTTONSON();
+void PMBUTTONSOFF();
+void PMSHOTMESSAGE();
+void PMSAVEUNDO();
+bool PMCONFIRMRESTART();
+// VT and WT of the game screen for the screen class.
+void setGameRows();
+// GL := 13, NP := 0, the game frame, NQX := 0 and the board of J drawn unhit.
+void rebuildBoard();
+// The result message text of POSTQMESS 1..4 (empty otherwise).
+plat::MacStr resultMessage(int postqmess);
+
+// --- Work record and saved games -----------------------------------------------------------------
+void PMPACKWORK();
+void PMREPLOTSHOTS();
+[[noreturn]] void PMRESTORE();
+[[noreturn]] void PMCONTINUE();
+void PMREFRESH();
+// Saved work: the check of a record read by File > Open (host order), and the swap of its words.
+bool checkSavedGame(uint8_t* record);
+void savedGameToHostOrder(uint8_t* record);
+// A saved game accepted by File > Open (in shell::state().HOLDJ, host order) becomes J: the
+// added flag is cleared and the game continues.
+[[noreturn]] void PMLOADSAVED();
+// J packed and in file order, ready to be written as a saved game.
+JRecordBytes savedGameBytes();
+// File > Save of a Plimshot window, and File > Open's new window for an accepted saved game.
+void PMSAVEWORK();
+[[noreturn]] void PMLOADWORK();
+
+// --- Rules pages ---------------------------------------------------------------------------------
+void PMRULESPAGE1();
+void PMRULESPAGE2();
+void PMRULESPAGE3();
+void PMRULESPAGE4();
+void PMRULESPAGE5();
+void PMEXPERTRULES();
+void rulesPage(int page);
+void RULESINDENT();
+
+// --- Records: name entry, lists and replays ----------------------------------------------------
+void RECORDSPROMPTFIELD();
+[[noreturn]] void RECNAMEENTRY();
+[[noreturn]] void RECNAMELOOP();
+void RECNAMEBOX();
+[[noreturn]] void CHOOSERECFILE();
+[[noreturn]] void SEERECORDS();
+[[noreturn]] void RECLISTAGAIN();
+[[noreturn]] void RECLISTLOOP();
+void RECLISTHEADER();
+void RECLISTROWS();
+[[noreturn]] void PMREPLAYSTART();
+[[noreturn]] void PMREPLAYNEXTSHOT();
+[[noreturn]] void REPLAYWAIT();
+[[noreturn]] void REPLAYEND();
+[[noreturn]] void RECMISMATCH();
+void SHOWSHOTNUMBER();
+void REPLAYBUTTONS();
+void REPLAYBUTTONSOFF();
+void COPYSAVESPEC();
+void redrawRecordsList();
+
+// Fills the Plimshot row of the shell's hook table, its services and the engine's lattice.
+void install();
+
+}  // namespace plims

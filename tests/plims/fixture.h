@@ -1,0 +1,202 @@
+// A fresh Plimkit with the Plimshot program installed for each test: the offscreen platform
+// with its virtual clock, a records file of the test's own, and scripted play through the timer
+// (the input loops drop input typed ahead of them, so the script feeds one action per wait).
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <initializer_list>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "equation/line.h"
+#include "equation/state.h"
+#include "graph/state.h"
+#include "matchplot/decks.h"
+#include "platform/platform.h"
+#include "platform/testdriver.h"
+#include "plims/game.h"
+#include "plims/state.h"
+#include "records/fatal.h"
+#include "records/hooks.h"
+#include "records/startup.h"
+#include "records/state.h"
+#include "shell/flow.h"
+#include "shell/hooks.h"
+#include "shell/keyfilter.h"
+#include "shell/menus.h"
+#include "shell/startup.h"
+#include "shell/state.h"
+
+namespace plimstest {
+
+using Action = std::function<void()>;
+
+struct Ended : std::runtime_error {
+  Ended() : std::runtime_error("program ended") {}
+};
+
+class TempDir {
+ public:
+  TempDir() {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "plimshot-XXXXXX").string();
+    if (::mkdtemp(tmpl.data()) == nullptr) throw std::runtime_error("mkdtemp");
+    path_ = tmpl;
+  }
+  ~TempDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+  }
+  std::string file(const std::string& name) const { return (path_ / name).string(); }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// Items of the Plimshot menu.
+enum Item : int { kHowTo = 1, kNoviceRules = 3, kNoviceGame = 4, kNoviceRecords = 5, kNoviceOther = 6,
+                  kExpertRules = 8, kExpertGame = 9, kExpertRecords = 10, kExpertOther = 11 };
+
+class PlimshotTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    plat::test::reset(800, 600);
+    plat::test::forceScreenSize(800, 600);
+    shell::resetState();
+    graph::resetState();
+    equation::state() = {};
+    plims::resetState();
+    records::resetState();
+    records::resetHooks();
+    records::setFatalExit([](int) { throw Ended(); });
+    matchplot::resetDecks();
+    shell::forgetFieldClasses();
+    shell::installStandIns();
+    shell::startupSequence();
+    equation::installEditor();
+    plims::install();
+    recordsPath = dir.file("Class.plimrec");
+    ASSERT_EQ(records::createEmptyRecordsFile(recordsPath), 0);
+    records::state().ZFSSAVE = recordsPath;
+    plat::test::clearSoundRequests();
+  }
+  void TearDown() override {
+    plat::setTimer(0);
+    records::resetState();
+    records::resetHooks();
+    records::setFatalExit({});
+  }
+
+  // Runs the entries from `first`, one scripted action per wait, until the script is spent
+  // and the program waits for more. False when the program ended instead.
+  bool play(std::vector<Action> actions, shell::Entry first = shell::MAINLOOP) {
+    static std::vector<Action> pending;
+    static std::size_t next;
+    static int idle;
+    pending = std::move(actions);
+    next = 0;
+    idle = 0;
+    // The waits of the input loops are timed (the caret blinks), so the end of the script is
+    // marked by unwinding from the timer once the program has settled.
+    plat::setTimer(0.05, [] {
+      if (next < pending.size()) {
+        pending[next++]();
+        return;
+      }
+      if (++idle >= 3 && !plat::inputPending()) {
+        plat::setTimer(0);
+        throw plat::test::Starved();
+      }
+    });
+    try {
+      shell::runEntries(first);
+    } catch (const plat::test::Starved&) {
+      plat::setTimer(0);
+      return true;
+    }
+    plat::setTimer(0);
+    return false;
+  }
+
+  static Action menu(int item) { return [item] { plat::test::chooseMenu(4, item); }; }
+  static Action program() { return [] { plat::test::chooseMenu(3, 3); }; }
+  static Action type(const char* text) {
+    return [text] {
+      for (const char* p = text; *p; ++p) plat::test::key(static_cast<unsigned char>(*p));
+    };
+  }
+  static Action key(int code) { return [code] { plat::test::key(code); }; }
+  static Action shot(const char* text) {
+    return [text] {
+      for (const char* p = text; *p; ++p) plat::test::key(static_cast<unsigned char>(*p));
+      plat::test::key(13);
+    };
+  }
+  static Action button(int id) {
+    return [id] { plat::test::clickControl(shell::state().WINDOWNUM, id); };
+  }
+  static Action clearLine() {
+    return [] {
+      for (int i = 0; i < 60; ++i) plat::test::key(8);
+    };
+  }
+
+  // Starts Plimshot and a game of the chosen kind.
+  void startGame(int item = kNoviceGame) { ASSERT_TRUE(play({program(), menu(item)})); }
+
+  // A board of the test's own: plims at grid points (x, y), absorbers after them.
+  static plims::JRecord boardOf(std::initializer_list<std::pair<int, int>> plims,
+                                std::initializer_list<std::pair<int, int>> absorbers = {}) {
+    plims::JRecord J;
+    int i = 0;
+    for (auto [x, y] : plims) {
+      J.setX(i, static_cast<int16_t>(x + 10));
+      J.setY(i, static_cast<int16_t>(y + 8));
+      ++i;
+    }
+    i = plims::NG;
+    for (auto [x, y] : absorbers) {
+      J.setX(i, static_cast<int16_t>(x + 10));
+      J.setY(i, static_cast<int16_t>(y + 8));
+      ++i;
+    }
+    return J;
+  }
+  // Three plims on Y = 2, nothing on X = 5, ten more out of the way.
+  static plims::JRecord fixedBoard() {
+    return boardOf({{-6, 2}, {0, 2}, {6, 2}, {-8, -6}, {-4, -6}, {2, -6}, {8, -6}, {-8, 6},
+                    {-3, 6}, {3, 6}, {8, 6}, {-2, -2}, {7, -3}});
+  }
+  // Plims on Y = X from -6 to 6: one shot ends the game.
+  static plims::JRecord diagonalBoard() {
+    plims::JRecord J;
+    for (int k = 0; k < plims::NG; ++k) {
+      J.setX(k, static_cast<int16_t>(k - 6 + 10));
+      J.setY(k, static_cast<int16_t>(k - 6 + 8));
+    }
+    return J;
+  }
+
+  // Puts `J` in play in the current window and continues the game from it.
+  bool continueWith(const plims::JRecord& J, std::vector<Action> actions) {
+    plims::state().J = J;
+    return play(std::move(actions), plims::PMCONTINUE);
+  }
+
+  static int16_t shots() { return plims::state().J.shotCount(); }
+  static int16_t score() { return plims::state().NP; }
+  static int win() { return shell::state().WINDOWNUM; }
+  static plat::MacStr field(int id) { return plat::controlTitle(win(), id); }
+  static plat::MacStr scoreShown() { return field(20); }
+
+  void screenshot(const std::string& name) { plat::test::screenshot(win(), name); }
+
+  TempDir dir;
+  std::string recordsPath;
+};
+
+}  // namespace plimstest
