@@ -595,9 +595,10 @@ void PLOTCONIC() {
     if (s.QGT != 0) return;
     eraseWrongVorbitIfShown();
     if (vorbitProbing()) {
+      const int16_t draw = s.QDRAW;
       s.QDRAW = 0;
       PLOTLINE(a, b, c);
-      s.QDRAW = -1;
+      s.QDRAW = draw;
       s.QANY = 0;
       return;
     }

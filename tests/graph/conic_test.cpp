@@ -130,6 +130,36 @@ TEST_F(ConicTable, AllSlotsEmpty) {
   }
 }
 
+TEST_F(ConicTable, VorbitRules) {
+  static int16_t mode = 0;
+  static int erased = 0;
+  struct Case { const char* text; int16_t qvosw; int16_t qgt, qany; bool drawn; int erasedAfter; };
+  const Case cases[] = {
+      {"Y=2X+1", 0, 3, 0, false, 0},   // probing: classified, not drawn
+      {"Y=X^2", 0, 0, 0, false, 0},
+      {"X=3", 0, 1, 0, false, 0},      // lines along an axis stay hidden
+      {"Y=-2", 1, 2, 0, false, 0},
+      {"Y=2X+1", 1, 3, 1, true, 1},    // guessing: the wrong guess shown goes first
+      {"Y=X^2", 1, 6, 1, true, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.text << " mode " << c.qvosw);
+    SetUp();
+    shell::state().ZPART = 4;
+    mode = c.qvosw;
+    erased = 0;
+    graph::hooks().QVOSW = [] { return mode; };
+    graph::hooks().WRONGVORBITON = [] { return int16_t{-1}; };
+    graph::hooks().ERASEWRONGVORBIT = [] { ++erased; };
+    plot(c.text);
+    EXPECT_EQ(graph::state().QGT, c.qgt);
+    EXPECT_EQ(graph::state().QANY, c.qany);
+    EXPECT_EQ(!segs.empty(), c.drawn);
+    EXPECT_EQ(erased, c.erasedAfter);
+    EXPECT_EQ(graph::state().QDRAW, -1);
+  }
+}
+
 TEST_F(ConicTable, ClassifyOnlyReportsTheVertexTwice) {
   graph::state().QDRAW = 0;
   plot("Y=X^2");
