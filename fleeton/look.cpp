@@ -1,6 +1,5 @@
 #include "fleeton/look.h"
 
-#include <algorithm>
 #include <charconv>
 
 #include "platform/canvas.h"
@@ -16,22 +15,8 @@ plat::MacStr shownum(int n) {
   return plat::MacStr(buf, r.ptr);
 }
 
-// Static text fields of the layer are left-aligned; a centred or right-aligned one is placed by
-// the width of its widest line in the current text style, which is the style the field takes.
 void makeField(int win, int id, plat::Rect r, const plat::MacStr& text, Align align) {
-  if (align != Align::Left) {
-    int widest = 0;
-    size_t from = 0;
-    while (from <= text.size()) {
-      size_t to = text.find('\r', from);
-      if (to == plat::MacStr::npos) to = text.size();
-      widest = std::max(widest, plat::stringWidth(text.substr(from, to - from)));
-      from = to + 1;
-    }
-    const int room = r.width() - widest - 1;  // one pixel of slack keeps the line from wrapping
-    if (room > 0) r.left += align == Align::Center ? room / 2 : room;
-  }
-  plat::addStaticText(win, id, r, text);
+  plat::addStaticText(win, id, r, text, align == Align::Left ? 0 : align == Align::Center ? 1 : -1);
 }
 
 void setField(int win, int id, const plat::MacStr& text) {

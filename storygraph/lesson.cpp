@@ -10,9 +10,7 @@ namespace storygraph {
 using namespace sgcommon;
 
 void makeField(const State& s, int id, plat::Rect r, bool centred, const plat::MacStr& text) {
-  // The platform's static fields have one alignment; `centred` records the intended layout.
-  (void)centred;
-  plat::addStaticText(s.lessonWin, id, r, text);
+  plat::addStaticText(s.lessonWin, id, r, text, centred ? 1 : 0);
 }
 
 void setField(const State& s, int id, const plat::MacStr& text) {

@@ -25,7 +25,7 @@ void hello(int win, const plat::MacStr& title, plat::RGB titleColor) {
   plat::foreColor(plat::Color::Black);
   textStyle(plat::kApplFont, 14, plat::kBold);
   plat::addStaticText(win, 72, plat::Rect{1, 315, 960, 332},
-                      "Select from the Programs menu at the top of the screen.");
+                      "Select from the Programs menu at the top of the screen.", 1);
   plat::flush();
 }
 
@@ -41,9 +41,9 @@ void aboutBox(int win, const plat::MacStr& appName) {
   }
   plat::setPort(win);
   textStyle(plat::kApplFont, 14, plat::kBold);
-  plat::addStaticText(win, 1, plat::Rect{0, 60, 600, 77}, title);
+  plat::addStaticText(win, 1, plat::Rect{0, 60, 600, 77}, title, 1);
   plat::textFace(0);
-  plat::addStaticText(win, 2, plat::Rect{0, 110, 600, 150}, "This is version 3.1");
+  plat::addStaticText(win, 2, plat::Rect{0, 110, 600, 150}, "This is version 3.1", 1);
   plat::flush();
 }
 

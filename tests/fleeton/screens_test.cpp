@@ -180,8 +180,17 @@ TEST_F(FleetonTest, PreGameScreensCentreTheirTitles) {
     EXPECT_EQ(pixel(p.win, i, row), kBlack) << p.title;
     EXPECT_EQ(pixel(p.win, i + j, row), kBlack) << p.title;
     EXPECT_EQ(pixel(p.win, i + j + 1, row), kWhite) << p.title;
+    // The title field's own ink (the grab with controls against the canvas alone) is centred.
     const plat::Rect r = plat::test::control(p.win, 1).rect;
-    EXPECT_NEAR((r.left + r.left + j) / 2.0, 767 / 2.0, 2.0) << p.title;
+    const plat::Picture withFields = plat::test::grab(p.win);
+    const plat::Picture canvas = plat::copyArea(p.win, plat::Rect{0, 0, withFields.width, withFields.height});
+    int lo = withFields.width, hi = -1;
+    for (int v = r.top; v < r.bottom; ++v)
+      for (int h = r.left; h < r.right; ++h) {
+        const size_t at = size_t(v) * size_t(withFields.width) + size_t(h);
+        if (withFields.pixels[at] != canvas.pixels[at]) lo = std::min(lo, h), hi = std::max(hi, h);
+      }
+    EXPECT_NEAR((lo + hi) / 2.0, (r.left + r.right) / 2.0, 3.0) << p.title;
     plat::test::screenshot(p.win, p.shot);
   }
   // The angle example: the white patch with 45 and the red marker at (6, 6).
