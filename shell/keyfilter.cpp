@@ -1,5 +1,6 @@
 #include "shell/keyfilter.h"
 
+#include <algorithm>
 #include <map>
 #include <utility>
 
@@ -166,6 +167,27 @@ plat::FilterResult EDITKEYFILTER(int field, int key, int /*modifiers*/) {
       return {plat::FilterResult::Drop};
     }
     default: return {};
+  }
+}
+
+void PASTEINTOFIELD(int field) {
+  const int win = state().WINDOWNUM;
+  if (!plat::controlExists(win, field)) return;
+  const MacStr clip = plat::getClipboard();
+  for (const char ch : clip) {
+    const int key = static_cast<uint8_t>(ch);
+    if (key < 32 || key == plat::kKeyDelete) continue;  // a field takes no control characters
+    const plat::FilterResult r = EDITKEYFILTER(field, key, 0);
+    if (r.action != plat::FilterResult::Pass && r.action != plat::FilterResult::Replace) continue;
+    MacStr text = plat::controlTitle(win, field);
+    int a = 0, b = 0;
+    plat::getSelection(win, field, a, b);
+    if (a > b) std::swap(a, b);
+    a = std::clamp(a, 0, static_cast<int>(text.size()));
+    b = std::clamp(b, a, static_cast<int>(text.size()));
+    text.replace(a, b - a, 1, static_cast<char>(r.action == plat::FilterResult::Replace ? r.key1 : key));
+    plat::setControlTitle(win, field, text);
+    plat::setSelection(win, field, a + 1, a + 1);
   }
 }
 

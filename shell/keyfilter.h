@@ -14,5 +14,8 @@ void forgetFieldClasses();
 // The filter for a key typed into field `field` of the current window, before the field takes it.
 plat::FilterResult EDITKEYFILTER(int field, int key, int modifiers);
 void CLIPFIELDTEXT();      // A cut to the limits of class ATEMP
+// Edit > Paste into field `field` of the current window: the clipboard's text passes the key
+// filter character by character, as if typed.
+void PASTEINTOFIELD(int field);
 
 }  // namespace shell

@@ -61,7 +61,7 @@ void openSavedWork() {
   plat::setCursor(plat::Cursor::Arrow);
   if (curvelab) {
     const int version = rec >= 0 ? plat::getBE16(buf.data()) : 0;
-    const bool ok = rec >= 0 && ((version >> 8) & 0xF) == 1 &&
+    const bool ok = rec >= 0 && ((version >> 4) & 0xF) == 1 &&
                     (!services().checkCurvelabSavedWork || services().checkCurvelabSavedWork(buf.data()));
     if (ok) {
       s.ZWORKBUFFER = buf;

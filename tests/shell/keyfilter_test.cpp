@@ -95,6 +95,17 @@ TEST_F(KeyFilter, TypedTextPassesTheFilterOnItsWayIntoTheField) {
   EXPECT_EQ(plat::controlTitle(13, kField), "2-1");
 }
 
+TEST_F(KeyFilter, PastedTextPassesTheSameFilter) {
+  shell::writeFont();
+  shell::openClassedField(kField, {100, 100, 500, 120}, "1", 5);
+  plat::setSelection(13, kField, 1, 1);
+  plat::putClipboard("2p,a|3456");
+  shell::PASTEINTOFIELD(kField);
+  // "p" became pi, "," "a" and "|" were refused, the sixth digit met the five-digit limit.
+  EXPECT_EQ(plat::controlTitle(13, kField), "12\xB9" "345");
+  EXPECT_EQ(plat::controlTitle(13, kMessage), "Limit is 5 digits.");
+}
+
 TEST_F(KeyFilter, ArrowsMoveThroughTheBoundsInOppositeOrders) {
   S().ZPART = 2;
   for (int id : {31, 32, 33, 34}) {
