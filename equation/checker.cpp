@@ -195,8 +195,9 @@ plat::MacStr messageText(int qerror) {
     case kMsgWriteAsFunction: return "Please write that as Y= a function of X or as X= a function of Y.";
     default: break;
   }
+  // Anything else is 100 + n for n missing parentheses (negative n: left ones).
   const int n = qerror - 100;
-  if (n == 0 || qerror < 50) return {};
+  if (n == 0 || qerror == 0) return {};
   const plat::MacStr count = (n == 1 || n == -1) ? " one" : " " + std::to_string(n < 0 ? -n : n);
   const bool plural = n > 1 || n < -1;
   return "You are missing" + count + (n > 0 ? " right parenthes" : " left parenthes") +

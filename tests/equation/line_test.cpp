@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "equation/checker.h"
+#include "equation/keys.h"
 #include "equation/line.h"
 #include "equation/state.h"
 #include "graph/service.h"
@@ -125,6 +126,27 @@ TEST_F(Line, ButtonTwoClearsTheLineAndOtherButtonsLeave) {
   EXPECT_EQ(state().QEXIT, 1);
   EXPECT_EQ(shell::state().ZBUTTON, 3);
   EXPECT_EQ(shell::state().ZK, 27);
+}
+
+TEST_F(Line, AfterAGraphReturnClearsTheLineAndTheDimmedButtonIsIgnored) {
+  plat::addPushButton(1, 1, {10, 400, 100, 430}, "Graph");
+  plat::addPushButton(1, 2, {110, 400, 200, 430}, "Clear");
+  state().QS = "Y=X";
+  graph::QSERVICE(9);  // drawn as it stands
+  equation::EQCURSOREND();
+  state().QMSTATE = 1;  // the program's result message
+  script({[] { plat::test::click(1, {50, 415}); },
+          [] {
+            EXPECT_EQ(state().QMSTATE, 1) << "a click on the dimmed button keeps the message";
+            EXPECT_EQ(shell::state().ZBUTTONRETURN, 2);
+          },
+          key(plat::kKeyReturn),
+          [] {
+            EXPECT_EQ(state().QMSTATE, 0);
+            EXPECT_EQ(state().QS, "");
+            EXPECT_EQ(shell::state().ZBUTTONRETURN, 1);
+          }});
+  EXPECT_FALSE(service(graph::kEqReenter));
 }
 
 TEST_F(Line, PracticeLineReturnLeavesWithoutACheck) {
