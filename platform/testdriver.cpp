@@ -224,7 +224,7 @@ Picture grab(int win) { return grabWindow(win); }
 
 void screenshot(int win, const std::string& name) {
   const char* out = std::getenv("PLIM_TEST_OUT");
-  const QString dir = QString::fromUtf8(out && *out ? out : ".") + "/screenshots";
+  const QString dir = QString::fromUtf8(out && *out ? out : PLIM_BUILD_DIR) + "/screenshots";
   QDir().mkpath(dir);
   savePng(grabWindow(win), (dir + "/" + QString::fromStdString(name) + ".png").toStdString());
 }
