@@ -142,6 +142,11 @@ TEST_F(GeneralPlot, TinyRangeBeyondFloatSpacingFinishes) {
   plot("Y=SIN(X)");
   EXPECT_EQ(s.QANY, 1);
   EXPECT_FALSE(segs.empty());
+  // The conic plotter's pieces count their samples the same way.
+  plot("Y=X-9999.05");
+  EXPECT_EQ(graph::state().QGT, 3);
+  ASSERT_FALSE(segs.empty());
+  EXPECT_FLOAT_EQ(segs.back().x2, 9999.1f);
 }
 
 // Every segment end lies on its curve, on the window edge it was clipped to, or beside a vertex
