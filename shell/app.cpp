@@ -7,10 +7,7 @@
 
 namespace shell {
 
-void start() {
-  installStandIns();
-  startupSequence();
-}
+void start() { startupSequence(); }
 
 int run() { return runEntries(MAINLOOP); }
 

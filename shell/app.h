@@ -3,8 +3,9 @@
 
 namespace shell {
 
-// Puts the stand-ins into every hook row and runs start-up: the screen class, the welcome
-// window, the records file, the tables and the menus. The programs then fill their own rows.
+// Runs start-up: the screen class, the welcome window, the records file, the tables and the
+// menus. The programs fill their rows of the hook tables (shell/hooks.h) before it; a row no
+// program filled keeps its stand-in.
 void start();
 // Runs the main loop and every entry after it until the program ends; returns the exit status.
 int run();

@@ -21,6 +21,11 @@ namespace {
 std::array<ProgramHooks, 6> g_rows;
 ProgramHooks g_empty;
 Services g_services;
+bool g_installed = false;
+
+void ensureStandIns() {
+  if (!g_installed) installStandIns();
+}
 
 // --- Stand-in programs ----------------------------------------------------------------------
 std::array<std::array<uint8_t, kWorkRecordSize>, 6> g_records{};
@@ -145,16 +150,21 @@ void standInSetPrefs(const RecordsPrefs& p) { g_prefs = p; }
 }  // namespace
 
 ProgramHooks& programHooks(int program) {
+  ensureStandIns();
   if (program >= 1 && program <= 5) return g_rows[program];
   g_empty = ProgramHooks{};
   return g_empty;
 }
 
-Services& services() { return g_services; }
+Services& services() {
+  ensureStandIns();
+  return g_services;
+}
 
 int16_t& standInValue(int program) { return g_values[std::clamp(program, 0, 5)]; }
 
 void installStandIns() {
+  g_installed = true;
   uint8_t* (*records[5])() = {nullptr, recordOf1, recordOf2, recordOf3, recordOf4};
   for (int p = 1; p <= 4; ++p) {
     ProgramHooks& h = g_rows[p];

@@ -90,7 +90,8 @@ struct Services {
 
 Services& services();
 
-// Puts the stand-ins back in every row and every service (start-up and tests).
+// Puts the stand-ins back in every row and every service (tests; the first use of either
+// table does it once by itself).
 void installStandIns();
 
 }  // namespace shell
