@@ -188,15 +188,20 @@ plat::MacStr resultMessage(int postqmess) {
   }
 }
 
+plat::MacStr shotMessage(int postqmess) {
+  const plat::MacStr text = resultMessage(postqmess);
+  return text.empty() ? text : text + kEditOrEnter;
+}
+
 void PMSHOTMESSAGE() {
   shell::State& z = Z();
-  const plat::MacStr text = resultMessage(E().POSTQMESS);
+  const plat::MacStr text = shotMessage(E().POSTQMESS);
   if (text.empty()) return;
   shell::writeFont();
   const int16_t prop = z.ZPROP;
   z.ZPROP = -1;
   z.ZSCREENCOORDS = 0;
-  z.ZA = text + kEditOrEnter;
+  z.ZA = text;
   z.ZY = z.WT;
   shell::CENTERZA();
   z.ZPROP = prop;

@@ -41,6 +41,8 @@ void setGameRows();
 void rebuildBoard();
 // The result message text of POSTQMESS 1..4 (empty otherwise).
 plat::MacStr resultMessage(int postqmess);
+// The line shown under the equation after a shot: the result and the invitation to go on.
+plat::MacStr shotMessage(int postqmess);
 
 // --- Work record and saved games -----------------------------------------------------------------
 void PMPACKWORK();

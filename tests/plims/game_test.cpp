@@ -35,3 +35,150 @@ TEST_F(PlimshotTest, NewExpertGameHasFiveAbsorbers) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace plimstest;
+using plims::state;
+
+class FixedBoard : public PlimshotTest {
+ protected:
+  void SetUp() override {
+    PlimshotTest::SetUp();
+    startGame();
+  }
+  static int16_t cellAt(int x, int y) { return state().board.at(x + 10, y + 8); }
+  static plat::MacStr messageRow() { return {}; }
+};
+
+TEST_F(FixedBoard, ThreeHitShotScoresSevenWithRisingSoundsAndUndoTakesItBack) {
+  ASSERT_TRUE(continueWith(fixedBoard(), {shot("Y=2")}));
+  EXPECT_EQ(score(), 7);
+  EXPECT_EQ(scoreShown(), "7");
+  EXPECT_EQ(shots(), 1);
+  EXPECT_EQ(state().GL, 10);
+  EXPECT_EQ(cellAt(-6, 2), -1);
+  EXPECT_EQ(cellAt(0, 2), -1);
+  EXPECT_EQ(cellAt(6, 2), -1);
+  EXPECT_EQ(plat::test::soundRequests(),
+            (std::vector<std::string>{"sound1.aiff", "sound2.aiff", "sound3.aiff"}));
+  EXPECT_EQ(equation::state().POSTQMESS, 1);
+  EXPECT_EQ(plat::test::menuItem(2, 1).text, "Undo Last Shot");
+  for (int id : {3, 4, 5}) EXPECT_TRUE(plat::test::control(win(), id).enabled) << id;
+  screenshot("plimshot-three-hits");
+
+  const plat::Picture before = plat::test::grab(win());
+  ASSERT_TRUE(play({button(5)}, equation::EDITLOOPMODE4));
+  EXPECT_EQ(score(), 0);
+  EXPECT_EQ(shots(), 0);
+  EXPECT_EQ(state().GL, 13);
+  EXPECT_EQ(cellAt(0, 2), plims::kPlim);
+  EXPECT_EQ(state().board.NY[10], 3);
+  EXPECT_EQ(plat::test::menuItem(2, 1).text, "Can't Undo");
+  for (int id : {3, 4, 5}) EXPECT_FALSE(plat::test::control(win(), id).enabled) << id;
+  EXPECT_NE(plat::test::grab(win()).pixels, before.pixels);
+}
+
+TEST_F(FixedBoard, ShotThatHitsNothingIsDroppedByTheNextShot) {
+  ASSERT_TRUE(continueWith(fixedBoard(), {shot("Y=2"), clearLine(), shot("X=5")}));
+  EXPECT_EQ(shots(), 2);
+  EXPECT_EQ(state().NOHITTER, -1);
+  ASSERT_TRUE(play({clearLine(), shot("Y=6")}, equation::EDITLOOPMODE4));
+  EXPECT_EQ(shots(), 2);
+  EXPECT_EQ(state().J.shot(2), "Y=6");
+  EXPECT_EQ(score(), 7 + 15);
+  // Undo after the next shot does not bring the dropped shot back.
+  ASSERT_TRUE(play({button(5)}, equation::EDITLOOPMODE4));
+  EXPECT_EQ(shots(), 1);
+  EXPECT_EQ(state().J.shot(1), "Y=2");
+  EXPECT_EQ(score(), 7);
+}
+
+TEST_F(FixedBoard, SecondUndoRecomputesAndSubtractsThePlimsOfTheShot) {
+  ASSERT_TRUE(continueWith(fixedBoard(), {shot("Y=2"), clearLine(), shot("Y=6")}));
+  EXPECT_EQ(score(), 7 + 15);
+  ASSERT_TRUE(play({button(5), button(5)}, equation::EDITLOOPMODE4));
+  EXPECT_EQ(shots(), 0);
+  EXPECT_EQ(score(), 0);
+  EXPECT_EQ(state().GL, 13);
+  for (int x : {-6, 0, 6}) EXPECT_EQ(cellAt(x, 2), plims::kPlim);
+  EXPECT_EQ(plat::test::menuItem(2, 1).text, "Can't Undo");
+  // Undo with nothing recorded changes nothing.
+  state().MANUALUNDO = 0;
+  ASSERT_TRUE(play({[] { plat::test::chooseMenu(2, 1); }}, equation::EDITLOOPMODE4));
+  EXPECT_EQ(shots(), 0);
+  EXPECT_EQ(score(), 0);
+}
+
+TEST_F(FixedBoard, ResultMessages) {
+  struct Case {
+    const char* equation;
+    int postqmess;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"Y=2", 1, "Graphing completed."},
+      {"X^2+Y^2=-1", 2, "That is false for all points."},
+      {"Y=X^2+100", 4, "Your graph is not on the screen."},
+  };
+  ASSERT_TRUE(continueWith(fixedBoard(), {}));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.equation);
+    ASSERT_TRUE(play({clearLine(), shot(c.equation)}, equation::EDITLOOPMODE4));
+    EXPECT_EQ(equation::state().POSTQMESS, c.postqmess);
+    EXPECT_EQ(plims::shotMessage(c.postqmess), std::string(c.text) + "  Edit this equation, or enter another.");
+    EXPECT_EQ(equation::state().QMSTATE, 1);
+  }
+  EXPECT_EQ(shots(), 1);  // nothing drawn: nothing recorded
+  // The checker refuses the equations that are true for all points before they are plotted;
+  // the message stays for a plot that reports it.
+  EXPECT_EQ(plims::resultMessage(3), "Good idea, but not allowed here.");
+}
+
+TEST_F(FixedBoard, RestartAsksAndCancelChangesNothing) {
+  ASSERT_TRUE(continueWith(fixedBoard(), {shot("Y=2")}));
+  plat::test::answerCaution(false);
+  ASSERT_TRUE(play({button(4)}, equation::EDITLOOPMODE4));
+  const auto alerts = plat::test::alertsShown();
+  ASSERT_FALSE(alerts.empty());
+  EXPECT_NE(alerts.back().message.find("Are you sure you want to restart this game?"), std::string::npos);
+  EXPECT_EQ(shots(), 1);
+  EXPECT_EQ(score(), 7);
+
+  plat::test::answerCaution(true);
+  ASSERT_TRUE(play({button(4)}, equation::EDITLOOPMODE4));
+  EXPECT_EQ(shots(), 0);
+  EXPECT_EQ(score(), 0);
+  EXPECT_EQ(state().GL, 13);
+  EXPECT_EQ(state().J.X(0), fixedBoard().X(0));  // the same board
+  EXPECT_EQ(plat::test::menuItem(2, 1).text, "Can't Undo");
+  // Undo after the restart has nothing to restore.
+  ASSERT_TRUE(play({[] { plat::test::chooseMenu(2, 1); }}, equation::EDITLOOPMODE4));
+  EXPECT_EQ(shots(), 0);
+}
+
+TEST_F(FixedBoard, RemoveOldGraphsKeepsShotsAndScore) {
+  ASSERT_TRUE(continueWith(fixedBoard(), {shot("Y=2"), clearLine(), shot("X=5"), button(3)}));
+  EXPECT_EQ(state().NOHITTER, -2);
+  EXPECT_EQ(shots(), 2);
+  EXPECT_EQ(score(), 7);
+  ASSERT_TRUE(play({clearLine(), shot("Y=6")}, equation::EDITLOOPMODE4));
+  EXPECT_EQ(shots(), 2);
+  EXPECT_EQ(state().J.shot(2), "Y=6");
+}
+
+TEST_F(PlimshotTest, AbsorberStopsTheGraph) {
+  startGame(kExpertGame);
+  // A plim on each side of an absorber on Y = -4: the graph runs left to right.
+  plims::JRecord J = boardOf({{-6, -4}, {4, -4}, {-8, 6}, {-4, 6}, {2, 6}, {8, 6}, {-8, 2},
+                              {-3, 2}, {3, 2}, {8, 2}, {-2, -7}, {7, -1}, {0, 4}},
+                             {{0, -4}, {-9, -8}, {9, -8}, {-9, 7}, {9, 7}});
+  ASSERT_TRUE(continueWith(J, {shot("Y=-4")}));
+  EXPECT_EQ(shell::state().ZPART, 1);
+  EXPECT_EQ(score(), 1);
+  EXPECT_EQ(state().board.at(-6 + 10, -4 + 8), -1);
+  EXPECT_EQ(state().board.at(4 + 10, -4 + 8), plims::kPlim);
+  EXPECT_EQ(plat::test::soundRequests(), (std::vector<std::string>{"sound1.aiff", "soundAbsorber.aiff"}));
+}
+
+}  // namespace

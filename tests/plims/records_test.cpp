@@ -1,0 +1,237 @@
+// Game over, the name entry and the update of the records file, records lists and replays.
+#include <algorithm>
+
+#include "records/addgame.h"
+#include "records/byteorder.h"
+#include "records/layout.h"
+#include "records/recfile.h"
+#include "shell/ui.h"
+#include "tests/plims/fixture.h"
+
+namespace {
+
+using namespace plimstest;
+using plims::state;
+
+// Six plims on Y = 3 and seven on Y = -3: two shots end the game with 63 + 127 points.
+plims::JRecord twoRowBoard() {
+  plims::JRecord J;
+  const int xs[13][2] = {{-9, 3}, {-6, 3}, {-3, 3}, {1, 3}, {4, 3}, {8, 3}, {-9, -3},
+                         {-6, -3}, {-3, -3}, {0, -3}, {3, -3}, {6, -3}, {9, -3}};
+  for (int i = 0; i < 13; ++i) {
+    J.setX(i, static_cast<int16_t>(xs[i][0] + 10));
+    J.setY(i, static_cast<int16_t>(xs[i][1] + 8));
+  }
+  return J;
+}
+
+class Records : public PlimshotTest {
+ protected:
+  // The directory of the Novice section as stored now.
+  records::Record directory() {
+    records::State& r = records::state();
+    r.ZFSREAD = recordsPath;
+    r.ZDIRREC = 1;
+    EXPECT_TRUE(records::OPENZREADFILE());
+    EXPECT_TRUE(records::GETDIRREC());
+    records::Record h = r.H;
+    records::closeAllFiles();
+    return h;
+  }
+  static int word(const records::Record& h, int off, int i = 0) { return records::wordAt(h, off, i); }
+
+  // Adds a game of `score` with the record `J` to the Novice section directly.
+  void addGame(int score, const plat::MacStr& name, const plims::JRecord& J = plims::JRecord{}) {
+    records::State& r = records::state();
+    r.ZDIRREC = 1;
+    r.ZGAMESTREC = 2;
+    r.J = J.bytes;
+    records::addFinishedGame(score, name);
+  }
+
+  // Plays the two-row game to its end.
+  void finishTwoRowGame() {
+    startGame();
+    ASSERT_TRUE(continueWith(twoRowBoard(), {shot("Y=3"), clearLine(), shot("Y=-3")}));
+  }
+
+  static Action typeName(const char* text) { return type(text); }
+};
+
+TEST_F(Records, GameOverAboveTheThresholdOffersTheRecordsAndAddsTheGame) {
+  finishTwoRowGame();
+  EXPECT_EQ(score(), 190);
+  EXPECT_EQ(state().GL, 0);
+  EXPECT_EQ(shell::state().ZTRACE, 3);
+  EXPECT_EQ(field(26), "Congratulations!\rTo add your game to the Records, press RETURN.");
+  EXPECT_EQ(plat::test::control(win(), 1).title, "Add to\rRecords");
+  EXPECT_EQ(plat::test::menuItem(2, 1).text, "Can't Undo");
+
+  ASSERT_TRUE(play({key(13)}, plims::PMCONGRATS));
+  EXPECT_EQ(shell::state().ZTRACE, 5);
+  EXPECT_FALSE(plat::test::control(win(), 1).enabled);
+  EXPECT_EQ(field(21), " Enter your name(s) for the Records. (Limit 40 characters)");
+  screenshot("plimshot-name-entry");
+
+  // Return with nothing typed stays in the entry.
+  ASSERT_TRUE(play({key(13)}, plims::RECNAMELOOP));
+  EXPECT_EQ(shell::state().ZTRACE, 5);
+  ASSERT_TRUE(play({typeName("   Ann and Bo")}, plims::RECNAMELOOP));
+  EXPECT_TRUE(plat::test::control(win(), 1).enabled);
+  ASSERT_TRUE(play({key(13)}, plims::RECNAMELOOP));
+  EXPECT_EQ(shell::state().RECNAME, "Ann and Bo");
+  EXPECT_EQ(field(26), "Your game has been added to the Records.");
+  EXPECT_EQ(state().J.word(plims::JRecord::kAdded), 1);
+  EXPECT_EQ(plat::test::control(win(), 1).title, "New\rGame");
+
+  const records::Record h = directory();
+  EXPECT_EQ(word(h, records::dir::kCount), 1);
+  const int slot = word(h, records::dir::kRanks, 1);
+  EXPECT_EQ(word(h, records::dir::kScores, slot), 190);
+  EXPECT_EQ(records::slotText(h, records::dir::kNames + slot * records::dir::kNameLen, records::dir::kNameLen),
+            "Ann and Bo");
+}
+
+TEST_F(Records, NameIsCutToFortyCharacters) {
+  finishTwoRowGame();
+  ASSERT_TRUE(play({key(13)}, plims::PMCONGRATS));
+  ASSERT_TRUE(play({typeName("  ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")}, plims::RECNAMELOOP));
+  ASSERT_TRUE(play({key(13)}, plims::RECNAMELOOP));
+  const plat::MacStr& name = shell::state().RECNAME;
+  EXPECT_LE(name.size(), 40u);
+  EXPECT_FALSE(name.empty());
+  EXPECT_NE(name.front(), ' ');
+}
+
+TEST_F(Records, CancelWritesNothing) {
+  finishTwoRowGame();
+  ASSERT_TRUE(play({key(13)}, plims::PMCONGRATS));
+  ASSERT_TRUE(play({typeName("Ann"), button(2)}, plims::RECNAMELOOP));
+  EXPECT_EQ(shell::state().ZTRACE, 2);
+  EXPECT_EQ(field(24), "Game's over! ");
+  EXPECT_EQ(word(directory(), records::dir::kCount), 0);
+}
+
+TEST_F(Records, ScoreEqualToTheThresholdEndsWithoutAnOffer) {
+  for (int i = 0; i < 10; ++i) addGame(190, "Old");
+  ASSERT_EQ(word(directory(), records::dir::kThreshold), 190);
+  finishTwoRowGame();
+  EXPECT_EQ(score(), 190);
+  EXPECT_EQ(shell::state().ZTRACE, 2);
+  EXPECT_EQ(field(24), "Game's over! ");
+  EXPECT_FALSE(plat::test::control(win(), 26).exists);
+  EXPECT_EQ(plat::test::control(win(), 1).title, "New\rGame");
+}
+
+TEST_F(Records, EmptySectionSaysSo) {
+  ASSERT_TRUE(play({program(), menu(kNoviceRecords)}));
+  EXPECT_EQ(shell::state().ZTRACE, -3);
+  EXPECT_FALSE(plat::test::control(win(), 1).exists);
+  EXPECT_EQ(shell::state().ZSELECTMAX, 0);
+}
+
+TEST_F(Records, ListRightAlignsScoresAndReplaysTheAddedGameShotByShot) {
+  addGame(1234, "Top");
+  finishTwoRowGame();
+  ASSERT_TRUE(play({key(13)}, plims::PMCONGRATS));
+  ASSERT_TRUE(play({typeName("Ann")}, plims::RECNAMELOOP));
+  ASSERT_TRUE(play({key(13)}, plims::RECNAMELOOP));
+  addGame(56, "Low");
+
+  ASSERT_TRUE(play({menu(kNoviceRecords)}, plims::PMNEWGAMEWAIT));
+  const shell::State& z = shell::state();
+  EXPECT_EQ(z.ZTRACE, -3);
+  EXPECT_EQ(z.ZSELECTMAX, 3);
+  EXPECT_FALSE(plat::test::control(win(), 1).enabled);
+  screenshot("plimshot-records-list");
+
+  // The last digit of every score ends where the top score's does.
+  auto rightmostInk = [&](int row) {
+    const plat::Picture p = plat::test::grab(win());
+    const int top = z.ZSELECTY + (row - 1) * z.ZSELECTCR - z.ZYCORRECTION;
+    int right = -1;
+    for (int y = std::max(0, top); y < top + z.ZSELECTCR && y < p.height; ++y)
+      for (int x = z.ZSELECTX; x < plims::state().ZNAMEX && x < p.width; ++x)
+        if ((p.pixels[size_t(y * p.width + x)] & 0xFFFFFF) != 0xFFFFFF) right = std::max(right, x);
+    return right;
+  };
+  const int r1 = rightmostInk(1), r3 = rightmostInk(3);
+  EXPECT_GT(r1, 0);
+  EXPECT_NEAR(r3, r1, 1);
+
+  // Rank 2 is the game just played.
+  const plat::Rect row2 = shell::selectRowRect(2);
+  ASSERT_TRUE(play({[=] { plat::test::click(win(), {(row2.left + row2.right) / 2, (row2.top + row2.bottom) / 2}); },
+                    key(13)},
+                   plims::RECLISTLOOP));
+  EXPECT_EQ(z.ZTRACE, -10);
+  EXPECT_EQ(z.RECNAME, "Ann");
+  EXPECT_EQ(plat::test::control(win(), 1).title, "See\rNext Shot");
+  EXPECT_EQ(plat::test::control(win(), 2).title, "Cancel\rReplay");
+  EXPECT_EQ(field(25), "To watch the replay, click the 'See Next Shot' button.");
+
+  ASSERT_TRUE(play({key(13)}, plims::REPLAYWAIT));
+  EXPECT_EQ(z.ZTRACE, -11);
+  EXPECT_EQ(z.NQX, 1);
+  EXPECT_EQ(score(), 63);
+  screenshot("plimshot-replay");
+  ASSERT_TRUE(play({key(13)}, plims::REPLAYWAIT));
+  EXPECT_EQ(z.NQX, 2);
+  EXPECT_EQ(score(), 190);
+  EXPECT_EQ(z.ZTRACE, -12);
+  EXPECT_EQ(plat::test::control(win(), 1).title, "See\rRecords");
+  EXPECT_FALSE(plat::test::control(win(), 2).exists);
+
+  ASSERT_TRUE(play({key(13)}, plims::REPLAYEND));
+  EXPECT_EQ(z.ZTRACE, -3);
+}
+
+TEST_F(Records, RecordChangedUnderTheListGivesTheMismatchNote) {
+  addGame(50, "Ann");
+  ASSERT_TRUE(play({program(), menu(kNoviceRecords)}));
+  ASSERT_EQ(shell::state().ZTRACE, -3);
+  // Another copy replaces the game record behind the list.
+  {
+    plat::RecordFile f;
+    ASSERT_EQ(f.open(recordsPath, true), 0);
+    records::Record g{};
+    const int slot = records::wordAt(records::state().H, records::dir::kRanks, 1);
+    ASSERT_EQ(f.readRecord(2 + slot - 1, g.data()), 0);
+    g[1] ^= 0x55;
+    ASSERT_EQ(f.writeRecord(2 + slot - 1, g.data()), 0);
+  }
+  const plat::Rect row1 = shell::selectRowRect(1);
+  ASSERT_TRUE(play({[=] { plat::test::click(win(), {(row1.left + row1.right) / 2, (row1.top + row1.bottom) / 2}, 2); }},
+                   plims::RECLISTLOOP));
+  const auto alerts = plat::test::alertsShown();
+  ASSERT_FALSE(alerts.empty());
+  EXPECT_EQ(alerts.back().message,
+            "Record 1 has been moved to another position, deleted, or incompletely recorded. Please select "
+            "again.");
+  EXPECT_EQ(shell::state().ZTRACE, -3);
+}
+
+TEST_F(Records, ReplayShowsAShotThatNoLongerChecksAndGoesOn) {
+  plims::JRecord J = boardOf({{-6, 2}, {0, 2}, {6, 2}, {-8, -6}, {-4, -6}, {2, -6}, {8, -6}, {-8, 6},
+                              {-3, 6}, {3, 6}, {8, 6}, {-2, -2}, {7, -3}});
+  J.setShotCount(3);
+  J.setShot(1, "Y=2");
+  J.setShot(2, "Y=SIN(X)");  // trigonometry is not allowed in the Novice game
+  J.setShot(3, "Y=6");
+  addGame(22, "Ann", J);
+  ASSERT_TRUE(play({program(), menu(kNoviceRecords)}));
+  const plat::Rect row1 = shell::selectRowRect(1);
+  ASSERT_TRUE(play({[=] { plat::test::click(win(), {(row1.left + row1.right) / 2, (row1.top + row1.bottom) / 2}, 2); },
+                    key(13), key(13)},
+                   plims::RECLISTLOOP));
+  EXPECT_EQ(shell::state().NQX, 2);
+  EXPECT_EQ(equation::state().QMSTATE, 2);
+  EXPECT_NE(equation::state().QERROR, 0);
+  EXPECT_EQ(score(), 7);
+  ASSERT_TRUE(play({key(13)}, plims::REPLAYWAIT));
+  EXPECT_EQ(shell::state().NQX, 3);
+  EXPECT_EQ(score(), 7 + 15);
+  EXPECT_EQ(shell::state().ZTRACE, -12);
+}
+
+}  // namespace
