@@ -135,8 +135,16 @@ void createFrame(int w, int h) {
   s.frame = frame;
   s.mdi = mdi;
   createMenuBar();
-  frame->resize(w, h + frame->menuBar()->sizeHint().height());
   frame->show();
+  // The bar keeps its height when it has no menus, so the screen area does not change size.
+  QMenuBar* bar = frame->menuBar();
+  QAction* probe = bar->addAction(QStringLiteral("M"));
+  bar->ensurePolished();
+  bar->setMinimumHeight(bar->sizeHint().height());
+  bar->removeAction(probe);
+  delete probe;
+  forceScreen(w, h);
+  s.forcedW = s.forcedH = 0;
 }
 
 void forceScreen(int w, int h) {
@@ -144,8 +152,8 @@ void forceScreen(int w, int h) {
   s.forcedW = w;
   s.forcedH = h;
   if (!s.frame || !s.mdi) return;
-  const QSize extra = s.frame->size() - s.mdi->size();
-  s.frame->resize(w + extra.width(), h + extra.height());
+  const QMenuBar* bar = s.frame->menuBar();
+  s.frame->resize(w, h + std::max(bar->sizeHint().height(), bar->minimumHeight()));
 }
 
 }  // namespace detail

@@ -231,7 +231,7 @@ void openWindow(int num, const MacStr& title, Rect content, WindowKind kind) {
   sub->setWidget(canvas);
   sub->setAttribute(Qt::WA_DeleteOnClose, false);
   Qt::WindowFlags flags = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-  if (kind == WindowKind::Document) flags |= Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
+  if (kind == WindowKind::Document) flags |= Qt::WindowCloseButtonHint;
   sub->setWindowFlags(flags);
   sub->setWindowTitle(QString::fromStdString(toUtf8(title)));
   r.sub = sub;

@@ -225,9 +225,13 @@ TEST_F(Controls, StaticTextIsJustifiedInItsRectangle) {
     const auto [lo, hi] = inkSpan(test::grab(1), blank);
     removeControl(1, 1);
     const int left = lo - r.left, right = r.right - 1 - hi;
-    if (j == 0) EXPECT_LE(left, 2);
-    if (j < 0) EXPECT_LE(right, 2);
-    if (j > 0) EXPECT_LE(std::abs(left - right), 3);
+    if (j == 0) {
+      EXPECT_LE(left, 2);
+    } else if (j < 0) {
+      EXPECT_LE(right, 2);
+    } else {
+      EXPECT_LE(std::abs(left - right), 3);
+    }
   }
 }
 

@@ -62,6 +62,8 @@ TEST_F(Windows, TheContentLandsOnItsRectangleAndClosingActivatesNothingBehindThe
   for (QWidget* w : QApplication::allWidgets())
     if (auto* a = qobject_cast<QMdiArea*>(w)) area = a;
   ASSERT_NE(area, nullptr);
+  QApplication::processEvents();
+  EXPECT_EQ(area->viewport()->size(), QSize(800, 600));  // the forced screen is the real area
   for (QMdiSubWindow* sub : area->subWindowList()) {
     const QPoint at = sub->widget()->mapTo(area->viewport(), QPoint(0, 0));
     const QString t = sub->windowTitle();
