@@ -50,7 +50,11 @@ void CLEARWINDOW() {
 void GETGRIDMAP() {
   State& s = state();
   s.ZGRIDPICTURE = {};
-  // The retained image holds the grid also while the window is covered.
+  // The retained image holds the grid also while the window is covered; only an area wholly
+  // outside the window gives no picture.
+  const plat::Rect c = plat::contentRect(plat::port());
+  const plat::Rect& g = s.zgridmaprect;
+  if (g.empty() || g.right <= 0 || g.bottom <= 0 || g.left >= c.width() || g.top >= c.height()) return;
   s.ZGRIDPICTURE = plat::copyArea(plat::port(), s.zgridmaprect);
 }
 

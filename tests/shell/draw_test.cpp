@@ -211,6 +211,19 @@ TEST_F(Drawing, ColourCodesChangeTheTextColour) {
   EXPECT_EQ(S().ZFOREGNDCOLOR, S().ZFOREGND);
 }
 
+TEST_F(Drawing, InvertSelReachesAboveAndBelowTheEquationRow) {
+  S().ZARROWY = 171;
+  graph::state().ZX1 = 10;
+  graph::state().ZX2 = 20;
+  shell::INVERTSEL();
+  EXPECT_EQ(S().ZRECT, (plat::Rect{20, 20 + 342 - 6, 40, 20 + 342 + 19}));
+  EXPECT_NE(plat::pixelAt(13, 20, 356), kWhite);
+  EXPECT_NE(plat::pixelAt(13, 39, 380), kWhite);
+  EXPECT_EQ(plat::pixelAt(13, 40, 380), kWhite);
+  shell::INVERTSEL();
+  EXPECT_EQ(plat::pixelAt(13, 20, 356), kWhite);
+}
+
 TEST_F(Drawing, DrawLineUsesItsColourAndRestoresTheForeground) {
   graph::State& g = graph::state();
   g.ZX1 = 5;

@@ -249,6 +249,9 @@ TEST_F(Pictures, GridMapIsTakenAlsoFromACoveredWindowAndWithoutOneItIsFatal) {
   shell::PUTGRIDMAP();
   EXPECT_NE(plat::pixelAt(13, 25, 25), kWhite);
   EXPECT_TRUE(S().ZGRIDPICTURE.valid());  // kept
+  S().zgridmaprect = {700, 10, 760, 60};     // wholly outside the window
+  shell::GETGRIDMAP();
+  EXPECT_FALSE(S().ZGRIDPICTURE.valid());
 }
 
 TEST_F(ShellTest, CautionAskConfirmAnsweredWithReturnIsCancel) {
