@@ -166,7 +166,10 @@ void scheduleRepaint() {
 }
 
 void pumpNow() {
-  if (layer().app) QCoreApplication::processEvents(QEventLoop::AllEvents);
+  if (!layer().app) return;
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  // No event loop of Qt's own runs here, so objects Qt deletes later are deleted now.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void resetEvents() {
