@@ -150,15 +150,15 @@ void EQTEXTDRAG(int px, int py, int clicks, bool released) {
   if (s.ZDRAGKIND == 1) {
     const int p = columnAt(logicalX(px));
     EQCURSORMOVE(s.QCXS + 8 * p);
+    // A double click selects the whole line, also when its button is up by the time it is read.
+    if (clicks >= 2) {
+      while (plat::mouseButton()) plat::pauseTicks(1);
+      if (Z().ZSHIFTKEY) return;
+      selectAll();
+      return;
+    }
     if (released || !plat::mouseButton()) return;
     s.MBASECPOS = s.OLDCPOS = p;
-  }
-  if (clicks >= 2 && s.ZDRAGKIND == 1) {
-    while (plat::mouseButton()) plat::pauseTicks(1);
-    shell::GETMODKEYS();
-    if (Z().ZSHIFTKEY) return;
-    selectAll();
-    return;
   }
   int x = px, y = py;
   for (;;) {

@@ -186,6 +186,22 @@ TEST_F(Line, ClickPlacesTheCaret) {
   EXPECT_EQ(state().QS, "Y=2X+1");
 }
 
+TEST_F(Line, DoubleClickSelectsTheLineAndTypingReplacesIt) {
+  script({keys("Y=X+1"), [] {
+            // On the frame's corner pixel: the edge counts as inside.
+            plat::test::click(1, {state().ZEQFRAMEX1, state().ZEQFRAMEY2}, 2);
+          },
+          [] {
+            EXPECT_EQ(state().QSELSTATE, 1);
+            EXPECT_EQ(state().INVEND, 5);
+            EXPECT_TRUE(plat::test::menuItem(shell::kEditMenu, shell::state().ZMENUCOPY).enabled);
+            plat::test::screenshot(1, "equation_line_selection");
+          },
+          keys("X=2")});
+  EXPECT_FALSE(service(graph::kEqClearStart));
+  EXPECT_EQ(state().QS, "X=2");
+}
+
 TEST_F(Line, ExitGoesToTheProgramsHandler) {
   static int accepted = 0;
   accepted = 0;
