@@ -21,6 +21,7 @@ struct ProgramHooks {
   Entry accepted = nullptr;         // entered by the equation loop's exit on an equation
   void (*subtitle)() = nullptr;     // ZSUBTITLE from ZMENUCHECKED
   Entry home = nullptr;             // Teacher Options only: entered by PROGRAMHOME (TOENTER)
+  Entry loadWork = nullptr;         // saved work accepted by File > Open (Curvelab, Plimshot)
   void (*helpPage)(int page) = nullptr;  // draws page `page` of the program's help set
   // The program's work record (ZCU, ZMX, J or K) and its size (872 for Matchplot).
   uint8_t* (*workRecord)() = nullptr;
@@ -56,7 +57,7 @@ struct Services {
   bool (*checkCurvelabSavedWork)(const uint8_t* record) = nullptr;
   // curvelab/: File > Save, the saved-work loader (entry), Show/Hide Equations Beside Grid.
   void (*SAVEWORK)() = nullptr;
-  Entry LOADWORK = nullptr;
+  Entry LOADWORK = nullptr;         // used when the program's row has no loadWork
   void (*showBesideGrid)(bool show) = nullptr;
   // The programs' own constants that the shell's set-up routines also set: Plimshot's plim and
   // absorber counts (PLIMSETUP), Vorbit's costs (VORBITSETUP), Teacher Options' menu and files

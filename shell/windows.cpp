@@ -238,8 +238,13 @@ void MENUACTION() {
   FILESAVEOFF();
   s.ZMENUAFLAG = 0;
   switch (code) {
-    case -2:
-      jumpTo(services().LOADWORK ? services().LOADWORK : ACTIVATEWINDOW);
+    case -2: {
+      Entry load = s.ZPROGRAM >= 1 && s.ZPROGRAM <= 4 ? programHooks(s.ZPROGRAM).loadWork : nullptr;
+      if (!load) load = services().LOADWORK;
+      if (load) jumpTo(load);
+      // No loader yet: back to where the choice was made.
+      jumpTo(s.WINDOWNUM >= 1 && s.WINDOWNUM <= kMaxWindows ? ACTIVATEWINDOW : ENTERPROGRAM);
+    }
     case -3: jumpTo(CLOSEWINDOW);
     case -4: jumpTo(SWITCHWINDOW);
     default: break;
