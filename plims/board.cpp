@@ -42,7 +42,9 @@ void removeAt(std::vector<int>& list, size_t i) {
   list.push_back(0);
 }
 
-void placeAbsorbers(Board& b, JRecord& J, const PlacedHook& placed) {
+}  // namespace
+
+void PMPLACEABSORBERS(Board& b, JRecord& J, const PlacedHook& placed) {
   std::vector<int> WA = candidates(b.NX, UX - LX, kMidColumn);
   std::vector<int> WC = candidates(b.NY, UY - LY, kMidRow);
   for (int k = 0; k < NH; ++k) {
@@ -61,8 +63,6 @@ void placeAbsorbers(Board& b, JRecord& J, const PlacedHook& placed) {
     if (placed) placed(NG + k, col, row);
   }
 }
-
-}  // namespace
 
 bool Board::clearAround(int c, int r) const {
   auto empty = [&](int cc, int rr) { return cc < 0 || rr < 0 || cc > 20 || rr > 20 || at(cc, rr) == kEmpty; };
@@ -119,7 +119,7 @@ void PMPLACEPLIMS(Board& b, JRecord& J, bool expert, const PlacedHook& placed) {
       W = !W;
     }
   }
-  placeAbsorbers(b, J, placed);
+  PMPLACEABSORBERS(b, J, placed);
 }
 
 void PLACEPLIMSFROMRECORD(Board& b, const JRecord& J, bool expert, const PlacedHook& placed) {

@@ -32,6 +32,8 @@ using PlacedHook = std::function<void(int item, int column, int row)>;
 void CLEARPLIMLATTICE(Board& b);
 // Places 13 plims, and in the Expert game 5 absorbers, on a cleared board; stores them in J.
 void PMPLACEPLIMS(Board& b, JRecord& J, bool expert, const PlacedHook& placed = {});
+// Places the 5 absorbers of the Expert game on a board that holds its plims.
+void PMPLACEABSORBERS(Board& b, JRecord& J, const PlacedHook& placed = {});
 // Rebuilds the lattice of J's items (no plim hit): 13 items, or 18 in the Expert game.
 void PLACEPLIMSFROMRECORD(Board& b, const JRecord& J, bool expert, const PlacedHook& placed = {});
 

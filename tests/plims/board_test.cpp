@@ -116,3 +116,26 @@ TEST(Placement, AbsorberInColumnZeroStillMeansExpert) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace plims;
+
+// A board on which neither the first candidate column with any candidate row nor the first
+// candidate row with any candidate column is free: the absorbers still all find a place.
+TEST(Placement, AbsorbersAlwaysFindAPlaceWhenTheCandidatesAreTaken) {
+  Board b;
+  JRecord J;
+  for (int r = 1; r <= 13; ++r) b.put(10, r, kPlim);  // column 10 crowded, rows 1..13 once each
+  for (int r = 0; r <= 16; ++r) b.G[0][size_t(r)] = kAbsorber;  // column 0 taken, uncounted
+  const Board before = b;
+  int placed = 0;
+  PMPLACEABSORBERS(b, J, [&](int item, int c, int r) {
+    EXPECT_EQ(item, NG + placed++);
+    EXPECT_EQ(before.at(c, r), kEmpty) << c << "," << r;
+  });
+  EXPECT_EQ(placed, NH);
+  for (int i = NG; i < NG + NH; ++i) EXPECT_EQ(b.at(J.X(i), J.Y(i)), kAbsorber);
+}
+
+}  // namespace

@@ -1,0 +1,170 @@
+// The work record: version words, saved games written and opened, refused changed files,
+// parked and resumed windows.
+#include <fstream>
+#include <iterator>
+
+#include "platform/files.h"
+#include "plims/sprites.h"
+#include "tests/plims/fixture.h"
+
+namespace {
+
+using namespace plimstest;
+using plims::state;
+
+Action fileMenu(int item) {
+  return [item] { plat::test::chooseMenu(1, item); };
+}
+
+std::vector<uint8_t> readAll(const std::string& path) {
+  std::ifstream f(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(f), {}};
+}
+void writeAll(const std::string& path, const std::vector<uint8_t>& bytes) {
+  std::ofstream f(path, std::ios::binary | std::ios::trunc);
+  f.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+TEST_F(PlimshotTest, VersionWordTellsNoviceFromExpertWindows) {
+  startGame(kNoviceGame);
+  plims::PMPACKWORK();
+  EXPECT_EQ(static_cast<uint16_t>(state().J.word(0)), 0x4334);
+  ASSERT_TRUE(play({menu(kExpertGame)}, equation::EDITLOOPMODE4));
+  plims::PMPACKWORK();
+  EXPECT_EQ(static_cast<uint16_t>(state().J.word(0)), 0x4339);
+}
+
+TEST_F(PlimshotTest, SavedGameReopensWithItsBoardShotsScoreAndLine) {
+  startGame();
+  const std::string path = dir.file("game.plimshot");
+  plat::test::answerSave(path);
+  ASSERT_TRUE(continueWith(fixedBoard(), {shot("Y=2"), clearLine(), shot("X=5"), clearLine(), type("Y=3X"),
+                                          fileMenu(5)}));
+  ASSERT_EQ(readAll(path).size(), 1024u);
+  const plims::JRecord saved = state().J;
+  const int first = win();
+
+  plat::test::answerOpen(path);
+  ASSERT_TRUE(play({fileMenu(1)}, equation::EDITLOOPMODE4));
+  EXPECT_NE(win(), first);
+  EXPECT_NE(shell::state().WINDOWTITLE[size_t(win())].find(" -- game.plimshot"), std::string::npos);
+  for (int i = 0; i < plims::JRecord::kItems; ++i) {
+    EXPECT_EQ(state().J.X(i), saved.X(i));
+    EXPECT_EQ(state().J.Y(i), saved.Y(i));
+  }
+  EXPECT_EQ(shots(), 2);
+  EXPECT_EQ(state().J.shot(1), "Y=2");
+  EXPECT_EQ(state().J.shot(2), "X=5");
+  EXPECT_EQ(score(), 7);
+  EXPECT_EQ(scoreShown(), "7");
+  EXPECT_EQ(equation::state().QS, "Y=3X");
+  EXPECT_EQ(state().NOHITTER, -1);
+  EXPECT_EQ(shell::state().ZPART, 0);
+  // The undo snapshot removes the last shot.
+  ASSERT_TRUE(play({button(5)}, equation::EDITLOOPMODE4));
+  EXPECT_EQ(shots(), 1);
+  EXPECT_EQ(score(), 7);
+}
+
+TEST_F(PlimshotTest, ChangedSavedGameIsRefusedAndTheGameGoesOn) {
+  startGame();
+  const std::string path = dir.file("game.plimshot");
+  plat::test::answerSave(path);
+  ASSERT_TRUE(continueWith(fixedBoard(), {shot("Y=2"), fileMenu(5)}));
+  const std::vector<uint8_t> good = readAll(path);
+  ASSERT_EQ(good.size(), 1024u);
+  struct Change {
+    const char* what;
+    size_t offset;
+  };
+  // The low byte of plim 1's column word, and the first character of shot 1.
+  for (const Change c : {Change{"plim column", 3}, Change{"shot character", 76 + 58 + 1}}) {
+    SCOPED_TRACE(c.what);
+    std::vector<uint8_t> bad = good;
+    bad[c.offset] = static_cast<uint8_t>(bad[c.offset] + 1);
+    writeAll(path, bad);
+    const int before = win();
+    const size_t alerts = plat::test::alertsShown().size();
+    plat::test::answerOpen(path);
+    ASSERT_TRUE(play({fileMenu(1)}, equation::EDITLOOPMODE4));
+    const auto shown = plat::test::alertsShown();
+    ASSERT_EQ(shown.size(), alerts + 2);  // the open dialog and the note
+    EXPECT_EQ(shown.back().message,
+              "This file's contents appear to have changed since it was saved. Please select another file.");
+    EXPECT_EQ(win(), before);
+    EXPECT_EQ(shell::state().WINDOWTOTAL, 1);
+    EXPECT_EQ(shots(), 1);
+    EXPECT_EQ(score(), 7);
+  }
+  // Two saves of one game give different check texts, and both open.
+  writeAll(path, good);
+  const std::string second = dir.file("again.plimshot");
+  plat::test::answerSave(second);
+  ASSERT_TRUE(play({fileMenu(5)}, equation::EDITLOOPMODE4));
+  EXPECT_NE(readAll(second), good);
+  for (const std::string& p : {path, second}) {
+    plat::test::answerOpen(p);
+    ASSERT_TRUE(play({fileMenu(1)}, equation::EDITLOOPMODE4));
+    EXPECT_EQ(score(), 7) << p;
+  }
+  EXPECT_EQ(shell::state().WINDOWTOTAL, 3);
+}
+
+TEST_F(PlimshotTest, SavedGameWithNoPlimLeftOpensIntoGameOver) {
+  startGame();
+  plims::JRecord J = diagonalBoard();
+  J.setShotCount(1);
+  J.setShot(1, "Y=X");
+  state().J = J;
+  const plims::JRecordBytes bytes = plims::savedGameBytes();
+  const std::string path = dir.file("over.plimshot");
+  writeAll(path, std::vector<uint8_t>(bytes.begin(), bytes.end()));
+  plat::test::answerOpen(path);
+  ASSERT_TRUE(play({fileMenu(1)}, equation::EDITLOOPMODE4));
+  EXPECT_EQ(state().GL, 0);
+  EXPECT_EQ(score(), 8191);
+  EXPECT_EQ(shell::state().ZTRACE, 3);  // the empty records file takes any score
+}
+
+TEST_F(PlimshotTest, AbsorberInColumnZeroKeepsAResumedGameExpert) {
+  startGame(kNoviceGame);
+  plims::JRecord J = boardOf({{-6, 2}, {0, 2}, {6, 2}, {-8, -6}, {-4, -6}, {2, -6}, {8, -6}, {-8, 6},
+                              {-3, 6}, {3, 6}, {8, 6}, {-2, -2}, {7, -3}},
+                             {{1, 0}, {-5, 4}, {5, -4}, {-7, -1}, {-10, 5}});
+  ASSERT_EQ(J.X(17), 0);
+  ASSERT_TRUE(continueWith(J, {}));
+  EXPECT_EQ(shell::state().ZPART, 1);
+  EXPECT_EQ(state().board.at(0, 5 + 8), plims::kAbsorber);
+}
+
+TEST_F(PlimshotTest, ParkedWindowResumesItsGame) {
+  startGame();
+  ASSERT_TRUE(continueWith(fixedBoard(), {shot("Y=2"), clearLine(), type("X=1")}));
+  const int first = win();
+  ASSERT_TRUE(play({menu(kExpertGame)}, equation::EDITLOOPMODE4));
+  ASSERT_NE(win(), first);
+  EXPECT_EQ(shots(), 0);
+  // Back to the first window through the Windows menu.
+  ASSERT_TRUE(play({[] { plat::test::chooseMenu(5, 1); }}, equation::EDITLOOPMODE4));
+  EXPECT_EQ(win(), first);
+  EXPECT_EQ(shell::state().ZPART, 0);
+  EXPECT_EQ(shots(), 1);
+  EXPECT_EQ(score(), 7);
+  EXPECT_EQ(equation::state().QS, "X=1");
+  EXPECT_EQ(state().board.at(0 + 10, 2 + 8), -1);
+}
+
+TEST(Sprites, AbsorberColourFollowsTheColours) {
+  shell::resetState();
+  shell::State& z = shell::state();
+  z.ZBACKGND = z.ZWHITE;
+  z.ZFOREGND = z.ZBLACK;
+  EXPECT_EQ(plims::absorberColor(), z.ZBLUE);
+  z.ZBACKGND = z.ZBLACK;
+  z.ZFOREGND = z.ZYELLOW;
+  EXPECT_EQ(plims::absorberColor(), z.ZWHITE);
+  z.ZFOREGND = z.ZWHITE;
+  EXPECT_EQ(plims::absorberColor(), z.ZYELLOW);
+}
+
+}  // namespace
