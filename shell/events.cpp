@@ -85,6 +85,10 @@ void classify(const plat::Event& e, Requests& r) {
           s.ZDIALOGZERO = 6;
         else if (e.key == plat::kKeyTab)
           s.ZDIALOGZERO = (e.modifiers & plat::kShift) ? 10 : 7;
+        else if (e.key == plat::kKeyUp)
+          s.ZDIALOGZERO = 14;  // the filter has moved the caret already
+        else if (e.key == plat::kKeyDown)
+          s.ZDIALOGZERO = 15;
         else
           s.ZDIALOGZERO = 0;  // the field took it
       } else {

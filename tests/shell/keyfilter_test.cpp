@@ -129,6 +129,24 @@ TEST_F(KeyFilter, ArrowsMoveThroughTheBoundsInOppositeOrders) {
   EXPECT_EQ(plat::controlTitle(13, kMessage), "");
 }
 
+TEST_F(KeyFilter, TheWaitReportsFieldMovesAndReturnInAField) {
+  shell::installKeyFilter();
+  S().ZPART = 2;
+  shell::openClassedField(31, {100, 100, 300, 118}, "", 5);
+  shell::openClassedField(33, {100, 140, 300, 158}, "", 5);
+  plat::setFocus(13, 31);
+  plat::test::key(31);
+  shell::WAITEVENT();
+  EXPECT_EQ(S().ZMOVEEDITFIELD, 1);
+  EXPECT_EQ(plat::focusedField(13), 33);
+  S().ZBUTTONRETURN = 1;
+  plat::test::key(13);
+  shell::WAITEVENT();
+  EXPECT_EQ(S().ZK, 13);
+  EXPECT_EQ(S().ZBUTTON, 1);
+  EXPECT_EQ(S().ZID, 33);
+}
+
 TEST_F(KeyFilter, ClipFieldTextCutsToTheClassLimits) {
   shell::writeFont();
   S().A = "   " + std::string(60, 'W');
