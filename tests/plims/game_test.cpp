@@ -52,7 +52,9 @@ class FixedBoard : public PlimshotTest {
 };
 
 TEST_F(FixedBoard, ThreeHitShotScoresSevenWithRisingSoundsAndUndoTakesItBack) {
-  ASSERT_TRUE(continueWith(fixedBoard(), {shot("Y=2")}));
+  ASSERT_TRUE(continueWith(fixedBoard(), {}));
+  const plat::Picture gridBefore = plat::copyArea(win(), shell::state().zgridmaprect);
+  ASSERT_TRUE(play({shot("Y=2")}, equation::EDITLOOPMODE4));
   EXPECT_EQ(score(), 7);
   EXPECT_EQ(scoreShown(), "7");
   EXPECT_EQ(shots(), 1);
@@ -77,6 +79,21 @@ TEST_F(FixedBoard, ThreeHitShotScoresSevenWithRisingSoundsAndUndoTakesItBack) {
   EXPECT_EQ(plat::test::menuItem(2, 1).text, "Can't Undo");
   for (int id : {3, 4, 5}) EXPECT_FALSE(plat::test::control(win(), id).enabled) << id;
   EXPECT_NE(plat::test::grab(win()).pixels, before.pixels);
+  // The first undo puts back the very picture of the grid before the shot.
+  EXPECT_EQ(plat::copyArea(win(), shell::state().zgridmaprect).pixels, gridBefore.pixels);
+}
+
+TEST_F(FixedBoard, RedrawReplotsSilently) {
+  ASSERT_TRUE(continueWith(fixedBoard(), {shot("Y=2")}));
+  plat::test::clearSoundRequests();
+  shell::state().ZREFRESHING = -1;
+  plims::PMREFRESH();
+  shell::state().ZREFRESHING = 0;
+  EXPECT_TRUE(plat::test::soundRequests().empty());
+  EXPECT_EQ(score(), 7);
+  EXPECT_EQ(shots(), 1);
+  EXPECT_EQ(cellAt(6, 2), -1);
+  EXPECT_EQ(equation::state().QS, "Y=2");
 }
 
 TEST_F(FixedBoard, ShotThatHitsNothingIsDroppedByTheNextShot) {

@@ -123,6 +123,29 @@ TEST_F(Records, ScoreEqualToTheThresholdEndsWithoutAnOffer) {
   EXPECT_EQ(plat::test::control(win(), 1).title, "New\rGame");
 }
 
+TEST_F(Records, RecordsFileThatCannotBeWrittenOffersNothing) {
+  records::state().ZLOCKEDRECFILE = -1;
+  finishTwoRowGame();
+  EXPECT_EQ(shell::state().ZTRACE, 2);
+  EXPECT_EQ(field(24), "Game's over! ");
+}
+
+TEST_F(Records, CancelReplayGoesBackToTheListWithTheFileOpen) {
+  plims::JRecord J = fixedBoard();
+  J.setShotCount(2);
+  J.setShot(1, "Y=2");
+  J.setShot(2, "Y=6");
+  addGame(22, "Ann", J);
+  ASSERT_TRUE(play({program(), menu(kNoviceRecords)}));
+  const plat::Rect row1 = shell::selectRowRect(1);
+  ASSERT_TRUE(play({[=] { plat::test::click(win(), {(row1.left + row1.right) / 2, (row1.top + row1.bottom) / 2}, 2); },
+                    key(13), button(2)},
+                   plims::RECLISTLOOP));
+  EXPECT_EQ(shell::state().ZTRACE, -3);
+  EXPECT_TRUE(records::state().file1.isOpen());
+  EXPECT_EQ(shell::state().ZSELECTMAX, 1);
+}
+
 TEST_F(Records, EmptySectionSaysSo) {
   ASSERT_TRUE(play({program(), menu(kNoviceRecords)}));
   EXPECT_EQ(shell::state().ZTRACE, -3);
