@@ -128,6 +128,30 @@ TEST_F(HitTest, GraphsAlongYTestTheirRow) {
   }
 }
 
+// A crossing hit draws the segment only as far as the crossing.
+TEST_F(HitTest, CrossingHitDrawsUpToTheCrossing) {
+  plat::openWindow(1, "Plimshot", {0, 0, 641, 441});
+  plat::setPort(1);
+  shell::State& sh = shell::state();
+  sh.ZWX1 = 0;
+  sh.ZWY1 = 0;
+  sh.ZWX2 = 640;
+  sh.ZWY2 = 440;
+  board.putAt(3, 0, 1);
+  segment(2.9f, 2.0f, 3.0f, -2.0f);
+  ASSERT_EQ(board.at(3, 0), -4);
+  auto inked = [](float x, float y) {
+    return (plat::pixelAt(1, static_cast<int>(graph::QLF(x)), static_cast<int>(graph::QMF(y))) & 0xFFFFFF) !=
+           0xFFFFFFu;
+  };
+  EXPECT_TRUE(inked(2.9f, 2.0f));
+  EXPECT_TRUE(inked(2.925f, 1.0f));
+  EXPECT_FALSE(inked(2.975f, -1.0f));
+  EXPECT_FALSE(inked(3.0f, -2.0f));
+  // The clip is back to the drawing area widened by a pixel, within the window.
+  EXPECT_EQ(plat::clipRegion(), (plat::Rect{0, 0, 641, 441}));
+}
+
 TEST_F(HitTest, NothingOutsideTheBoardIsRead) {
   board.putAt(10, 8, 1);
   board.putAt(-10, -8, 1);
