@@ -187,10 +187,11 @@ QString loadFamily(const QStringList& files) {
   return family;
 }
 
-// Font 0 is the compact system font: labels sized for it (a bold " n" in a 16-pixel square)
-// must fit, which the wider DejaVu Sans does not.
+// The programs' layouts were measured with compact fonts: the Liberation faces keep those
+// metrics (a bold " n" fits a 16-pixel square, "Which graph?" fits its 108-pixel field), where
+// DejaVu Sans runs wider. DejaVu serves font numbers the programs do not name.
 struct Families {
-  QString system = "Liberation Sans", sans = "DejaVu Sans", serif = "DejaVu Serif", mono = "Liberation Mono";
+  QString sans = "Liberation Sans", serif = "Liberation Serif", mono = "Liberation Mono", other = "DejaVu Sans";
 };
 Families g_families;
 bool g_fontsLoaded = false;
@@ -254,12 +255,12 @@ void loadFonts() {
   const QString lib = "/usr/share/fonts/truetype/liberation2/";
   QString s = loadFamily({lib + "LiberationSans-Regular.ttf", lib + "LiberationSans-Bold.ttf",
                           lib + "LiberationSans-Italic.ttf", lib + "LiberationSans-BoldItalic.ttf"});
-  if (!s.isEmpty()) g_families.system = s;
-  s = loadFamily({dv + "DejaVuSans.ttf", dv + "DejaVuSans-Bold.ttf", dv + "DejaVuSans-Oblique.ttf",
-                          dv + "DejaVuSans-BoldOblique.ttf"});
   if (!s.isEmpty()) g_families.sans = s;
-  s = loadFamily({dv + "DejaVuSerif.ttf", dv + "DejaVuSerif-Bold.ttf"});
+  s = loadFamily({lib + "LiberationSerif-Regular.ttf", lib + "LiberationSerif-Bold.ttf",
+                  lib + "LiberationSerif-Italic.ttf", lib + "LiberationSerif-BoldItalic.ttf"});
   if (!s.isEmpty()) g_families.serif = s;
+  s = loadFamily({dv + "DejaVuSans.ttf", dv + "DejaVuSans-Bold.ttf"});
+  if (!s.isEmpty()) g_families.other = s;
   s = loadFamily({lib + "LiberationMono-Regular.ttf", lib + "LiberationMono-Bold.ttf",
                   lib + "LiberationMono-Italic.ttf", lib + "LiberationMono-BoldItalic.ttf"});
   if (!s.isEmpty()) g_families.mono = s;
@@ -270,10 +271,13 @@ QFont qfontFor(int font, int size, int face) {
   auto it = g_fontCache.find(key);
   if (it != g_fontCache.end()) return it->second;
   loadFonts();
-  QString family = g_families.sans;
-  if (font == kSystemFont) family = g_families.system;
-  else if (font == kMonaco || font == kCourier) family = g_families.mono;
-  else if (font == kTimes) family = g_families.serif;
+  QString family = g_families.other;
+  switch (font) {
+    case kSystemFont: case kApplFont: case kGeneva: case kHelvetica: family = g_families.sans; break;
+    case kTimes: family = g_families.serif; break;
+    case kMonaco: case kCourier: family = g_families.mono; break;
+    default: break;
+  }
   QFont f(family);
   f.setPixelSize(std::max(1, size));
   f.setBold((face & (kBold | kOutline | kShadow)) != 0);

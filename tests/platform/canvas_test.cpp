@@ -194,23 +194,24 @@ TEST_F(Canvas, TextAdvancesThePenAndXorTwiceRestores) {
 }
 
 // Widths are layout: they must not depend on the machine's fonts. These numbers are recorded
-// from DejaVu Sans and Liberation Mono, the fonts the set-up script installs.
+// from the Liberation fonts that the set-up script installs.
 TEST(Fonts, ResolveToTheInstalledFamiliesWithStableWidths) {
   test::reset();
   EXPECT_EQ(QFontInfo(detail::qfontFor(kSystemFont, 12, 0)).family(), "Liberation Sans");
-  EXPECT_EQ(QFontInfo(detail::qfontFor(kApplFont, 12, kBold)).family(), "DejaVu Sans");
+  EXPECT_EQ(QFontInfo(detail::qfontFor(kApplFont, 12, kBold)).family(), "Liberation Sans");
   EXPECT_EQ(QFontInfo(detail::qfontFor(kMonaco, 9, 0)).family(), "Liberation Mono");
-  EXPECT_EQ(QFontInfo(detail::qfontFor(kTimes, 12, 0)).family(), "DejaVu Serif");
+  EXPECT_EQ(QFontInfo(detail::qfontFor(kTimes, 12, 0)).family(), "Liberation Serif");
 
   openWindow(1, "fonts", {0, 0, 100, 100});
   setPort(1);
   struct Case { int font, size, face; const char* text; int width; };
   const Case cases[] = {
-      {kApplFont, 12, 0, "Plimora", 46},
-      {kApplFont, 12, kBold, "Plimora", 53},
+      {kApplFont, 12, 0, "Plimora", 43},
+      {kApplFont, 12, kBold, "Plimora", 44},
       {kSystemFont, 16, kBold, " 3", 13},
       {kMonaco, 9, 0, "Y=2X+1", 30},
-      {kApplFont, 9, 0, "Try again.", 47},
+      {kApplFont, 9, 0, "Try again.", 42},
+      {kApplFont, 16, 0, "Which graph?", 96},
   };
   for (const Case& c : cases) {
     textFont(c.font);
