@@ -94,6 +94,14 @@ void REPLAYBUTTONSOFF();
 void COPYSAVESPEC();
 void redrawRecordsList();
 
+// Where the shared list and replay screens go for the other programs: a Vorbit game chosen in
+// a list, and the Teacher Options section list after a replay. Empty entries return to the list.
+struct ReplayHooks {
+  void (*VOREPLAY)() = nullptr;
+  void (*RECSECTIONLIST)() = nullptr;
+};
+ReplayHooks& replayHooks();
+
 // Fills the Plimshot row of the shell's hook table, its services and the engine's lattice.
 void install();
 

@@ -76,7 +76,18 @@ void waitOrLeave() {
   if (Z().ZMENUAFLAG != 0) shell::jumpTo(shell::MENUACTION);
 }
 
+// The list a replay returns to: Teacher Options' section list, else the records list.
+shell::Entry backToList() {
+  if (Z().ZPROGRAM == 5 && replayHooks().RECSECTIONLIST) return replayHooks().RECSECTIONLIST;
+  return RECLISTAGAIN;
+}
+
 }  // namespace
+
+ReplayHooks& replayHooks() {
+  static ReplayHooks h;
+  return h;
+}
 
 void COPYSAVESPEC() {
   shell::State& z = Z();
@@ -151,6 +162,10 @@ void RECLISTLOOP() {
   records::GETGAMEREC();
   plat::setCursor(plat::Cursor::Arrow);
   if (r.MATCHERROR != 0) shell::jumpTo(RECMISMATCH);
+  if (z.ZPART == 4) {
+    z.IRP = 1;
+    shell::jumpTo(replayHooks().VOREPLAY ? replayHooks().VOREPLAY : RECLISTAGAIN);
+  }
   state().J.bytes = r.J;
   z.IRP = 1;
   shell::jumpTo(PMREPLAYSTART);
@@ -158,8 +173,9 @@ void RECLISTLOOP() {
 
 void RECLISTHEADER() {
   shell::State& z = Z();
-  const State& s = state();
+  State& s = state();
   const bool titled = !z.ZREADTITLE.empty();
+  state().ZGAMENAME = z.ZPART == 4 ? "Vorbit" : "Plimshot";
   shell::useFont(z.ZHEADERSIZE, z.ZHEADERFACE);
   centred(titled ? 4 : 5, s.ZGAMENAME + " Record Scores");
   shell::useFont(z.ZTEXTSIZE, z.ZTEXTFACE);
@@ -167,6 +183,7 @@ void RECLISTHEADER() {
   centred(titled ? 26 : 16, s.NS + " Game");
   shell::writeFont();
   if (countOf() == 0) {
+    z.ZSELECTMAX = 0;
     centred(56, "  No scores have been recorded yet.");
     return;
   }
@@ -214,7 +231,7 @@ void RECLISTROWS() {
 }
 
 void redrawRecordsList() {
-  if (Z().ZPROGRAM != 3) return;
+  if (Z().ZPROGRAM != 3 && Z().ZPROGRAM != 4) return;
   RECLISTHEADER();
   shell::HILITESELECTED();
 }
@@ -276,8 +293,7 @@ void REPLAYWAIT() {
   if (z.ZK == 27) {
     REPLAYBUTTONSOFF();
     plat::removeControl(z.WINDOWNUM, 20);
-    // A Teacher Options replay goes back to its own list once that is built.
-    shell::jumpTo(RECLISTAGAIN);
+    shell::jumpTo(backToList());
   }
   equation::EQFRAMECLEAR();
   shell::jumpTo(PMREPLAYNEXTSHOT);
@@ -349,7 +365,7 @@ void REPLAYEND() {
   do waitOrLeave(); while (z.ZK != 13);
   shell::CLOSEALLBUTTONS();
   shell::CLOSEALLFIELDS();
-  shell::jumpTo(RECLISTAGAIN);
+  shell::jumpTo(backToList());
 }
 
 void RECMISMATCH() {
@@ -359,7 +375,7 @@ void RECMISMATCH() {
                   " has been moved to another position, deleted, or incompletely recorded. Please "
                   "select again.");
   if (z.ZMENUAFLAG != 0) shell::jumpTo(shell::MENUACTION);
-  shell::jumpTo(RECLISTAGAIN);
+  shell::jumpTo(backToList());
 }
 
 }  // namespace plims

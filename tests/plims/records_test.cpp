@@ -56,6 +56,13 @@ class Records : public PlimshotTest {
   }
 
   static Action typeName(const char* text) { return type(text); }
+  // A click on the row of rank `rank` of the shown list.
+  static Action clickRow(int rank, int clicks = 1) {
+    return [rank, clicks] {
+      const plat::Rect r = shell::selectRowRect(rank);
+      plat::test::click(win(), {(r.left + r.right) / 2, (r.top + r.bottom) / 2}, clicks);
+    };
+  }
 };
 
 TEST_F(Records, GameOverAboveTheThresholdOffersTheRecordsAndAddsTheGame) {
@@ -137,13 +144,59 @@ TEST_F(Records, CancelReplayGoesBackToTheListWithTheFileOpen) {
   J.setShot(2, "Y=6");
   addGame(22, "Ann", J);
   ASSERT_TRUE(play({program(), menu(kNoviceRecords)}));
-  const plat::Rect row1 = shell::selectRowRect(1);
-  ASSERT_TRUE(play({[=] { plat::test::click(win(), {(row1.left + row1.right) / 2, (row1.top + row1.bottom) / 2}, 2); },
+  ASSERT_TRUE(play({clickRow(1, 2),
                     key(13), button(2)},
                    plims::RECLISTLOOP));
   EXPECT_EQ(shell::state().ZTRACE, -3);
   EXPECT_TRUE(records::state().file1.isOpen());
   EXPECT_EQ(shell::state().ZSELECTMAX, 1);
+}
+
+TEST_F(Records, AnotherGroupsFileIsListedAndACancelledChoiceKeepsTheFileShown) {
+  const std::string other = dir.file("Other.plimrec");
+  ASSERT_EQ(records::createEmptyRecordsFile(other), 0);
+  records::state().ZFSSAVE = other;
+  addGame(40, "Zed");
+  addGame(30, "Yan");
+  records::state().ZFSSAVE = recordsPath;
+
+  plat::test::answerOpen(other);
+  ASSERT_TRUE(play({program(), menu(kNoviceOther)}));
+  EXPECT_EQ(shell::state().ZTRACE, -3);
+  EXPECT_EQ(shell::state().ZFSREAD, other);
+  EXPECT_EQ(shell::state().ZSELECTMAX, 2);
+
+  // Cancelled: the list of the file shown before (the current records file, empty).
+  plat::test::answerOpen(std::nullopt);
+  ASSERT_TRUE(play({menu(kNoviceOther)}, plims::RECLISTLOOP));
+  EXPECT_EQ(shell::state().ZFSREAD, recordsPath);
+  EXPECT_EQ(shell::state().ZSELECTMAX, 0);
+}
+
+TEST_F(Records, ReplayWindowParkedAndResumedGoesOnAtTheShotReached) {
+  addGame(1234, "Top");
+  plims::JRecord J = twoRowBoard();
+  J.setShotCount(2);
+  J.setShot(1, "Y=3");
+  J.setShot(2, "Y=-3");
+  addGame(190, "Ann", J);
+  ASSERT_TRUE(play({program(), menu(kNoviceRecords)}));
+  ASSERT_TRUE(play({clickRow(2, 2),
+                    key(13)},
+                   plims::RECLISTLOOP));
+  ASSERT_EQ(shell::state().NQX, 1);
+  const int replay = win();
+  ASSERT_TRUE(play({menu(kNoviceGame)}, plims::REPLAYWAIT));
+  ASSERT_NE(win(), replay);
+  ASSERT_TRUE(play({[] { plat::test::chooseMenu(5, 1); }}, equation::EDITLOOPMODE4));
+  EXPECT_EQ(win(), replay);
+  EXPECT_EQ(shell::state().ZTRACE, -11);
+  EXPECT_EQ(shell::state().NQX, 1);
+  EXPECT_EQ(score(), 63);
+  EXPECT_EQ(plat::test::control(win(), 1).title, "See\rNext Shot");
+  ASSERT_TRUE(play({key(13)}, plims::REPLAYWAIT));
+  EXPECT_EQ(score(), 190);
+  EXPECT_EQ(shell::state().ZTRACE, -12);
 }
 
 TEST_F(Records, EmptySectionSaysSo) {
@@ -183,8 +236,7 @@ TEST_F(Records, ListRightAlignsScoresAndReplaysTheAddedGameShotByShot) {
   EXPECT_NEAR(r3, r1, 1);
 
   // Rank 2 is the game just played.
-  const plat::Rect row2 = shell::selectRowRect(2);
-  ASSERT_TRUE(play({[=] { plat::test::click(win(), {(row2.left + row2.right) / 2, (row2.top + row2.bottom) / 2}); },
+  ASSERT_TRUE(play({clickRow(2),
                     key(13)},
                    plims::RECLISTLOOP));
   EXPECT_EQ(z.ZTRACE, -10);
@@ -223,8 +275,7 @@ TEST_F(Records, RecordChangedUnderTheListGivesTheMismatchNote) {
     g[1] ^= 0x55;
     ASSERT_EQ(f.writeRecord(2 + slot - 1, g.data()), 0);
   }
-  const plat::Rect row1 = shell::selectRowRect(1);
-  ASSERT_TRUE(play({[=] { plat::test::click(win(), {(row1.left + row1.right) / 2, (row1.top + row1.bottom) / 2}, 2); }},
+  ASSERT_TRUE(play({clickRow(1, 2)},
                    plims::RECLISTLOOP));
   const auto alerts = plat::test::alertsShown();
   ASSERT_FALSE(alerts.empty());
@@ -243,8 +294,7 @@ TEST_F(Records, ReplayShowsAShotThatNoLongerChecksAndGoesOn) {
   J.setShot(3, "Y=6");
   addGame(22, "Ann", J);
   ASSERT_TRUE(play({program(), menu(kNoviceRecords)}));
-  const plat::Rect row1 = shell::selectRowRect(1);
-  ASSERT_TRUE(play({[=] { plat::test::click(win(), {(row1.left + row1.right) / 2, (row1.top + row1.bottom) / 2}, 2); },
+  ASSERT_TRUE(play({clickRow(1, 2),
                     key(13), key(13)},
                    plims::RECLISTLOOP));
   EXPECT_EQ(shell::state().NQX, 2);
