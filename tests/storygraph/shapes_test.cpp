@@ -26,6 +26,9 @@ struct ShapeCase {
   std::vector<std::pair<int, int>> via;  // points the pass goes through
 };
 
+// Names the case in test listings (gtest would otherwise print the struct's raw bytes).
+void PrintTo(const ShapeCase& c, std::ostream* os) { *os << "shape " << c.shape; }
+
 class ShapeTable : public ::testing::TestWithParam<ShapeCase> {};
 
 TEST_P(ShapeTable, FirstLastAndExtremePointsOfTheFirstPass) {
