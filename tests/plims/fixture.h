@@ -23,6 +23,7 @@
 #include "plims/state.h"
 #include "records/fatal.h"
 #include "records/hooks.h"
+#include "records/recfile.h"
 #include "records/startup.h"
 #include "records/state.h"
 #include "shell/flow.h"
@@ -79,6 +80,8 @@ class PlimshotTest : public ::testing::Test {
     shell::startupSequence();
     equation::installEditor();
     plims::install();
+    // The dispatcher closes every file at each menu action, as it does in the program.
+    shell::services().closeAllFiles = records::closeAllFiles;
     recordsPath = dir.file("Class.plimrec");
     ASSERT_EQ(records::createEmptyRecordsFile(recordsPath), 0);
     records::state().ZFSSAVE = recordsPath;
