@@ -1,6 +1,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <random>
 
 #include "tests/graph/plot_fixture.h"
 
@@ -114,6 +115,59 @@ TEST_F(ConicTable, XyHyperbolaBranchesStayOnTheirSides) {
     EXPECT_GT(g.x1 * g.y1, 0.0f);
     EXPECT_GT(g.x2 * g.y2, 0.0f);
   }
+}
+
+// Random lines and conics straight into the slots: whatever the class, nothing is drawn outside
+// the window and no branch records more edge points than the arrays hold.
+TEST_F(ConicTable, RandomConicsStayInsideTheWindow) {
+  std::mt19937 rng(20261217);
+  std::uniform_real_distribution<float> coef(-3, 3), shift(-12, 12), konst(-80, 80);
+  std::uniform_int_distribution<int> pick(0, 5);
+  int drawn = 0;
+  const int forms[][6] = {{1, 0, 0, 0, 1, 0}, {0, 1, 0, 1, 0, 0}, {1, 0, 0, 1, 0, 0},
+                          {0, 0, 1, 0, 0, 1}, {0, 1, 0, 0, 1, 0}, {1, 0, 0, 0, 0, 0}};
+  for (int round = 0; round < 400; ++round) {
+    SetUp();
+    equation::State& e = equation::state();
+    e.ZCONIC = 1;
+    const int* form = forms[pick(rng)];
+    for (int slot = 1; slot <= 6; ++slot) {
+      if (!form[slot - 1]) continue;
+      float c = coef(rng), m = coef(rng);
+      e.QC[size_t(slot)] = std::abs(c) < 0.05f ? 1 : c;
+      e.QM[size_t(slot)] = std::abs(m) < 0.05f ? 1 : m;
+      e.QB[size_t(slot)] = shift(rng);
+    }
+    e.QK = pick(rng) == 0 ? 0 : konst(rng);
+    const auto slots = e;
+    graph::QSERVICE(graph::kPlotGraph);
+    const graph::State& s = graph::state();
+    SCOPED_TRACE(testing::Message() << "round " << round << " class " << s.QGT);
+    if (!segs.empty()) ++drawn;
+    EXPECT_LE(s.QU, 4);
+    EXPECT_GE(s.QU, 0);
+    // The equation as the slots hold it, and an end's distance from its curve.
+    auto f = [&](double x, double y) {
+      auto term = [&](int k, double v) { return slots.QM[size_t(k)] * v + slots.QB[size_t(k)]; };
+      double sum = slots.QK;
+      if (slots.QC[1] != 0) sum += slots.QC[1] * term(1, x) * term(1, x);
+      if (slots.QC[2] != 0) sum += slots.QC[2] * term(2, x);
+      if (slots.QC[4] != 0) sum += slots.QC[4] * term(4, y) * term(4, y);
+      if (slots.QC[5] != 0) sum += slots.QC[5] * term(5, y);
+      if (slots.QC[3] != 0) sum += double(slots.QC[3]) * slots.QC[6] * term(3, x) * term(6, y);
+      return sum;
+    };
+    const double halfDot = 0.5 * s.QYN;
+    for (const Seg& g : segs)
+      for (auto [x, y] : {std::pair{g.x1, g.y1}, std::pair{g.x2, g.y2}}) {
+        EXPECT_TRUE(insideWindow(x, y, 1e-3f)) << x << "," << y;
+        const double h = 1e-4;
+        const double gx = (f(x + h, y) - f(x - h, y)) / (2 * h), gy = (f(x, y + h) - f(x, y - h)) / (2 * h);
+        const double dist = std::abs(f(x, y)) / std::max(1e-9, std::hypot(gx, gy));
+        EXPECT_LT(dist, halfDot + 2e-3) << x << "," << y;
+      }
+  }
+  EXPECT_GT(drawn, 200);
 }
 
 TEST_F(ConicTable, AllSlotsEmpty) {

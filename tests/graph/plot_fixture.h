@@ -25,6 +25,7 @@ class PlotTest : public ::testing::Test {
  protected:
   void SetUp() override {
     plat::test::reset();
+    segs.clear();
     shell::resetState();
     equation::state() = {};
     graph::resetState();
