@@ -139,6 +139,19 @@ TEST_F(ConicTable, RandomConicsStayInsideTheWindow) {
       e.QB[size_t(slot)] = shift(rng);
     }
     e.QK = pick(rng) == 0 ? 0 : konst(rng);
+    if (round % 2) {
+      // A Curvelab grid of uneven bounds, 400 by 300 dots.
+      shell::state().ZPART = 2;
+      graph::State& g = graph::state();
+      g.QLX = -3;
+      g.QUX = 7;
+      g.QLY = -20;
+      g.QUY = 12;
+      g.QXN = (g.QUX - g.QLX) / 400;
+      g.QYN = (g.QUY - g.QLY) / 300;
+      g.QTX = 0.0001f * (g.QUX - g.QLX) / 400;
+      g.QTY = 0.0001f * (g.QUY - g.QLY) / 300;
+    }
     const auto slots = e;
     graph::QSERVICE(graph::kPlotGraph);
     const graph::State& s = graph::state();
@@ -157,7 +170,7 @@ TEST_F(ConicTable, RandomConicsStayInsideTheWindow) {
       if (slots.QC[3] != 0) sum += double(slots.QC[3]) * slots.QC[6] * term(3, x) * term(6, y);
       return sum;
     };
-    const double halfDot = 0.5 * s.QYN;
+    const double halfDot = 0.5 * std::max(s.QXN, s.QYN);
     for (const Seg& g : segs)
       for (auto [x, y] : {std::pair{g.x1, g.y1}, std::pair{g.x2, g.y2}}) {
         EXPECT_TRUE(insideWindow(x, y, 1e-3f)) << x << "," << y;
