@@ -260,7 +260,14 @@ void PMMENUCHOICE() {
     case 10: PMSETEXPERT(); shell::jumpTo(SEERECORDS);
     case 6: PMSETNOVICE(); shell::jumpTo(CHOOSERECFILE);
     case 11: PMSETEXPERT(); shell::jumpTo(CHOOSERECFILE);
-    default: shell::jumpTo(shell::MAINLOOP);
+    default: shell::jumpTo(PMMENUWAIT);
+  }
+}
+
+void PMMENUWAIT() {
+  for (;;) {
+    shell::WAITEVENTFLUSHED();
+    if (Z().ZMENUAFLAG != 0) shell::jumpTo(shell::MENUACTION);
   }
 }
 

@@ -11,6 +11,8 @@ namespace plims {
 
 // --- Controller --------------------------------------------------------------------------------
 [[noreturn]] void PMMENUCHOICE();
+// A screen with nothing to do but wait for the menus.
+[[noreturn]] void PMMENUWAIT();
 [[noreturn]] void NEWPLIMGAME();
 [[noreturn]] void PMSHOTDONE();       // an equation was accepted
 [[noreturn]] void PMBUTTONCLICK();    // a button, or Edit > Undo

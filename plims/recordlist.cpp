@@ -63,13 +63,7 @@ void centredField(int id, int row, const plat::MacStr& text) {
   plat::addStaticText(z.WINDOWNUM, id, {z.ZCENTERX - w / 2, top, z.ZCENTERX + w / 2, top + z.ZTEXTHT + 2}, text);
 }
 
-// The list leaves for the dispatcher on a menu action; otherwise only waits.
-[[noreturn]] void menuActionsOnly() {
-  for (;;) {
-    shell::WAITEVENT();
-    if (Z().ZMENUAFLAG != 0) shell::jumpTo(shell::MENUACTION);
-  }
-}
+[[noreturn]] void menuActionsOnly() { shell::jumpTo(PMMENUWAIT); }
 
 void waitOrLeave() {
   shell::WAITEVENT();

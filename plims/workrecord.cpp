@@ -88,7 +88,7 @@ void PMRESTORE() {
   }
   if (z.ZTRACE < 0) {
     records::state().ZFSREAD = z.ZFSREAD;
-    if (!records::OPENZREADFILE()) shell::jumpTo(shell::MAINLOOP);
+    if (!records::OPENZREADFILE()) shell::jumpTo(PMMENUWAIT);
     z.IRP = 1;
     if (z.ZTRACE == -10) shell::jumpTo(PMREPLAYSTART);
     z.VT = 178;

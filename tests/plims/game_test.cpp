@@ -120,9 +120,11 @@ TEST_F(FixedBoard, SecondUndoRecomputesAndSubtractsThePlimsOfTheShot) {
   EXPECT_EQ(state().GL, 13);
   for (int x : {-6, 0, 6}) EXPECT_EQ(cellAt(x, 2), plims::kPlim);
   EXPECT_EQ(plat::test::menuItem(2, 1).text, "Can't Undo");
-  // Undo with nothing recorded changes nothing.
+  // Undo with nothing recorded changes nothing, whatever an old snapshot holds.
   state().MANUALUNDO = 0;
-  ASSERT_TRUE(play({[] { plat::test::chooseMenu(2, 1); }}, equation::EDITLOOPMODE4));
+  state().PMHOLDNP = 99;
+  state().PMHOLDNQ = 5;
+  ASSERT_TRUE(play({}, plims::PMUNDO));
   EXPECT_EQ(shots(), 0);
   EXPECT_EQ(score(), 0);
 }
@@ -169,9 +171,11 @@ TEST_F(FixedBoard, RestartAsksAndCancelChangesNothing) {
   EXPECT_EQ(state().GL, 13);
   EXPECT_EQ(state().J.X(0), fixedBoard().X(0));  // the same board
   EXPECT_EQ(plat::test::menuItem(2, 1).text, "Can't Undo");
-  // Undo after the restart has nothing to restore.
-  ASSERT_TRUE(play({[] { plat::test::chooseMenu(2, 1); }}, equation::EDITLOOPMODE4));
+  // Undo after the restart has nothing to restore: the snapshot went with the shots.
+  EXPECT_EQ(state().MANUALUNDO, -1);
+  ASSERT_TRUE(play({}, plims::PMUNDO));
   EXPECT_EQ(shots(), 0);
+  EXPECT_EQ(score(), 0);
 }
 
 TEST_F(FixedBoard, RemoveOldGraphsKeepsShotsAndScore) {
