@@ -108,6 +108,16 @@ TEST_F(Line, ASyntaxMessageKeepsTheLineAndTheNextKeyErasesIt) {
   EXPECT_EQ(state().QS, "Y=X");
 }
 
+TEST_F(Line, KeysTypedAheadOfAMessageAreDropped) {
+  script({[] {
+    plat::test::typeText("y=x=2");
+    plat::test::key(plat::kKeyReturn);
+    plat::test::typeText("zz");
+  }});
+  EXPECT_FALSE(service(graph::kEqClearStart));
+  EXPECT_EQ(state().QS, "Y=X=2");
+}
+
 TEST_F(Line, EmptyLineDimsButtonOneAndIgnoresReturn) {
   plat::addPushButton(1, 1, {10, 400, 100, 430}, "Graph");
   script({key(plat::kKeyReturn), [] { EXPECT_FALSE(plat::controlEnabled(1, 1)); }, keys("X"),
