@@ -101,6 +101,10 @@ void redrawRecordsList();
 struct ReplayHooks {
   void (*VOREPLAY)() = nullptr;
   void (*RECSECTIONLIST)() = nullptr;
+  // The name entry of a Vorbit game (its record in records' K): its score, and where the
+  // screen goes afterwards. Empty entries wait for the menus.
+  int16_t (*vorbitScore)() = nullptr;
+  void (*VONEWGAMEWAIT)() = nullptr;
 };
 ReplayHooks& replayHooks();
 

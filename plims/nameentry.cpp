@@ -133,20 +133,23 @@ void RECNAMELOOP() {
   z.ERRMESSEF = 0;
   plat::eraseRect({z.ZBX1, z.ZBY1, z.ZBX2, z.ZBY2});
   plat::flush();
-  if (cancelled) shell::jumpTo(PMGAMEOVERNOREC);
+  const bool vorbit = z.ZPART == 4;
+  const shell::Entry vorbitWait = replayHooks().VONEWGAMEWAIT ? replayHooks().VONEWGAMEWAIT : PMMENUWAIT;
+  if (cancelled) shell::jumpTo(vorbit ? vorbitWait : PMGAMEOVERNOREC);
 
   State& s = state();
   RECORDSPROMPTFIELD();
   plat::setControlTitle(win, 26, "One moment-updating the Records");
   plat::flush();
   records::State& r = records::state();
-  r.J = s.J.bytes;
-  records::addFinishedGame(s.NP, z.RECNAME);
-  s.J.bytes = r.J;
+  if (!vorbit) r.J = s.J.bytes;
+  const int16_t score = vorbit ? (replayHooks().vorbitScore ? replayHooks().vorbitScore() : 0) : s.NP;
+  records::addFinishedGame(score, z.RECNAME);
+  if (!vorbit) s.J.bytes = r.J;
   z.RECDATE = r.RECDATE;
   if (r.ZADDRECFAILED == 0) {
     s.EDITMESS = "Your game has been added to the Records.";
-    s.J.setWord(JRecord::kAdded, 1);
+    if (!vorbit) s.J.setWord(JRecord::kAdded, 1);
   } else if (r.ZADDRECFAILED == -1) {
     s.EDITMESS = "Your game was NOT added to the Records.\rSomeone just saved a game with your score or higher.";
   } else {
@@ -155,7 +158,7 @@ void RECNAMELOOP() {
   plat::setControlTitle(win, 26, s.EDITMESS);
   shell::penSizeNormal();
   plat::flush();
-  shell::jumpTo(PMNEWGAMEWAIT);
+  shell::jumpTo(vorbit ? vorbitWait : PMNEWGAMEWAIT);
 }
 
 }  // namespace plims

@@ -168,3 +168,37 @@ TEST(Sprites, AbsorberColourFollowsTheColours) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace plimstest;
+
+// The sprites' sizes on the small screen: a disc of radius 5, an octagon ring of radius 6.
+TEST_F(PlimshotTest, SpritesHaveTheirSizesOnTheSmallScreen) {
+  startGame();
+  shell::State& z = shell::state();
+  z.ZSCREEN = 1;
+  const int w = win();
+  const plat::Rect area{300, 300, 340, 340};
+  auto ink = [&](int h, int v) { return (plat::pixelAt(w, h, v) & 0xFFFFFF) != 0xFFFFFF; };
+  plat::eraseRect(area);
+  plat::moveTo(320, 320);
+  plims::DRAWPLIM();
+  EXPECT_TRUE(ink(320, 320));
+  EXPECT_TRUE(ink(325, 320));
+  EXPECT_TRUE(ink(320, 315));
+  EXPECT_FALSE(ink(326, 320));
+  EXPECT_FALSE(ink(320, 326));
+  EXPECT_EQ(plat::pixelAt(w, 320, 320), plat::pixelAt(w, 322, 322));
+
+  plat::eraseRect(area);
+  plat::moveTo(320, 320);
+  plims::DRAWABSORBER();
+  EXPECT_FALSE(ink(320, 320));  // a ring
+  for (auto [dx, dy] : {std::pair{-6, 0}, {6, 0}, {0, 6}, {0, -6}, {-6, -2}, {2, 6}})
+    EXPECT_TRUE(ink(320 + dx, 320 + dy)) << dx << "," << dy;
+  EXPECT_FALSE(ink(320 - 7, 320));
+  EXPECT_FALSE(ink(320 - 6, 320 - 6));  // the corners are cut
+}
+
+}  // namespace
