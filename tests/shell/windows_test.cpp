@@ -154,6 +154,50 @@ TEST_F(Windows, ParkingPacksEachProgramsWorkRecordAndReturningRestoresIt) {
   EXPECT_EQ(S().ZPART, 3);
 }
 
+TEST_F(Windows, AnUpdateRedrawsTheCurrentWindowAndDiscardsWhatWasTypedMeanwhile) {
+  choose(3, 2);
+  choose(4, 5);
+  const int win = S().WINDOWNUM;
+  plat::setPort(win);
+  plat::eraseRect({0, 0, 641, 441});
+  plat::test::advanceTicks(1);
+  plat::Event update;
+  update.kind = plat::EventKind::Update;
+  update.window = win;
+  plat::test::postEvent(update);
+  plat::test::chooseMenu(4, 6);  // chosen while the window is redrawn: lost
+  EXPECT_TRUE(runUntilStarved(shelltest::continueWaiting));
+  EXPECT_EQ(S().WINDOWTOTAL, 1);
+  EXPECT_EQ(S().WINDOWNUM, win);
+  // The stand-in drew its title line again.
+  bool ink = false;
+  for (int h = 0; h < 641 && !ink; ++h)
+    for (int v = 190; v < 220 && !ink; ++v) ink = plat::pixelAt(win, h, v) != 0xFFFFFFFFu;
+  EXPECT_TRUE(ink);
+}
+
+TEST_F(Windows, AnUpdateOfAWindowInTheBackDrawsItsPicture) {
+  choose(3, 2);
+  choose(4, 5);
+  choose(4, 6);
+  ASSERT_TRUE(S().WINDOWINFO[1].picture.valid());
+  plat::setPort(1);
+  plat::eraseRect({0, 0, 641, 441});
+  plat::setPort(2);
+  plat::test::advanceTicks(1);
+  plat::Event update;
+  update.kind = plat::EventKind::Update;
+  update.window = 1;
+  plat::test::postEvent(update);
+  EXPECT_TRUE(runUntilStarved(shelltest::continueWaiting));
+  const shell::Pict& p = S().WINDOWINFO[1].picture;
+  int same = 0;
+  for (int v = 0; v < p.height; v += 7)
+    for (int h = 0; h < p.width; h += 7) same += plat::pixelAt(1, h, v) == p.pixels[size_t(v) * p.width + h];
+  EXPECT_EQ(same, ((p.height + 6) / 7) * ((p.width + 6) / 7));
+  EXPECT_EQ(S().WINDOWNUM, 2);
+}
+
 TEST_F(Windows, ClickingAWindowInTheBackSwitchesToIt) {
   choose(3, 2);
   choose(4, 5);
