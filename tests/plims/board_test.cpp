@@ -14,9 +14,11 @@ using namespace plims;
 void expectNoNeighbours(const Board& b, const JRecord& J) {
   for (int i = 0; i < NG; ++i) {
     const int c = J.X(i), r = J.Y(i);
-    for (auto [dc, dr] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
-      if (c + dc >= 0 && c + dc <= 20 && r + dr >= 0 && r + dr <= 20)
+    for (auto [dc, dr] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+      if (c + dc >= 0 && c + dc <= 20 && r + dr >= 0 && r + dr <= 20) {
         EXPECT_NE(b.at(c + dc, r + dr), kPlim) << "plim " << i << " has a neighbour";
+      }
+    }
   }
 }
 

@@ -204,6 +204,14 @@ TEST_F(Records, EmptySectionSaysSo) {
   EXPECT_EQ(shell::state().ZTRACE, -3);
   EXPECT_FALSE(plat::test::control(win(), 1).exists);
   EXPECT_EQ(shell::state().ZSELECTMAX, 0);
+  // The one line of the page under its header, at logical row 56.
+  const shell::State& z = shell::state();
+  const int base = z.ZYOFF + 2 * 56 + z.ZYCORRECTION;
+  bool ink = false;
+  for (int y = base - 10; y <= base; ++y)
+    for (int x = z.ZCENTERX - 60; x < z.ZCENTERX + 60; ++x)
+      ink = ink || (plat::pixelAt(win(), x, y) & 0xFFFFFF) != 0xFFFFFF;
+  EXPECT_TRUE(ink);
 }
 
 TEST_F(Records, ListRightAlignsScoresAndReplaysTheAddedGameShotByShot) {

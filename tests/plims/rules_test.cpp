@@ -31,8 +31,11 @@ TEST_F(PlimshotTest, NoviceRulesHaveFivePagesTheFirstWithASampleBoard) {
   screenshot("plimshot-rules-page1");
   const auto first = plimPoints();
 
-  ASSERT_TRUE(play({key(13), key(13), key(13), key(13)}, shell::PAGELOOP));
-  EXPECT_EQ(z.ZPAGE, 5);
+  for (int page = 2; page <= 5; ++page) {
+    ASSERT_TRUE(play({key(13)}, shell::PAGELOOP));
+    EXPECT_EQ(z.ZPAGE, page);
+    if (page < 5) screenshot("plimshot-rules-page" + std::to_string(page));
+  }
   EXPECT_FALSE(plat::test::control(win(), 1).exists);  // no next page
   screenshot("plimshot-rules-page5");
 
