@@ -33,13 +33,6 @@ namespace {
 shell::State& Z() { return shell::state(); }
 graph::State& G() { return graph::state(); }
 
-// Mac Roman text for the renderer: a pending "?" is the exponent-key glyph.
-plat::MacStr drawable(const plat::MacStr& text) {
-  plat::MacStr out;
-  for (char c : text) out += c == '?' ? plat::MacStr("|1B") : plat::MacStr(1, c);
-  return out;
-}
-
 // First character of QS that lies in column `column` (0 = the line's first column).
 std::size_t charOfColumn(int column) {
   const plat::MacStr& qs = state().QS;
@@ -49,15 +42,39 @@ std::size_t charOfColumn(int column) {
   return i;
 }
 
-void drawTextAt(int logicalX, const plat::MacStr& text) {
-  if (text.empty()) return;
-  const int16_t prop = Z().ZPROP;
-  Z().ZPROP = 0;
-  Z().ZA = drawable(text);
+// Draws one column's text at logical x: through the renderer, except the renderer's own
+// mark-up characters, which a pasted text may hold and which are drawn as they stand.
+void drawColumn(int logicalX, const plat::MacStr& piece) {
+  const unsigned char c = static_cast<unsigned char>(piece[0]);
+  if (c == '|' || c == '~' || c == '@') {
+    shell::useFont(Z().ZEQARROWSIZE, Z().ZEQARROWFACE);
+    plat::moveTo(shell::logToPixX(logicalX),
+                 Z().ZYCORRECTION + shell::logToPixY(state().QY));
+    plat::drawChar(c);
+    shell::writeFont();
+    return;
+  }
+  Z().ZA = c == '?' ? plat::MacStr("|1B") : piece;  // a pending exponent shows the key's glyph
   Z().ZX = static_cast<int16_t>(logicalX);
   Z().ZY = static_cast<int16_t>(state().QY);
   EQFONTPRINT();
+}
+
+// The text at a fixed pitch of 8 logical units per column; "^" and its digit share one.
+void drawTextAt(int logicalX, const plat::MacStr& text) {
+  const int16_t prop = Z().ZPROP;
+  Z().ZPROP = 0;
+  int x = logicalX;
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t n = text[i] == '^' ? 2 : 1;
+    const plat::MacStr piece = text.substr(i, n);
+    i += n;
+    if (piece == "^") break;  // a lone "^" at the end takes no column
+    drawColumn(x, piece);
+    x += 8;
+  }
   Z().ZPROP = prop;
+  plat::flush();
 }
 
 // Erases from column `column` to the inside of the frame's right edge and redraws the text.

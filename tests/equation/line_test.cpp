@@ -183,6 +183,28 @@ TEST_F(Line, EditMenuPastesIntoTheLine) {
   EXPECT_EQ(state().ZGENERAL, 1);
 }
 
+TEST_F(Line, PastedMarkupCharactersAreDrawnAsThemselves) {
+  // To the renderer "|B" means red from here on; in the line it is a bar and a B.
+  plat::putClipboard("Y=|BX");
+  script({[] { plat::test::chooseMenu(shell::kEditMenu, shell::state().ZMENUPASTE); }});
+  EXPECT_FALSE(service(graph::kEqClearStart));
+  EXPECT_EQ(state().QLEFT, 5);
+  const equation::State& e = state();
+  const shell::State& z = shell::state();
+  auto pix = [&](int logical) { return z.ZXOFF + z.ZSCALEN * logical / z.ZSCALED; };
+  int barDark = 0, red = 0;
+  for (int v = e.ZEQFRAMEY1 + 1; v < e.ZEQFRAMEY2; ++v)
+    for (int h = e.ZEQFRAMEX1 + 1; h < e.ZEQFRAMEX2; ++h) {
+      const uint32_t p = plat::pixelAt(1, h, v);
+      const int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+      const bool inBarColumn = h >= pix(8 * (e.QSTART + 2)) && h < pix(8 * (e.QSTART + 3));
+      if (inBarColumn && r < 80 && g < 80 && b < 80) ++barDark;
+      if (r > 150 && g < 100) ++red;
+    }
+  EXPECT_GT(barDark, 5) << "the bar is drawn in its column";
+  EXPECT_EQ(red, 0);
+}
+
 TEST_F(Line, ClickPlacesTheCaret) {
   script({keys("Y=X+1"), [] {
             // A click on the boundary after "Y=".
