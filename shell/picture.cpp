@@ -1,6 +1,7 @@
 #include "shell/picture.h"
 
 #include <cctype>
+#include <map>
 #include <string>
 
 #include "platform/app.h"
@@ -48,10 +49,15 @@ plat::Picture readPpm(const std::vector<uint8_t>& b) {
 }
 
 plat::Picture titlePicture(int id) {
+  // Read once: every home window and every refresh draws one.
+  static std::map<int, plat::Picture> cache;
+  if (const auto it = cache.find(id); it != cache.end()) return it->second;
   std::vector<uint8_t> bytes;
   const std::string path = plat::dataPath("pictures/title" + std::to_string(id) + ".ppm");
-  if (plat::readFile(path, bytes, 8 << 20) != 0) return {};
-  return readPpm(bytes);
+  plat::Picture pic;
+  if (plat::readFile(path, bytes, 8 << 20) == 0) pic = readPpm(bytes);
+  cache[id] = pic;
+  return pic;
 }
 
 }  // namespace shell
