@@ -203,3 +203,31 @@ TEST_F(PlimshotTest, AbsorberStopsTheGraph) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace plimstest;
+using plims::state;
+
+TEST_F(PlimshotTest, TrigonometryOnlyInTheExpertGame) {
+  startGame(kNoviceGame);
+  ASSERT_TRUE(continueWith(fixedBoard(), {shot("Y=3SIN(X)")}));
+  EXPECT_EQ(equation::state().QMSTATE, 2);
+  EXPECT_EQ(shots(), 0);
+  ASSERT_TRUE(play({menu(kExpertGame), shot("Y=3SIN(X)")}, equation::EDITLOOPMODE4));
+  EXPECT_EQ(shell::state().ZPART, 1);
+  EXPECT_EQ(equation::state().POSTQMESS, 1);
+  EXPECT_EQ(shots(), 1);
+}
+
+TEST_F(PlimshotTest, NewGameMakesANewBoard) {
+  startGame();
+  const plims::JRecord first = state().J;
+  ASSERT_TRUE(play({menu(kNoviceGame)}, equation::EDITLOOPMODE4));
+  bool differs = false;
+  for (int i = 0; i < plims::NG; ++i) differs = differs || state().J.X(i) != first.X(i) || state().J.Y(i) != first.Y(i);
+  EXPECT_TRUE(differs);
+  EXPECT_EQ(shell::state().WINDOWTOTAL, 2);
+}
+
+}  // namespace
