@@ -64,9 +64,13 @@ enum Item : int { kHowTo = 1, kNoviceRules = 3, kNoviceGame = 4, kNoviceRecords 
 
 class PlimshotTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    plat::test::reset(800, 600);
-    plat::test::forceScreenSize(800, 600);
+  void SetUp() override { boot(800, 600); }
+
+  // A fresh program on a screen area of w × h (600 × 400 gives the small screen class,
+  // 800 × 600 the medium and 1100 × 760 the large).
+  void boot(int w, int h) {
+    plat::test::reset(w, h);
+    plat::test::forceScreenSize(w, h);
     shell::resetState();
     graph::resetState();
     equation::state() = {};
@@ -173,6 +177,11 @@ class PlimshotTest : public ::testing::Test {
   static plims::JRecord fixedBoard() {
     return boardOf({{-6, 2}, {0, 2}, {6, 2}, {-8, -6}, {-4, -6}, {2, -6}, {8, -6}, {-8, 6},
                     {-3, 6}, {3, 6}, {8, 6}, {-2, -2}, {7, -3}});
+  }
+  // Six plims on Y = 3 and seven on Y = -3: two shots end the game with 63 + 127 points.
+  static plims::JRecord twoRowBoard() {
+    return boardOf({{-9, 3}, {-6, 3}, {-3, 3}, {1, 3}, {4, 3}, {8, 3}, {-9, -3}, {-6, -3}, {-3, -3},
+                    {0, -3}, {3, -3}, {6, -3}, {9, -3}});
   }
   // Plims on Y = X from -6 to 6: one shot ends the game.
   static plims::JRecord diagonalBoard() {

@@ -231,3 +231,32 @@ TEST_F(PlimshotTest, NewGameMakesANewBoard) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace plimstest;
+using plims::state;
+
+class ScreenClasses : public PlimshotTest, public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(ScreenClasses, GameAndNameEntryOnEveryScreenClass) {
+  boot(GetParam().first, GetParam().second);
+  startGame();
+  const int cls = shell::state().ZSCREEN;
+  ASSERT_TRUE(continueWith(twoRowBoard(), {shot("Y=3"), clearLine(), shot("Y=-3")}));
+  EXPECT_EQ(score(), 190);
+  ASSERT_TRUE(play({key(13)}, plims::PMCONGRATS));
+  EXPECT_EQ(shell::state().ZTRACE, 5);
+  const plat::Rect name = plat::controlRect(win(), 22);
+  const plat::Rect box{shell::state().ZBX1, shell::state().ZBY1, shell::state().ZBX2, shell::state().ZBY2};
+  EXPECT_GE(name.left, box.left);
+  EXPECT_LE(name.right, box.right);
+  EXPECT_GE(name.top, box.top);
+  EXPECT_LE(name.bottom, box.bottom);
+  screenshot("plimshot-name-entry-class" + std::to_string(cls));
+}
+
+INSTANTIATE_TEST_SUITE_P(Plimshot, ScreenClasses,
+                         ::testing::Values(std::pair{600, 400}, std::pair{1100, 760}));
+
+}  // namespace

@@ -13,18 +13,6 @@ namespace {
 using namespace plimstest;
 using plims::state;
 
-// Six plims on Y = 3 and seven on Y = -3: two shots end the game with 63 + 127 points.
-plims::JRecord twoRowBoard() {
-  plims::JRecord J;
-  const int xs[13][2] = {{-9, 3}, {-6, 3}, {-3, 3}, {1, 3}, {4, 3}, {8, 3}, {-9, -3},
-                         {-6, -3}, {-3, -3}, {0, -3}, {3, -3}, {6, -3}, {9, -3}};
-  for (int i = 0; i < 13; ++i) {
-    J.setX(i, static_cast<int16_t>(xs[i][0] + 10));
-    J.setY(i, static_cast<int16_t>(xs[i][1] + 8));
-  }
-  return J;
-}
-
 class Records : public PlimshotTest {
  protected:
   // The directory of the Novice section as stored now.
