@@ -277,8 +277,12 @@ void DIALOGEVENT() {
     s.ZBUTTON = 0;
     return;
   }
-  if (s.WINDOWNUM != 0 && plat::frontWindow() != 0 && plat::frontWindow() != s.WINDOWNUM &&
-      plat::windowExists(s.WINDOWNUM) && s.ZDIALOGZERO != 5) {
+  // A click that reaches a window in the back has brought it forward already; it is a switch
+  // (code 3), not a stray event. Redraws and (de)activations are not input either.
+  const bool noInput = s.ZDIALOGZERO == 3 || s.ZDIALOGZERO == 5 || s.ZDIALOGZERO == 18 ||
+                       s.ZDIALOGZERO == 19;
+  if (!noInput && s.WINDOWNUM != 0 && plat::frontWindow() != 0 &&
+      plat::frontWindow() != s.WINDOWNUM && plat::windowExists(s.WINDOWNUM)) {
     plat::selectWindow(s.WINDOWNUM);
     plat::noteAlert("Please use the Windows menu to change windows.");
   }

@@ -1,7 +1,7 @@
 // How the shell reaches the programs and the neighbouring subsystems: one table of function
 // pointers per program (Curvelab 1, Matchplot 2, Plimshot 3, Vorbit 4, Teacher Options 5) and one
-// table of services. The programs fill their rows when they start (see apps/plimkit/main.cpp);
-// until then each row holds a small stand-in that opens its window and waits for the menus.
+// table of services. The subsystems fill their rows from apps/plimkit/main.cpp before start-up;
+// a row nobody filled holds a small stand-in that opens its window and waits for the menus.
 #pragma once
 #include <cstddef>
 #include <cstdint>

@@ -390,7 +390,8 @@ void INSTRPAGE1() {
   s.INSHIFT5 = static_cast<int16_t>(s.INSHIFT4 + 98);
   s.INSHIFT6 = static_cast<int16_t>(s.INSHIFT5 + 126);
   const int line = fontHeight();
-  const int gap = s.ZSCREEN == 1 ? 3 * line / 2 : 2 * line;
+  s.NTEMPA = static_cast<int16_t>(s.ZSCREEN == 1 ? 3 * line / 2 : 2 * line);
+  const int gap = s.NTEMPA;
   const int exampleExtra = s.ZSCREEN == 3 ? 10 : 0;
   title("Instructions");
   int y = s.ZYSTART2;

@@ -198,6 +198,19 @@ TEST_F(Windows, AnUpdateOfAWindowInTheBackDrawsItsPicture) {
   EXPECT_EQ(S().WINDOWNUM, 2);
 }
 
+TEST_F(Windows, InputWhileAnotherWindowIsInFrontBringsTheCurrentOneBackWithANote) {
+  choose(3, 2);
+  choose(4, 5);
+  choose(4, 6);
+  plat::selectWindow(1);
+  plat::test::key('a');
+  EXPECT_TRUE(runUntilStarved(shelltest::continueWaiting));
+  EXPECT_EQ(S().WINDOWNUM, 2);
+  EXPECT_EQ(plat::frontWindow(), 2);
+  ASSERT_FALSE(plat::test::alertsShown().empty());
+  EXPECT_EQ(plat::test::alertsShown().back().message, "Please use the Windows menu to change windows.");
+}
+
 TEST_F(Windows, ClickingAWindowInTheBackSwitchesToIt) {
   choose(3, 2);
   choose(4, 5);
