@@ -371,6 +371,11 @@ void VORBITMENU() {
 void TEACHERSETUP() {
   State& s = state();
   PROGRAMTITLE();
+  // The file listed starts as the current records file; what Teacher Options keeps of its own
+  // (the matched password, the file being changed) its set-up sets.
+  const RecordsPrefs prefs = services().getPrefs();
+  s.ZFSREAD = prefs.ZFSSAVE;
+  s.ZREADTITLE = prefs.ZSAVETITLE;
   s.ZBARMENU = 4;
   s.ZPROGMENU = 3;
   if (services().teacherSetup)

@@ -199,3 +199,45 @@ TEST_F(ShellTest, TheWaitTakesOneEventPerRound) {
 }
 
 }  // namespace
+
+namespace {
+
+struct SubtitleCase {
+  int program, item;
+  const char* subtitle;
+};
+class Subtitles : public ShellTest, public ::testing::WithParamInterface<SubtitleCase> {};
+
+TEST_P(Subtitles, FollowTheCheckedItem) {
+  S().ZPROGRAM = static_cast<int16_t>(GetParam().program);
+  S().ZMENUCHECKED = static_cast<int16_t>(GetParam().item);
+  shell::programHooks(GetParam().program).subtitle();
+  EXPECT_EQ(S().ZSUBTITLE, GetParam().subtitle);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Items, Subtitles,
+    ::testing::Values(SubtitleCase{2, 1, "How to Write Equations"}, SubtitleCase{2, 11, "Mixed Graphs"},
+                      SubtitleCase{2, 2, ""}, SubtitleCase{3, 3, "Novice Game Rules"},
+                      SubtitleCase{3, 5, "Novice Game Records"}, SubtitleCase{3, 6, "Novice Game Records"},
+                      SubtitleCase{3, 10, "Expert Game Records"}, SubtitleCase{3, 11, "Expert Game Records"},
+                      SubtitleCase{3, 13, ""}, SubtitleCase{4, 3, "Instructions"},
+                      SubtitleCase{4, 5, "Practice"}, SubtitleCase{4, 13, "Expert Game Records"}));
+
+TEST_F(ShellTest, ProgramMenusAreRebuiltWhole) {
+  S().ZPROGRAM = 4;
+  shell::VORBITMENU();
+  EXPECT_EQ(plat::countMenuItems(4), 13);
+  EXPECT_EQ(plat::menuItemText(4, 8), "See Novice Game Records for your group");
+  EXPECT_EQ(S().ZPART, 4);
+  S().ZPROGRAM = 2;
+  shell::MXMENU();
+  EXPECT_EQ(plat::countMenuItems(4), 11);
+  EXPECT_EQ(plat::test::menuBar(), (std::vector<int>{254, 1, 2, 3, 4}));
+  EXPECT_FALSE(plat::test::menuItem(4, 2).enabled);
+  EXPECT_EQ(S().ZPART, 3);
+  EXPECT_EQ(S().WT, S().VT + 13);
+  EXPECT_EQ(S().ZTARGET, S().ZCYAN);
+}
+
+}  // namespace
