@@ -260,3 +260,26 @@ INSTANTIATE_TEST_SUITE_P(Plimshot, ScreenClasses,
                          ::testing::Values(std::pair{600, 400}, std::pair{1100, 760}));
 
 }  // namespace
+
+namespace {
+
+using namespace plimstest;
+using plims::state;
+
+TEST_F(PlimshotTest, ShotThroughAllPlimsPlaysThirteenRisingSoundsUnlessSoundIsOff) {
+  for (const bool soundOn : {true, false}) {
+    SCOPED_TRACE(soundOn);
+    boot(800, 600);
+    startGame();
+    shell::state().ZONSOUND = soundOn ? -1 : 0;
+    plat::test::clearSoundRequests();
+    ASSERT_TRUE(continueWith(diagonalBoard(), {shot("Y=X")}));
+    EXPECT_EQ(score(), 8191);
+    std::vector<std::string> expected;
+    if (soundOn)
+      for (int n = 1; n <= 13; ++n) expected.push_back("sound" + std::to_string(n) + ".aiff");
+    EXPECT_EQ(plat::test::soundRequests(), expected);
+  }
+}
+
+}  // namespace

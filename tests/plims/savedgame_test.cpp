@@ -115,6 +115,7 @@ TEST_F(PlimshotTest, SavedGameWithNoPlimLeftOpensIntoGameOver) {
   plims::JRecord J = diagonalBoard();
   J.setShotCount(1);
   J.setShot(1, "Y=X");
+  J.setWord(plims::JRecord::kAdded, 1);  // loading clears it: the game is offered again
   state().J = J;
   const plims::JRecordBytes bytes = plims::savedGameBytes();
   const std::string path = dir.file("over.plimshot");
@@ -124,6 +125,7 @@ TEST_F(PlimshotTest, SavedGameWithNoPlimLeftOpensIntoGameOver) {
   EXPECT_EQ(state().GL, 0);
   EXPECT_EQ(score(), 8191);
   EXPECT_EQ(shell::state().ZTRACE, 3);  // the empty records file takes any score
+  EXPECT_EQ(state().J.word(plims::JRecord::kAdded), 0);
 }
 
 TEST_F(PlimshotTest, AbsorberInColumnZeroKeepsAResumedGameExpert) {
