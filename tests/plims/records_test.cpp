@@ -304,3 +304,33 @@ TEST_F(Records, ReplayShowsAShotThatNoLongerChecksAndGoesOn) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace plimstest;
+
+// In a Novice replay the label of shot 10 starts 4 units further left than that of shot 9.
+TEST_F(PlimshotTest, ShotLabelMovesLeftFromShotTen) {
+  startGame();
+  shell::State& z = shell::state();
+  z.VT = 178;
+  z.WT = 189;
+  equation::state().QS = "Y=1";
+  equation::EQLINEPLACE();
+  equation::state().QEDITON = 0;
+  const int top = z.ZYOFF + 2 * z.VT, frameLeft = equation::state().ZEQFRAMEX1;
+  auto leftmostInk = [&](int shotNumber) {
+    plat::eraseRect({0, top - 10, frameLeft, top + 30});
+    z.NQX = static_cast<int16_t>(shotNumber);
+    plims::SHOWSHOTNUMBER();
+    for (int x = 0; x < frameLeft; ++x)
+      for (int y = top - 10; y < top + 30; ++y)
+        if ((plat::pixelAt(win(), x, y) & 0xFFFFFF) != 0xFFFFFF) return x;
+    return -1;
+  };
+  const int nine = leftmostInk(9), ten = leftmostInk(10);
+  ASSERT_GE(ten, 0);
+  EXPECT_EQ(nine - ten, 2 * 4);
+}
+
+}  // namespace
