@@ -34,12 +34,6 @@ TEST_F(PlimshotTest, NewExpertGameHasFiveAbsorbers) {
   screenshot("plimshot-expert-board");
 }
 
-}  // namespace
-
-namespace {
-
-using namespace plimstest;
-using plims::state;
 
 class FixedBoard : public PlimshotTest {
  protected:
@@ -202,12 +196,6 @@ TEST_F(PlimshotTest, AbsorberStopsTheGraph) {
   EXPECT_EQ(plat::test::soundRequests(), (std::vector<std::string>{"sound1.aiff", "soundAbsorber.aiff"}));
 }
 
-}  // namespace
-
-namespace {
-
-using namespace plimstest;
-using plims::state;
 
 TEST_F(PlimshotTest, TrigonometryOnlyInTheExpertGame) {
   startGame(kNoviceGame);
@@ -230,12 +218,6 @@ TEST_F(PlimshotTest, NewGameMakesANewBoard) {
   EXPECT_EQ(shell::state().WINDOWTOTAL, 2);
 }
 
-}  // namespace
-
-namespace {
-
-using namespace plimstest;
-using plims::state;
 
 class ScreenClasses : public PlimshotTest, public ::testing::WithParamInterface<std::pair<int, int>> {};
 
@@ -259,12 +241,6 @@ TEST_P(ScreenClasses, GameAndNameEntryOnEveryScreenClass) {
 INSTANTIATE_TEST_SUITE_P(Plimshot, ScreenClasses,
                          ::testing::Values(std::pair{600, 400}, std::pair{1100, 760}));
 
-}  // namespace
-
-namespace {
-
-using namespace plimstest;
-using plims::state;
 
 TEST_F(PlimshotTest, ShotThroughAllPlimsPlaysThirteenRisingSoundsUnlessSoundIsOff) {
   for (const bool soundOn : {true, false}) {

@@ -303,11 +303,6 @@ TEST_F(Records, ReplayShowsAShotThatNoLongerChecksAndGoesOn) {
   EXPECT_EQ(shell::state().ZTRACE, -12);
 }
 
-}  // namespace
-
-namespace {
-
-using namespace plimstest;
 
 // In a Novice replay the label of shot 10 starts 4 units further left than that of shot 9.
 TEST_F(PlimshotTest, ShotLabelMovesLeftFromShotTen) {

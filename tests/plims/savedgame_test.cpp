@@ -169,11 +169,6 @@ TEST(Sprites, AbsorberColourFollowsTheColours) {
   EXPECT_EQ(plims::absorberColor(), z.ZYELLOW);
 }
 
-}  // namespace
-
-namespace {
-
-using namespace plimstest;
 
 // The sprites' sizes on the small screen: a disc of radius 5, an octagon ring of radius 6.
 TEST_F(PlimshotTest, SpritesHaveTheirSizesOnTheSmallScreen) {
