@@ -42,7 +42,6 @@ class FixedBoard : public PlimshotTest {
     startGame();
   }
   static int16_t cellAt(int x, int y) { return state().board.at(x + 10, y + 8); }
-  static plat::MacStr messageRow() { return {}; }
 };
 
 TEST_F(FixedBoard, ThreeHitShotScoresSevenWithRisingSoundsAndUndoTakesItBack) {

@@ -2,7 +2,6 @@
 #include <algorithm>
 
 #include "records/addgame.h"
-#include "records/byteorder.h"
 #include "records/layout.h"
 #include "records/recfile.h"
 #include "shell/ui.h"
