@@ -91,7 +91,7 @@ KeyResult insertKey(int zk, plat::MacStr zks, int zpart) {
     s.QJ = 2;
   }
   if (s.QS.size() + zks.size() > 255) return message(kMsgNoRoom, 4);  // pasted "^" take no room
-  if (endsWith(qa, '^')) --s.QLEFT;  // the digit takes the column of the "?"
+  if (pending) --s.QLEFT;  // the digit takes the column of the "?"
   const int column = s.QLEFT;
   s.QS = qa + zks + qbb;
   setCaretX();
@@ -180,8 +180,7 @@ void EQCURSORMOVE(int newqcx) {
     s.QSX -= 1;
     if (charAt(s.QSX) == '^') s.QSX -= 1;
   }
-  clampQSX();
-  setCaretX();
+  resyncCaret();
   display().caretOn();
   s.QEDITON = -1;
 }
@@ -245,7 +244,27 @@ KeyResult EQKEYDISPATCH(int zk, const plat::MacStr& zks, bool shift, int zpart) 
   return insertKey(zk, zks, zpart);
 }
 
+namespace {
+KeyResult handleKeyAsIs(int zk, bool shift, int zpart);
+}  // namespace
+
+void resyncCaret() {
+  State& s = state();
+  clampQSX();
+  s.QLEFT = columnsOf(leftOfCaret());
+  s.QRIGHT = columnsOf(rightOfCaret());
+  setCaretX();
+}
+
 KeyResult handleKey(int zk, bool shift, int zpart) {
+  const KeyResult r = handleKeyAsIs(zk, shift, zpart);
+  resyncCaret();
+  return r;
+}
+
+namespace {
+
+KeyResult handleKeyAsIs(int zk, bool shift, int zpart) {
   State& s = state();
   if (s.QSELSTATE != 0 && (zk == 13 || (zk >= 28 && zk <= 31))) SELCLEAR();
   if (s.QSELSTATE != 0 && s.QSELAREA == 2 && zk != 8 && zk != 127) SELCLEAR();
@@ -255,6 +274,8 @@ KeyResult handleKey(int zk, bool shift, int zpart) {
   convertKey(zk, zks);
   return EQKEYDISPATCH(zk, zks, shift, zpart);
 }
+
+}  // namespace
 
 void lineColumns(int zpart, int zscreen, int& qstart, int& qhmax) {
   switch (zpart) {

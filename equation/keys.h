@@ -34,6 +34,10 @@ void clearLine();
 // replaced first, Vorbit notes the key, then the conversions and the dispatcher.
 KeyResult handleKey(int zk, bool shift, int zpart);
 
+// Puts QLEFT, QRIGHT and QCX in step with QSX after an edit: for typed text this changes
+// nothing, for pasted text with stray "^" it keeps the caret on a column of the text.
+void resyncCaret();
+
 // The line's first column and column limit for a play mode and screen class; other play modes
 // leave them as they are.
 void lineColumns(int zpart, int zscreen, int& qstart, int& qhmax);

@@ -76,6 +76,8 @@ void SELCLEAR() {
 
 void dragTo(int newcpos) {
   State& s = state();
+  s.MBASECPOS = std::clamp(s.MBASECPOS, 0, textColumns());
+  s.OLDCPOS = std::clamp(s.OLDCPOS, 0, textColumns());
   if (s.ZDRAGKIND == 2) {
     if (s.QSELSTATE == 0) s.MBASECPOS = s.OLDCPOS = s.QLEFT;
     if (std::abs(newcpos - s.MBASECPOS) < std::abs(newcpos - s.OLDCPOS)) {
@@ -96,6 +98,8 @@ void selectAll() {
   State& s = state();
   s.INVSTART = 0;
   s.INVEND = textColumns();
+  s.MBASECPOS = 0;  // a later Shift-extension starts from the whole line
+  s.OLDCPOS = s.INVEND;
   s.QSELAREA = s.QSELSTATE = 1;
   display().invertColumns(s.INVSTART, s.INVEND);
 }
@@ -107,6 +111,7 @@ void takeSelection() {
   EQSELTEXT();
   state().QSELSTATE = state().QSELAREA = 0;
   EQSELDELETE();
+  state().INVSTART = state().INVEND = 0;
 }
 
 void paste() {
@@ -141,6 +146,7 @@ void editCommand(EditCommand cmd) {
   State& s = state();
   if (cmd == EditCommand::Paste) {
     paste();
+    resyncCaret();
     return;
   }
   if (s.QSELAREA == 2) {
@@ -162,6 +168,7 @@ void editCommand(EditCommand cmd) {
   if (cmd == EditCommand::Cut || cmd == EditCommand::Clear) {
     takeSelection();
     if (cmd == EditCommand::Cut) plat::putClipboard(s.ZTEXT);
+    resyncCaret();
     display().redisplay();
   }
 }

@@ -135,6 +135,25 @@ TEST_F(Selection, BadExponentsNeverReadOutside) {
   }
 }
 
+TEST_F(Selection, PastedTrailingExponentMarkKeepsTheCaretInStep) {
+  line(2, "");
+  plat::putClipboard("X^");
+  equation::editCommand(EditCommand::Paste);
+  EXPECT_EQ(state().QLEFT, 1);
+  equation::handleKey('2', false, 2);
+  EXPECT_EQ(state().QS, "X^2");
+  EXPECT_EQ(state().QLEFT, 2);
+  EXPECT_EQ(state().QRIGHT, 0);
+  EXPECT_EQ(state().QSX, 3);
+  // A Shift-extension after a double click starts from the whole line, never past its end.
+  equation::selectAll();
+  equation::handleKey(8, false, 2);
+  EXPECT_EQ(state().QS, "");
+  state().ZDRAGKIND = 2;
+  equation::dragTo(equation::columnAt(0));
+  EXPECT_LE(state().INVEND, 0);
+}
+
 TEST_F(Selection, ColumnOfAPoint) {
   line(1, "X+1");
   EXPECT_EQ(equation::columnAt(0), 0);          // left of the text
