@@ -135,7 +135,6 @@ void fireTimer();                        // runs the timer's procedure and sets 
 
 // window.cpp
 WindowRec* windowRec(int num);
-int windowOfWidget(const QWidget* w);    // the window whose canvas holds w, else 0
 void userActivated(int num);
 void applyFocus(WindowRec& w);           // Qt's focus to the window's field or canvas
 void mouseDownAt(WindowRec& w, Point p, int clicks, int modifiers);

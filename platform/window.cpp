@@ -132,13 +132,6 @@ WindowRec* windowRec(int num) {
   return it == ws.end() ? nullptr : it->second.get();
 }
 
-int windowOfWidget(const QWidget* widget) {
-  for (auto& [num, w] : layer().windows)
-    for (const QWidget* p = widget; p; p = p->parentWidget())
-      if (p == w->canvas) return num;
-  return 0;
-}
-
 bool modalBlocks(int num) {
   for (auto& [n, w] : layer().windows)
     if (w->kind == WindowKind::Modal && n != num) return true;
@@ -236,14 +229,16 @@ void openWindow(int num, const MacStr& title, Rect content, WindowKind kind) {
   sub->setWindowTitle(QString::fromStdString(toUtf8(title)));
   r.sub = sub;
   r.canvas = canvas;
+  toFront(num);
+  selfActivating = true;
   s.mdi->addSubWindow(sub);
   sub->adjustSize();
   sub->setFixedSize(sub->size());
   // Place the sub-window so that its content lands exactly on the content rectangle.
   const QPoint off = canvas->mapTo(sub, QPoint(0, 0));
   sub->move(content.left - off.x(), content.top - off.y());
-  toFront(num);
   sub->show();
+  selfActivating = false;
   raise(r);
 
   Event ev;
@@ -310,8 +305,9 @@ void showWindow(int num, bool visible) {
   selfActivating = true;
   if (w->sub) w->sub->setVisible(visible);
   selfActivating = false;
+  // Showing or hiding changes no order: the front visible window is the active one.
+  if (WindowRec* f = windowRec(frontWindow())) raise(*f);
   if (visible) {
-    raise(*w);
     Event ev;
     ev.kind = EventKind::Update;
     ev.window = num;
