@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include "platform/controls.h"
@@ -46,7 +47,11 @@ class Reporting : public Base {
 // An edit field: every key passes the filter before the field sees it.
 class Field : public QLineEdit {
  public:
-  Field(int win, int id, QWidget* parent) : QLineEdit(parent), win_(win), id_(id) {}
+  // Text only ever arrives through the filter: no context menu, no drops, no middle-click paste.
+  Field(int win, int id, QWidget* parent) : QLineEdit(parent), win_(win), id_(id) {
+    setContextMenuPolicy(Qt::NoContextMenu);
+    setAcceptDrops(false);
+  }
 
  protected:
   bool event(QEvent* e) override {
@@ -82,23 +87,27 @@ class Field : public QLineEdit {
     QLineEdit::focusInEvent(e);
   }
   void mousePressEvent(QMouseEvent* e) override {
-    if (modalBlocks(win_)) return;
+    if (modalBlocks(win_) || e->button() == Qt::MiddleButton) return;
     QLineEdit::mousePressEvent(e);
+  }
+  void mouseReleaseEvent(QMouseEvent* e) override {
+    if (e->button() == Qt::MiddleButton) return;
+    QLineEdit::mouseReleaseEvent(e);
   }
 
  private:
   int win_, id_;
 };
 
-// What the field does with one key after the filter.
-void feed(QLineEdit* f, int key) {
+// What the field does with one key after the filter; Shift with a caret key extends the selection.
+void feed(QLineEdit* f, int key, bool shift) {
   switch (key) {
     case kKeyBackspace: f->backspace(); return;
     case kKeyDelete: f->del(); return;
-    case kKeyLeft: f->cursorBackward(false); return;
-    case kKeyRight: f->cursorForward(false); return;
-    case 1: f->home(false); return;
-    case 4: f->end(false); return;
+    case kKeyLeft: f->cursorBackward(shift); return;
+    case kKeyRight: f->cursorForward(shift); return;
+    case 1: f->home(shift); return;
+    case 4: f->end(shift); return;
     default: break;
   }
   if (key < 32 || key > 255) return;  // Return, Tab, Escape, arrows up and down: the program's
@@ -161,12 +170,13 @@ void fieldKey(WindowRec& w, int field, int key, int modifiers) {
   // The filter may have closed the field or the window: look them up again.
   if (ControlRec* c = controlRec(win, field); c && c->kind == ControlKind::EditText && c->widget) {
     auto* f = static_cast<QLineEdit*>(c->widget.data());
+    const bool shift = modifiers & kShift;
     switch (r.action) {
-      case FilterResult::Pass: feed(f, key); break;
-      case FilterResult::Replace: feed(f, r.key1); break;
+      case FilterResult::Pass: feed(f, key, shift); break;
+      case FilterResult::Replace: feed(f, r.key1, shift); break;
       case FilterResult::Two:
-        feed(f, r.key1);
-        feed(f, r.key2);
+        feed(f, r.key1, shift);
+        feed(f, r.key2, shift);
         break;
       case FilterResult::Drop: break;
     }

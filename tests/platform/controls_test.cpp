@@ -309,6 +309,20 @@ TEST_F(Controls, ForwardDeleteAsRightArrowThenBackspaceDeletesAfterTheCaret) {
   EXPECT_EQ(e, 1);
 }
 
+TEST_F(Controls, ShiftWithCaretKeysSelects) {
+  addEditText(1, 10, {10, 10, 200, 30}, "abcd");
+  setFocus(1, 10);
+  setSelection(1, 10, 1, 1);
+  test::key(kKeyRight, kShift);
+  test::key(kKeyRight, kShift);
+  int s = -1, e = -1;
+  getSelection(1, 10, s, e);
+  EXPECT_EQ(s, 1);
+  EXPECT_EQ(e, 3);
+  test::typeText("X");
+  EXPECT_EQ(controlTitle(1, 10), "aXd");
+}
+
 TEST_F(Controls, RealKeysIntoTheQtFieldPassTheFilter) {
   addEditText(1, 10, {10, 10, 200, 30}, "");
   setFocus(1, 10);
