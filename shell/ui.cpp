@@ -1,7 +1,9 @@
 #include "shell/ui.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "graph/state.h"
@@ -238,34 +240,46 @@ MacStr SINT(int16_t n) { return std::to_string(n); }
 
 MacStr STRNUM(int n) { return n < 0 ? std::to_string(n) : " " + std::to_string(n); }
 
+namespace {
+// Drops trailing zeros of a fraction, and the point when nothing follows it.
+std::string trimFraction(std::string t) {
+  if (t.find('.') == std::string::npos) return t;
+  while (!t.empty() && t.back() == '0') t.pop_back();
+  if (!t.empty() && t.back() == '.') t.pop_back();
+  return t;
+}
+std::string charsOf(double d, std::chars_format f, int precision) {
+  char buf[64];
+  const auto r = std::to_chars(buf, buf + sizeof buf, d, f, precision);
+  return std::string(buf, r.ptr);
+}
+}  // namespace
+
+// Number text is written without the locale: the point is always ".".
 MacStr SFLT(float x) {
   const double d = static_cast<double>(x);
   const double a = std::fabs(d);
-  char buf[64];
   if (d != 0 && (a < 1e-8 || a >= 1e30)) {
-    std::snprintf(buf, sizeof buf, "%.9E", d);
-    // The exponent form: mantissa without trailing zeros.
-    std::string t = buf;
-    const auto e = t.find('E');
-    std::string mant = t.substr(0, e), ex = t.substr(e);
-    if (mant.find('.') != std::string::npos) {
-      while (!mant.empty() && mant.back() == '0') mant.pop_back();
-      if (!mant.empty() && mant.back() == '.') mant.pop_back();
-    }
-    return mant + ex;
+    std::string t = charsOf(d, std::chars_format::scientific, 9);
+    const auto e = t.find('e');
+    std::string exponent = t.substr(e + 1);
+    // The exponent form of the classic conversion: "E", a sign and at least two digits.
+    const char sign = exponent[0] == '-' ? '-' : '+';
+    if (exponent[0] == '-' || exponent[0] == '+') exponent.erase(0, 1);
+    if (exponent.size() < 2) exponent.insert(0, "0");
+    return trimFraction(t.substr(0, e)) + "E" + sign + exponent;
   }
-  std::snprintf(buf, sizeof buf, "%.10g", d);
-  std::string t = buf;
-  if (t.find('e') != std::string::npos) {
-    // %g chose the exponent form for a number in plain range: write it out in plain decimal.
-    const int digits = 10 - 1 - static_cast<int>(std::floor(std::log10(a)));
-    std::snprintf(buf, sizeof buf, "%.*f", digits > 0 ? digits : 0, d);
-    t = buf;
+  // At most 10 significant digits, always in plain decimal notation.
+  const int magnitude = d == 0 ? 0 : static_cast<int>(std::floor(std::log10(a)));
+  const int decimals = std::max(0, 9 - magnitude);
+  std::string t = charsOf(d, std::chars_format::fixed, decimals);
+  if (magnitude >= 10) {
+    // Beyond 10 digits before the point: round to 10 significant digits.
+    const std::string g = charsOf(d, std::chars_format::scientific, 9);
+    const double rounded = std::strtod(g.c_str(), nullptr);
+    t = charsOf(rounded, std::chars_format::fixed, 0);
   }
-  if (t.find('.') != std::string::npos) {
-    while (!t.empty() && t.back() == '0') t.pop_back();
-    if (!t.empty() && t.back() == '.') t.pop_back();
-  }
+  t = trimFraction(t);
   if (t == "-0") t = "0";
   return t;
 }

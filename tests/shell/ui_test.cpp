@@ -202,6 +202,8 @@ TEST(Numbers, SintAndSflt) {
   EXPECT_EQ(shell::SFLT(1234567.0f), "1234567");
   EXPECT_EQ(shell::SFLT(0.1f), "0.1000000015");  // the single-precision value, to 10 digits
   EXPECT_EQ(shell::SFLT(0.00001f), "0.000009999999747");
+  EXPECT_EQ(shell::SFLT(-1.5e-9f), "-1.500000013E-09");
+  EXPECT_EQ(shell::SFLT(12345678901.0f), "12345678850");  // the float is 12345678848
   EXPECT_EQ(shell::STRNUM(10), " 10");
   EXPECT_EQ(shell::STRNUM(-3), "-3");
 }
