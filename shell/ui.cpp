@@ -119,6 +119,10 @@ namespace {
 // The row under the click, the next lower whole number, and whether the click is on the rows.
 int rowUnderClick(bool& inside) {
   const State& s = state();
+  if (s.ZSELECTCR <= 0) {  // no list set up
+    inside = false;
+    return 0;
+  }
   const float y = static_cast<float>(s.ZMSTWO);
   const int row = static_cast<int>(
                       std::floor((y + static_cast<float>(s.ZYCORRECTION) - static_cast<float>(s.ZSELECTY)) /
