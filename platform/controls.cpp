@@ -269,7 +269,10 @@ void removeControl(int win, int id) {
     w->focus = 0;
     applyFocus(*w);
   }
-  if (w->defaultButton == id) w->defaultButton = 0;
+  if (w->defaultButton == id) {
+    w->defaultButton = 0;
+    if (w->canvas) w->canvas->update();
+  }
 }
 
 void removeAllControls(int win) {
@@ -327,6 +330,7 @@ void showControl(int win, int id, bool visible) {
   if (!c) return;
   c->visible = visible;
   if (c->widget) c->widget->setVisible(visible);
+  if (defaultButton(win) == id) setDefaultButton(win, id);  // its ring too
 }
 
 bool controlVisible(int win, int id) {
@@ -338,6 +342,7 @@ void enableControl(int win, int id, bool enabled) {
   ControlRec* c = controlRec(win, id);
   if (!c) return;
   c->enabled = enabled;
+  if (defaultButton(win) == id) setDefaultButton(win, id);  // its ring too
   if (!c->widget) return;
   c->widget->setEnabled(enabled);
   // A dimmed control lets its clicks through to the window beneath it.
@@ -355,10 +360,12 @@ void setDefaultButton(int win, int id) {
   if (ControlRec* old = controlRec(win, w->defaultButton); old && old->widget)
     static_cast<QPushButton*>(old->widget.data())->setDefault(false);
   w->defaultButton = 0;
+  if (w->canvas) w->canvas->update();  // the ring follows the default button
   ControlRec* c = controlRec(win, id);
   if (!c || c->kind != ControlKind::PushButton) return;
   w->defaultButton = id;
   if (c->widget) static_cast<QPushButton*>(c->widget.data())->setDefault(true);
+  if (w->canvas) w->canvas->update();
 }
 
 int defaultButton(int win) {

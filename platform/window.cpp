@@ -17,6 +17,17 @@ namespace plat {
 namespace detail {
 namespace {
 
+// The default button's thick rounded ring, just outside the button, over the image.
+void drawDefaultRing(QPainter& p, const WindowRec& w) {
+  auto it = w.controls.find(w.defaultButton);
+  if (it == w.controls.end() || !it->second.visible) return;
+  const Rect r = it->second.rect;
+  p.setRenderHint(QPainter::Antialiasing, true);
+  p.setPen(QPen(it->second.enabled ? Qt::black : Qt::gray, 3));
+  p.setBrush(Qt::NoBrush);
+  p.drawRoundedRect(QRectF(r.left - 2.5, r.top - 2.5, r.width() + 5, r.height() + 5), 7, 7);
+}
+
 // The content of a window: copies the image out; clicks and keys go to the queue.
 class Canvas : public QWidget {
  public:
@@ -31,6 +42,7 @@ class Canvas : public QWidget {
     if (!w) return;
     QPainter p(this);
     p.drawImage(e->rect(), w->port.image, e->rect());
+    drawDefaultRing(p, *w);
   }
   void mousePressEvent(QMouseEvent* e) override {
     Layer& s = layer();

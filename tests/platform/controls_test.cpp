@@ -68,11 +68,21 @@ TEST_F(Controls, StatesHiddenDimmedEnabledAndDefault) {
   addPushButton(1, 2, {100, 10, 180, 30}, "Cancel");
   setDefaultButton(1, 1);
   EXPECT_TRUE(test::control(1, 1).isDefault);
+  // The default frame: a dark ring just outside the button.
+  auto ringAt = [](int h, int v) {
+    const Picture p = test::grab(1);
+    return (p.pixels[size_t(v * p.width + h)] & 0xFFu) < 0x80;
+  };
+  EXPECT_TRUE(ringAt(7, 20));
+  EXPECT_FALSE(ringAt(97, 20));
   setDefaultButton(1, 2);
   EXPECT_FALSE(test::control(1, 1).isDefault);
   EXPECT_TRUE(test::control(1, 2).isDefault);
+  EXPECT_TRUE(ringAt(97, 20));
+  EXPECT_FALSE(ringAt(7, 20));
   setDefaultButton(1, 0);
   EXPECT_EQ(defaultButton(1), 0);
+  EXPECT_FALSE(ringAt(97, 20));
 
   showControl(1, 1, false);
   enableControl(1, 2, false);
