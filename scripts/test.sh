@@ -9,6 +9,8 @@ jobs=$(nproc)
 if [ "${SANITIZE:-0}" = 1 ]; then
   BUILD_DIR=build-asan BUILD_TYPE=Debug bash scripts/build.sh -DPLIM_SANITIZE=ON
   dir=build-asan
+  export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
+  export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 else
   bash scripts/build.sh
   dir=build
