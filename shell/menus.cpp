@@ -110,7 +110,7 @@ void setItemState(int menu, int item, int st) {
 // The message field of the welcome and home windows: static text field 1, centred.
 void messageField(const MacStr& text) {
   State& s = state();
-  plat::addStaticText(s.WINDOWNUM, 1, {s.ZTMBOXX1, s.ZTMBOXY1, s.ZTMBOXX2, s.ZTMBOXY2}, text);
+  plat::addStaticText(s.WINDOWNUM, 1, {s.ZTMBOXX1, s.ZTMBOXY1, s.ZTMBOXX2, s.ZTMBOXY2}, text, 1);
 }
 
 }  // namespace
@@ -163,7 +163,7 @@ void DRAWTITLEPICT() {
     const int top = (s.ZWY2 - s.ZWY1) / 2 - 2 * fh;
     x = s.ZWX1 + 20;
     const plat::Rect r{x, top, s.ZWX2 - (s.ZWX1 + 20), top + 2 * fh};
-    plat::addStaticText(s.WINDOWNUM, 4, r, s.ZPROGRAMTITLE);
+    plat::addStaticText(s.WINDOWNUM, 4, r, s.ZPROGRAMTITLE, 1);
     penRow = r.bottom;
   }
   writeFont();
