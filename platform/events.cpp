@@ -184,7 +184,8 @@ void resetEvents() {
 
 using namespace detail;
 
-// Under the virtual clock, a wait that only the timer keeps going gives up after this long.
+// Under the virtual clock, waits that only the timer or their own timeouts keep going give up
+// after this long: a program polling for input that the test never sends would otherwise loop.
 constexpr int64_t kPatience = 10 * 60 * 60;
 
 Event waitEvent(int timeoutTicks) {
@@ -197,9 +198,16 @@ Event waitEvent(int timeoutTicks) {
     repaintDirty(false);
     pumpNow();
     if (timerDue()) fireTimer();
-    if (!s.queue.empty()) return pop();
+    if (!s.queue.empty()) {
+      s.idleSince = -1;
+      return pop();
+    }
     if (s.quit) return Event{};
     if (limited && nowTicks() >= deadline) {
+      if (s.virtualClock) {
+        if (s.idleSince < 0) s.idleSince = start;
+        if (nowTicks() - s.idleSince > kPatience) throw test::Starved();
+      }
       Event none;
       none.when = uint32_t(nowTicks());
       return none;

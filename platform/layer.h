@@ -106,6 +106,7 @@ struct Layer {
   KeyFilter filter;
   bool virtualClock = false;
   int64_t virtualTicks = 0;
+  int64_t idleSince = -1;                // virtual clock: when waits began returning nothing
   QElapsedTimer clock;
   TimerState timer;
   int64_t lastRepaint = -1;

@@ -47,6 +47,7 @@ void reset(int screenWidth, int screenHeight) {
   s.script = TestScript{};
   s.virtualClock = true;
   s.virtualTicks = 0;
+  s.idleSince = -1;
   s.lastRepaint = -1;
   s.lastClickWin = 0;
   s.swallowClickFor = 0;

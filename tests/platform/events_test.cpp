@@ -93,6 +93,22 @@ TEST_F(Events, ATimeoutAdvancesTheVirtualClockAndReturnsNone) {
   EXPECT_THROW(waitEvent(), test::Starved);
 }
 
+// A program that polls with short timeouts for input the test never sends must not loop for ever.
+TEST_F(Events, PollingWithoutInputStarvesAfterTenVirtualMinutes) {
+  int polls = 0;
+  EXPECT_THROW(
+      for (;;) {
+        waitEvent(4);
+        ++polls;
+      },
+      test::Starved);
+  EXPECT_GT(polls, 60 * 60 * 10 / 4 - 2);
+  // Any event in between starts the count again.
+  test::key('a');
+  EXPECT_EQ(waitEvent(4).kind, EventKind::Key);
+  EXPECT_EQ(waitEvent(4).kind, EventKind::None);
+}
+
 TEST_F(Events, PausesTakeNoInputButLetTimePass) {
   open(1);
   test::key('q');
