@@ -2,7 +2,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMdiArea>
+#include <QIcon>
 #include <QMdiSubWindow>
+#include <QPixmap>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
@@ -238,6 +240,10 @@ void openWindow(int num, const MacStr& title, Rect content, WindowKind kind) {
   Qt::WindowFlags flags = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
   if (kind == WindowKind::Document) flags |= Qt::WindowCloseButtonHint;
   sub->setWindowFlags(flags);
+  // Numbered windows carry no icon: the toolkit's own would otherwise show in the title bar.
+  QPixmap noIcon(16, 16);
+  noIcon.fill(Qt::transparent);
+  sub->setWindowIcon(QIcon(noIcon));
   sub->setWindowTitle(QString::fromStdString(toUtf8(title)));
   r.sub = sub;
   r.canvas = canvas;
