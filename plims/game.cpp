@@ -110,7 +110,7 @@ void GAMEFRAME() {
     z.ZPROP = -1;
     z.ZX = 48;
     z.ZY = static_cast<int16_t>(kNameRow[std::clamp<int>(z.ZSCREEN, 0, 3)]);
-    z.ZA = z.RECNAME;
+    z.ZA = records::state().RECNAME;
     shell::PUTWRITE();
   }
   shell::DRAWGAMEGRID();
@@ -234,7 +234,7 @@ void rebuildBoard() {
   s.GL = NG;
   s.NP = 0;
   GAMEFRAME();
-  Z().NQX = 0;
+  records::state().NQX = 0;
   PLACEPLIMSFROMRECORD(s.board, s.J, Z().ZPART >= 1, drawItem);
   plat::flush();
 }
@@ -317,7 +317,7 @@ void PMSHOTDONE() {
   if (E().ZGENERAL) plat::setCursor(plat::Cursor::Watch);
   s.PN = 0;
   Gr().ZLCOLOR = z.ZGRAPH;
-  s.PLIMHITBYSHOT = static_cast<int16_t>(z.IRP != 0 ? z.NQX : J.shotCount() + 1);
+  s.PLIMHITBYSHOT = static_cast<int16_t>(z.IRP != 0 ? records::state().NQX : J.shotCount() + 1);
   graph::QSERVICE(graph::kPlotGraph);
   plat::setCursor(plat::Cursor::Arrow);
   z.ZPROP = -1;

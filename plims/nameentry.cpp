@@ -116,7 +116,7 @@ void RECNAMELOOP() {
     shell::setTextFont(z.ZFONT);
     shell::writeFont();
     if (z.A.empty()) continue;
-    z.RECNAME = z.A;
+    records::state().RECNAME = z.A;
     break;
   }
 
@@ -144,9 +144,8 @@ void RECNAMELOOP() {
   records::State& r = records::state();
   if (!vorbit) r.J = s.J.bytes;
   const int16_t score = vorbit ? (replayHooks().vorbitScore ? replayHooks().vorbitScore() : 0) : s.NP;
-  records::addFinishedGame(score, z.RECNAME);
+  records::addFinishedGame(score, r.RECNAME);
   if (!vorbit) s.J.bytes = r.J;
-  z.RECDATE = r.RECDATE;
   if (r.ZADDRECFAILED == 0) {
     s.EDITMESS = "Your game has been added to the Records.";
     if (!vorbit) s.J.setWord(JRecord::kAdded, 1);

@@ -84,9 +84,9 @@ ReplayHooks& replayHooks() {
 }
 
 void COPYSAVESPEC() {
-  shell::State& z = Z();
-  z.ZFSREAD = records::state().ZFSSAVE;
-  z.ZREADTITLE = records::state().ZSAVETITLE;
+  records::State& r = records::state();
+  r.ZFSREAD = r.ZFSSAVE;
+  r.ZREADTITLE = r.ZSAVETITLE;
 }
 
 void CHOOSERECFILE() {
@@ -94,17 +94,17 @@ void CHOOSERECFILE() {
   z.ZTRACE = -2;
   shell::CLEARWINDOW();
   if (const auto chosen = plat::openDialog("Choose a Records File", {plat::FileKind::Records})) {
-    z.ZFSREAD = *chosen;
-    records::state().ZFSWHICH = *chosen;
+    records::State& r = records::state();
+    r.ZFSREAD = *chosen;
+    r.ZFSWHICH = *chosen;
     records::GETRECTITLE();
-    z.ZREADTITLE = records::state().ZRECTITLE;
+    r.ZREADTITLE = r.ZRECTITLE;
   }
   shell::jumpTo(SEERECORDS);
 }
 
 void SEERECORDS() {
   plat::setCursor(plat::Cursor::Watch);
-  records::state().ZFSREAD = Z().ZFSREAD;
   const bool open = records::OPENZREADFILE();
   plat::setCursor(plat::Cursor::Arrow);
   if (!open) {
@@ -150,8 +150,8 @@ void RECLISTLOOP() {
   records::State& r = records::state();
   r.RN = z.ZSELECTN;
   shell::CLOSERETURNBUTTON();
-  z.RECNAME = r.RECNAME = nameOfRank(r.RN);
-  z.RECDATE = r.RECDATE = dateOfRank(r.RN);
+  r.RECNAME = nameOfRank(r.RN);
+  r.RECDATE = dateOfRank(r.RN);
   plat::setCursor(plat::Cursor::Watch);
   records::GETGAMEREC();
   plat::setCursor(plat::Cursor::Arrow);
@@ -168,12 +168,13 @@ void RECLISTLOOP() {
 void RECLISTHEADER() {
   shell::State& z = Z();
   State& s = state();
-  const bool titled = !z.ZREADTITLE.empty();
+  const plat::MacStr& title = records::state().ZREADTITLE;
+  const bool titled = !title.empty();
   state().ZGAMENAME = z.ZPART == 4 ? "Vorbit" : "Plimshot";
   shell::useFont(z.ZHEADERSIZE, z.ZHEADERFACE);
   centred(titled ? 4 : 5, s.ZGAMENAME + " Record Scores");
   shell::useFont(z.ZTEXTSIZE, z.ZTEXTFACE);
-  if (titled) centred(15, z.ZREADTITLE);
+  if (titled) centred(15, title);
   centred(titled ? 26 : 16, s.NS + " Game");
   shell::writeFont();
   if (countOf() == 0) {
@@ -275,12 +276,12 @@ void PMREPLAYSTART() {
 void REPLAYWAIT() {
   shell::State& z = Z();
   z.ZPROP = -1;
-  if (z.NQX >= state().J.shotCount()) shell::jumpTo(REPLAYEND);
+  if (records::state().NQX >= state().J.shotCount()) shell::jumpTo(REPLAYEND);
   for (;;) {
     waitOrLeave();
     if (z.ZK == 13 || z.ZK == 27) break;
   }
-  if (z.NQX == 0) {
+  if (records::state().NQX == 0) {
     plat::removeControl(z.WINDOWNUM, 25);
     shell::FLUSHEVENTS();
   }
@@ -301,9 +302,10 @@ void PMREPLAYNEXTSHOT() {
     equation::EQMSGERASE();
     E().QMSTATE = 0;
   }
-  z.NQX = static_cast<int16_t>(z.NQX + 1);
-  s.PLIMHITBYSHOT = z.NQX;
-  E().QS = s.J.shot(z.NQX);
+  int16_t& shown = records::state().NQX;
+  shown = static_cast<int16_t>(shown + 1);
+  s.PLIMHITBYSHOT = shown;
+  E().QS = s.J.shot(shown);
   SHOWSHOTNUMBER();
   graph::QSERVICE(graph::kEqCheck);
   if (E().QERROR != 0) {
@@ -323,8 +325,9 @@ void SHOWSHOTNUMBER() {
   z.ZPROP = -1;
   z.ZSCREENCOORDS = 0;
   if (z.ZSCREEN != 1) shell::useFont(z.ZTEXTSIZE, z.ZTEXTFACE);
-  const int late = z.NQX >= 10 ? 4 : 0;
-  z.ZA = "Shot" + shell::STRNUM(z.NQX) + ":";
+  const int16_t shown = records::state().NQX;
+  const int late = shown >= 10 ? 4 : 0;
+  z.ZA = "Shot" + shell::STRNUM(shown) + ":";
   if (z.ZPART == 0) {
     z.ZX = static_cast<int16_t>((z.ZSCREEN == 1 ? 44 : 48) - late);
     z.ZY = z.VT;

@@ -9,6 +9,7 @@
 #include "plims/game.h"
 #include "plims/state.h"
 #include "records/fatal.h"
+#include "records/state.h"
 #include "shell/flow.h"
 #include "shell/menus.h"
 #include "shell/state.h"
@@ -51,9 +52,9 @@ void PMSAVEWORK() {
 void PMLOADWORK() {
   shell::State& z = Z();
   int16_t word0;
-  std::memcpy(&word0, z.HOLDJ.data(), 2);
+  std::memcpy(&word0, records::state().HOLDJ.data(), 2);
   const int program = (static_cast<uint16_t>(word0) >> 4) & 15;
-  if (program != 3) records::DISKERROR("LOADWORK", "BRANCH", z.ZFS, program);
+  if (program != 3) records::DISKERROR("LOADWORK", "BRANCH", records::state().ZFS, program);
   if (z.ZPROGCHECKED > 0) shell::setMenuItemState(z.ZPROGMENU, z.ZPROGCHECKED, 1);
   z.ZPROGRAM = 3;
   z.ZPROGCHECKED = 3;

@@ -87,7 +87,6 @@ void PMRESTORE() {
     shell::jumpTo(z.ZTRACE == -2 ? CHOOSERECFILE : SEERECORDS);
   }
   if (z.ZTRACE < 0) {
-    records::state().ZFSREAD = z.ZFSREAD;
     if (!records::OPENZREADFILE()) shell::jumpTo(PMMENUWAIT);
     z.IRP = 1;
     if (z.ZTRACE == -10) shell::jumpTo(PMREPLAYSTART);
@@ -155,9 +154,9 @@ void PMREFRESH() {
     E().QEXIT = 0;
   }
   if (t < -9) {
-    const int16_t nqx = z.NQX;
+    const int16_t nqx = records::state().NQX;
     rebuildBoard();
-    z.NQX = nqx;
+    records::state().NQX = nqx;
     s.NP = 0;
     SHOWSCORE();
     if (t == -11 || t == -12)
@@ -190,7 +189,7 @@ void savedGameToHostOrder(uint8_t* record) {
 
 void PMLOADSAVED() {
   State& s = state();
-  std::copy(Z().HOLDJ.begin(), Z().HOLDJ.end(), s.J.bytes.begin());
+  s.J.bytes = records::state().HOLDJ;
   s.J.setWord(JRecord::kAdded, 0);
   s.PMLOADING = -1;
   Z().IRP = 0;

@@ -39,6 +39,11 @@ struct State {
   // Reading a game record of a list rank.
   int16_t RN = 0, MATCHID = 0, MATCHERROR = 0;
 
+  // The records list or replay of the current window (a window record keeps them with
+  // RECNAME and RECDATE): the listed file's title and the shots shown so far.
+  plat::MacStr ZREADTITLE;
+  int16_t NQX = 0;
+
   // The current records file's title and sound words, and open requests.
   plat::MacStr ZRECTITLE, ZSAVETITLE;
   int16_t ZNOSOUNDPREF = 0, ZNOSWITCHPREF = 0;

@@ -66,10 +66,6 @@ struct Services {
   void (*vorbitSetup)() = nullptr;
   void (*teacherSetup)() = nullptr;
   void (*setQS)(const std::string& text) = nullptr;
-  // records/: what a window record keeps of the records-list state (ZREADTITLE, ZFSREAD,
-  // RECNAME, RECDATE, NQX) when that state lives outside the shell: save copies into `info`,
-  // restore copies back.
-  void (*windowRecordExtras)(struct WindowInfo& info, bool save) = nullptr;
   // graph/ and equation/: the equation service (the practice line) and the line's redraw.
   void (*QSERVICE)(int mode) = nullptr;
   void (*EQREDRAW)() = nullptr;

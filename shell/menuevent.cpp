@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "platform/platform.h"
+#include "records/state.h"
 #include "shell/about.h"
 #include "shell/draw.h"
 #include "shell/events.h"
@@ -29,8 +30,7 @@ int savedWorkRecord(int64_t size) {
 }
 
 void fatalFileError(const char* label, const char* location, int err) {
-  State& s = state();
-  if (services().DISKERROR) services().DISKERROR(label, location, s.ZFS, err);
+  if (services().DISKERROR) services().DISKERROR(label, location, records::state().ZFS, err);
   endProgram(1);
 }
 
@@ -45,11 +45,12 @@ void openSavedWork() {
     s.ZFILE.clear();
     return;
   }
-  s.ZFS = *chosen;
-  s.ZFILE = plat::longName(s.ZFS);
+  records::State& r = records::state();
+  r.ZFS = *chosen;
+  s.ZFILE = plat::longName(r.ZFS);
   plat::setCursor(plat::Cursor::Watch);
   plat::RecordFile f;
-  int err = f.open(s.ZFS, false);
+  int err = f.open(r.ZFS, false);
   if (err != 0) fatalFileError(curvelab ? "LOADWORK M1" : "LOADWORK M3", "OPEN", err);
   const int rec = savedWorkRecord(f.size());
   std::array<uint8_t, kWorkRecordSize> buf{};
@@ -64,7 +65,7 @@ void openSavedWork() {
     const bool ok = rec >= 0 && ((version >> 4) & 0xF) == 1 &&
                     (!services().checkCurvelabSavedWork || services().checkCurvelabSavedWork(buf.data()));
     if (ok) {
-      s.ZWORKBUFFER = buf;
+      r.ZWORKBUFFER = buf;
       s.ZMENUAFLAG = -2;
     } else {
       plat::noteAlert(
@@ -78,8 +79,8 @@ void openSavedWork() {
   bool ok = rec >= 0;
   if (ok) {
     if (services().ConvertGetPMsavedwork) services().ConvertGetPMsavedwork(buf.data());
-    s.HOLDJ = buf;
-    ok = services().checkPlimshotSavedWork && services().checkPlimshotSavedWork(s.HOLDJ.data());
+    r.HOLDJ = buf;
+    ok = services().checkPlimshotSavedWork && services().checkPlimshotSavedWork(r.HOLDJ.data());
   }
   if (ok) {
     s.ZMENUAFLAG = -2;

@@ -6,6 +6,7 @@
 #include "graph/state.h"
 #include "graph/transform.h"
 #include "platform/platform.h"
+#include "records/state.h"
 #include "shell/draw.h"
 #include "shell/events.h"
 #include "shell/hooks.h"
@@ -374,8 +375,8 @@ void TEACHERSETUP() {
   // The file listed starts as the current records file; what Teacher Options keeps of its own
   // (the matched password, the file being changed) its set-up sets.
   const RecordsPrefs prefs = services().getPrefs();
-  s.ZFSREAD = prefs.ZFSSAVE;
-  s.ZREADTITLE = prefs.ZSAVETITLE;
+  records::state().ZFSREAD = prefs.ZFSSAVE;
+  records::state().ZREADTITLE = prefs.ZSAVETITLE;
   s.ZBARMENU = 4;
   s.ZPROGMENU = 3;
   if (services().teacherSetup)

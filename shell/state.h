@@ -18,7 +18,8 @@ namespace shell {
 using plat::MacStr;
 using Pict = plat::Picture;  // "none" is a picture that is not valid()
 
-// What a parked program window keeps of the program-wide variables of the same names.
+// What a parked program window keeps of the program-wide variables of the same names (the
+// records-list ones, ZREADTITLE to NQX, live in records::State).
 struct WindowInfo {
   int16_t ZPROGRAM = 0, ZPROGCHECKED = 0, ZMENUCHECKED = 0, ZSHELLNEEDED = 0, ZFILESAVE = 0;
   int16_t ZPART = 0, WG = 0, ZTRACE = 0, ZINSTRUCT = 0, ZPAGE = 0, ZLASTPAGE = 0;
@@ -132,13 +133,11 @@ struct State {
   plat::Rect WINDOWRECT;
   std::array<WindowInfo, 13> WINDOWINFO{};
   std::array<uint8_t, kMaxWindows * kWorkRecordSize> WINDOWRECARRAY{};
-  std::array<uint8_t, kWorkRecordSize> ZWORKBUFFER{};
-  // Per-window fields that the record carries besides the ones above.
+  // Per-window fields that the record carries besides the ones above. The records-list state it
+  // also carries (ZREADTITLE, ZFSREAD, RECNAME, RECDATE, NQX) and the scratch work record
+  // ZWORKBUFFER belong to records/.
   int16_t WG = 0, ZTRACE = 0;
-  MacStr ZREADTITLE;
-  std::string ZFSREAD;
-  MacStr RECNAME, RECDATE;
-  int16_t NQX = 0, GTOTAL = 0;
+  int16_t GTOTAL = 0;
   int16_t ZGRIDNUMBER = 0;
 
   // --- Event wait ----------------------------------------------------------------------------
@@ -215,10 +214,9 @@ struct State {
   int16_t ZEROSCRX = 0, ZEROSCRY = 0, VG = 2;
 
   // --- File > Open ---------------------------------------------------------------------------
+  // The chosen file's reference ZFS and the scratch records ZWORKBUFFER and HOLDJ belong to
+  // records/.
   MacStr ZFILE;
-  std::string ZFS;
-  std::array<uint8_t, kWorkRecordSize> HOLDJ{};
-  int32_t PMcalcsum = 0;
 };
 
 // The one instance of the application.

@@ -5,6 +5,7 @@
 
 #include "graph/state.h"
 #include "platform/platform.h"
+#include "records/state.h"
 #include "shell/draw.h"
 #include "shell/events.h"
 #include "shell/gamescreen.h"
@@ -28,22 +29,32 @@ void uncheckProgramItems() {
 
 // The program's own work record copied whole into ZWORKBUFFER, zero bytes after it.
 void workRecordToBuffer(int program) {
-  State& s = state();
-  s.ZWORKBUFFER.fill(0);
+  records::Record& buffer = records::state().ZWORKBUFFER;
+  buffer.fill(0);
   const ProgramHooks& h = programHooks(program);
   if (program >= 1 && program <= 4 && h.workRecord) {
     const size_t n = std::min<size_t>(h.workRecordSize, kWorkRecordSize);
-    std::memcpy(s.ZWORKBUFFER.data(), h.workRecord(), n);
+    std::memcpy(buffer.data(), h.workRecord(), n);
   }
 }
 
 void bufferToWorkRecord(int program) {
-  State& s = state();
   const ProgramHooks& h = programHooks(program);
   if (program >= 1 && program <= 4 && h.workRecord) {
     const size_t n = std::min<size_t>(h.workRecordSize, kWorkRecordSize);
-    std::memcpy(h.workRecord(), s.ZWORKBUFFER.data(), n);
+    std::memcpy(h.workRecord(), records::state().ZWORKBUFFER.data(), n);
   }
+}
+
+// The records list or replay of the window (records/ owns these variables): between the live
+// records state and the window record, either way.
+template <class From, class To>
+void copyRecordsList(const From& from, To& to) {
+  to.ZREADTITLE = from.ZREADTITLE;
+  to.ZFSREAD = from.ZFSREAD;
+  to.RECNAME = from.RECNAME;
+  to.RECDATE = from.RECDATE;
+  to.NQX = from.NQX;
 }
 
 }  // namespace
@@ -182,13 +193,9 @@ void SAVEWINDOWSTATE() {
   w.ZINSTRUCT = s.ZINSTRUCT;
   w.ZPAGE = s.ZPAGE;
   w.ZLASTPAGE = s.ZLASTPAGE;
-  w.ZREADTITLE = s.ZREADTITLE;
-  w.ZFSREAD = s.ZFSREAD;
-  w.RECNAME = s.RECNAME;
-  w.RECDATE = s.RECDATE;
-  w.NQX = s.NQX;
+  records::State& r = records::state();
+  copyRecordsList(r, w);
   w.GTOTAL = s.GTOTAL;
-  if (services().windowRecordExtras) services().windowRecordExtras(w, true);
   // The retained image always gives a true picture, covered or not, so one is taken here
   // also when another window was activated first.
   const bool front = plat::frontWindow() == n;
@@ -207,9 +214,9 @@ void SAVEWINDOWSTATE() {
     if (auto* park = programHooks(program).park) park();
     workRecordToBuffer(program);
   } else {
-    s.ZWORKBUFFER.fill(0);
+    r.ZWORKBUFFER.fill(0);
   }
-  std::memcpy(windowSlot(n), s.ZWORKBUFFER.data(), kWorkRecordSize);
+  std::memcpy(windowSlot(n), r.ZWORKBUFFER.data(), kWorkRecordSize);
   if (front) {
     CLOSEALLBUTTONS();
     CLOSEALLFIELDS();
@@ -304,7 +311,7 @@ void CLOSEWINDOW() {
     s.WINMENULIST[kMaxWindows] = 0;
     --s.WINDOWTOTAL;
     WINDOWSMENU();
-    s.ZWORKBUFFER.fill(0);
+    records::state().ZWORKBUFFER.fill(0);
     std::memset(windowSlot(n), 0, kWorkRecordSize);
     s.WINDOWINFO[n] = WindowInfo{};
   }
@@ -363,14 +370,10 @@ void ACTIVATEWINDOW() {
   s.ZINSTRUCT = w.ZINSTRUCT;
   s.ZPAGE = w.ZPAGE;
   s.ZLASTPAGE = w.ZLASTPAGE;
-  s.ZREADTITLE = w.ZREADTITLE;
-  s.ZFSREAD = w.ZFSREAD;
-  s.RECNAME = w.RECNAME;
-  s.RECDATE = w.RECDATE;
-  s.NQX = w.NQX;
+  records::State& r = records::state();
+  copyRecordsList(w, r);
   s.GTOTAL = w.GTOTAL;
-  if (services().windowRecordExtras) services().windowRecordExtras(w, false);
-  std::memcpy(s.ZWORKBUFFER.data(), windowSlot(n), kWorkRecordSize);
+  std::memcpy(r.ZWORKBUFFER.data(), windowSlot(n), kWorkRecordSize);
   bufferToWorkRecord(s.ZPROGRAM);
   s.ZUPDATEBACKWINDOWS = -1;
   VALIDATEWINDOW();

@@ -73,7 +73,7 @@ TEST_F(Records, GameOverAboveTheThresholdOffersTheRecordsAndAddsTheGame) {
   ASSERT_TRUE(play({typeName("   Ann and Bo")}, plims::RECNAMELOOP));
   EXPECT_TRUE(plat::test::control(win(), 1).enabled);
   ASSERT_TRUE(play({key(13)}, plims::RECNAMELOOP));
-  EXPECT_EQ(shell::state().RECNAME, "Ann and Bo");
+  EXPECT_EQ(records::state().RECNAME, "Ann and Bo");
   EXPECT_EQ(field(26), "Your game has been added to the Records.");
   EXPECT_EQ(state().J.word(plims::JRecord::kAdded), 1);
   EXPECT_EQ(plat::test::control(win(), 1).title, "New\rGame");
@@ -91,7 +91,7 @@ TEST_F(Records, NameIsCutToFortyCharacters) {
   ASSERT_TRUE(play({key(13)}, plims::PMCONGRATS));
   ASSERT_TRUE(play({typeName("  ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")}, plims::RECNAMELOOP));
   ASSERT_TRUE(play({key(13)}, plims::RECNAMELOOP));
-  const plat::MacStr& name = shell::state().RECNAME;
+  const plat::MacStr& name = records::state().RECNAME;
   EXPECT_LE(name.size(), 40u);
   EXPECT_FALSE(name.empty());
   EXPECT_NE(name.front(), ' ');
@@ -150,13 +150,13 @@ TEST_F(Records, AnotherGroupsFileIsListedAndACancelledChoiceKeepsTheFileShown) {
   plat::test::answerOpen(other);
   ASSERT_TRUE(play({program(), menu(kNoviceOther)}));
   EXPECT_EQ(shell::state().ZTRACE, -3);
-  EXPECT_EQ(shell::state().ZFSREAD, other);
+  EXPECT_EQ(records::state().ZFSREAD, other);
   EXPECT_EQ(shell::state().ZSELECTMAX, 2);
 
   // Cancelled: the list of the file shown before (the current records file, empty).
   plat::test::answerOpen(std::nullopt);
   ASSERT_TRUE(play({menu(kNoviceOther)}, plims::RECLISTLOOP));
-  EXPECT_EQ(shell::state().ZFSREAD, recordsPath);
+  EXPECT_EQ(records::state().ZFSREAD, recordsPath);
   EXPECT_EQ(shell::state().ZSELECTMAX, 0);
 }
 
@@ -171,19 +171,72 @@ TEST_F(Records, ReplayWindowParkedAndResumedGoesOnAtTheShotReached) {
   ASSERT_TRUE(play({clickRow(2, 2),
                     key(13)},
                    plims::RECLISTLOOP));
-  ASSERT_EQ(shell::state().NQX, 1);
+  ASSERT_EQ(records::state().NQX, 1);
   const int replay = win();
   ASSERT_TRUE(play({menu(kNoviceGame)}, plims::REPLAYWAIT));
   ASSERT_NE(win(), replay);
   ASSERT_TRUE(play({[] { plat::test::chooseMenu(5, 1); }}, equation::EDITLOOPMODE4));
   EXPECT_EQ(win(), replay);
   EXPECT_EQ(shell::state().ZTRACE, -11);
-  EXPECT_EQ(shell::state().NQX, 1);
+  EXPECT_EQ(records::state().NQX, 1);
   EXPECT_EQ(score(), 63);
   EXPECT_EQ(plat::test::control(win(), 1).title, "See\rNext Shot");
   ASSERT_TRUE(play({key(13)}, plims::REPLAYWAIT));
   EXPECT_EQ(score(), 190);
   EXPECT_EQ(shell::state().ZTRACE, -12);
+}
+
+// A replay parked behind a window that lists and replays another group's file comes back with
+// its own file, title, player, date and shot, and goes on from that file.
+TEST_F(Records, ReplayWindowKeepsItsRecordsListAgainstAnotherWindowsList) {
+  plims::JRecord J = twoRowBoard();
+  J.setShotCount(2);
+  J.setShot(1, "Y=3");
+  J.setShot(2, "Y=-3");
+  addGame(190, "Ann", J);
+  const std::string other = dir.file("Other.plimrec");
+  ASSERT_EQ(records::createEmptyRecordsFile(other), 0);
+  records::state().ZFSSAVE = other;
+  J.setShotCount(1);
+  addGame(40, "Zed", J);
+  records::state().ZFSSAVE = recordsPath;
+
+  ASSERT_TRUE(play({program(), menu(kNoviceRecords)}));
+  ASSERT_TRUE(play({clickRow(1, 2),
+                    key(13)},
+                   plims::RECLISTLOOP));
+  const records::State& r = records::state();
+  ASSERT_EQ(r.NQX, 1);
+  ASSERT_EQ(r.RECNAME, "Ann");
+  const int replay = win();
+  const plat::MacStr title = r.ZREADTITLE, date = r.RECDATE;
+
+  plat::test::answerOpen(other);
+  ASSERT_TRUE(play({menu(kNoviceOther)}, plims::REPLAYWAIT));
+  const int listing = win();
+  ASSERT_NE(listing, replay);
+  ASSERT_EQ(r.ZFSREAD, other);
+  ASSERT_TRUE(play({clickRow(1, 2)}, plims::RECLISTLOOP));
+  ASSERT_EQ(r.RECNAME, "Zed");
+  ASSERT_EQ(r.NQX, 0);
+
+  ASSERT_TRUE(play({[] { plat::test::chooseMenu(5, 1); }}, plims::REPLAYWAIT));
+  EXPECT_EQ(win(), replay);
+  EXPECT_EQ(r.ZFSREAD, recordsPath);
+  EXPECT_EQ(r.ZREADTITLE, title);
+  EXPECT_EQ(r.RECNAME, "Ann");
+  EXPECT_EQ(r.RECDATE, date);
+  EXPECT_EQ(r.NQX, 1);
+  EXPECT_EQ(score(), 63);
+  ASSERT_TRUE(play({key(13)}, plims::REPLAYWAIT));
+  EXPECT_EQ(r.NQX, 2);
+  EXPECT_EQ(score(), 190);
+
+  ASSERT_TRUE(play({[] { plat::test::chooseMenu(5, 2); }}, plims::REPLAYWAIT));
+  EXPECT_EQ(win(), listing);
+  EXPECT_EQ(r.ZFSREAD, other);
+  EXPECT_EQ(r.RECNAME, "Zed");
+  EXPECT_EQ(r.NQX, 0);
 }
 
 TEST_F(Records, EmptySectionSaysSo) {
@@ -235,18 +288,18 @@ TEST_F(Records, ListRightAlignsScoresAndReplaysTheAddedGameShotByShot) {
                     key(13)},
                    plims::RECLISTLOOP));
   EXPECT_EQ(z.ZTRACE, -10);
-  EXPECT_EQ(z.RECNAME, "Ann");
+  EXPECT_EQ(records::state().RECNAME, "Ann");
   EXPECT_EQ(plat::test::control(win(), 1).title, "See\rNext Shot");
   EXPECT_EQ(plat::test::control(win(), 2).title, "Cancel\rReplay");
   EXPECT_EQ(field(25), "To watch the replay, click the 'See Next Shot' button.");
 
   ASSERT_TRUE(play({key(13)}, plims::REPLAYWAIT));
   EXPECT_EQ(z.ZTRACE, -11);
-  EXPECT_EQ(z.NQX, 1);
+  EXPECT_EQ(records::state().NQX, 1);
   EXPECT_EQ(score(), 63);
   screenshot("plimshot-replay");
   ASSERT_TRUE(play({key(13)}, plims::REPLAYWAIT));
-  EXPECT_EQ(z.NQX, 2);
+  EXPECT_EQ(records::state().NQX, 2);
   EXPECT_EQ(score(), 190);
   EXPECT_EQ(z.ZTRACE, -12);
   EXPECT_EQ(plat::test::control(win(), 1).title, "See\rRecords");
@@ -292,12 +345,12 @@ TEST_F(Records, ReplayShowsAShotThatNoLongerChecksAndGoesOn) {
   ASSERT_TRUE(play({clickRow(1, 2),
                     key(13), key(13)},
                    plims::RECLISTLOOP));
-  EXPECT_EQ(shell::state().NQX, 2);
+  EXPECT_EQ(records::state().NQX, 2);
   EXPECT_EQ(equation::state().QMSTATE, 2);
   EXPECT_NE(equation::state().QERROR, 0);
   EXPECT_EQ(score(), 7);
   ASSERT_TRUE(play({key(13)}, plims::REPLAYWAIT));
-  EXPECT_EQ(shell::state().NQX, 3);
+  EXPECT_EQ(records::state().NQX, 3);
   EXPECT_EQ(score(), 7 + 15);
   EXPECT_EQ(shell::state().ZTRACE, -12);
 }
@@ -315,7 +368,7 @@ TEST_F(PlimshotTest, ShotLabelMovesLeftFromShotTen) {
   const int top = z.ZYOFF + 2 * z.VT, frameLeft = equation::state().ZEQFRAMEX1;
   auto leftmostInk = [&](int shotNumber) {
     plat::eraseRect({0, top - 10, frameLeft, top + 30});
-    z.NQX = static_cast<int16_t>(shotNumber);
+    records::state().NQX = static_cast<int16_t>(shotNumber);
     plims::SHOWSHOTNUMBER();
     for (int x = 0; x < frameLeft; ++x)
       for (int y = top - 10; y < top + 30; ++y)

@@ -55,7 +55,7 @@ TEST_F(FileOpen, ACurvelabFileOfOneRecordIsCheckedAndKept) {
   chooseOpen(1, writeFile("one.curvelab", curvelabRecord(1, 7)));
   EXPECT_EQ(S().ZMENUAFLAG, -2);
   EXPECT_EQ(S().ZRETURN, -1);
-  EXPECT_EQ(S().ZWORKBUFFER[100], 7);
+  EXPECT_EQ(records::state().ZWORKBUFFER[100], 7);
   EXPECT_EQ(S().ZFILE, "one.curvelab");
 }
 
@@ -65,7 +65,7 @@ TEST_F(FileOpen, ALongerCurvelabFileIsCheckedOnItsSecondRecord) {
   bytes.insert(bytes.end(), second.begin(), second.end());
   chooseOpen(1, writeFile("two.curvelab", bytes));
   EXPECT_EQ(S().ZMENUAFLAG, -2);
-  EXPECT_EQ(S().ZWORKBUFFER[100], 9);
+  EXPECT_EQ(records::state().ZWORKBUFFER[100], 9);
 }
 
 TEST_F(FileOpen, AnotherProgramsFileOrAnOddSizeIsRefusedWithTheNote) {
@@ -100,7 +100,7 @@ TEST_F(FileOpen, APlimshotFileIsCheckedOnAScratchCopy) {
   good[5] = 1;
   chooseOpen(3, writeFile("good.plimshot", good));
   EXPECT_EQ(S().ZMENUAFLAG, -2);
-  EXPECT_EQ(S().HOLDJ[5], 1);
+  EXPECT_EQ(records::state().HOLDJ[5], 1);
   const size_t before = notes();
   chooseOpen(3, writeFile("bad.plimshot", bad));
   EXPECT_EQ(S().ZMENUAFLAG, 0);

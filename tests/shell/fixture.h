@@ -7,6 +7,7 @@
 #include "matchplot/decks.h"
 #include "platform/platform.h"
 #include "platform/testdriver.h"
+#include "records/state.h"
 #include "shell/draw.h"
 #include "shell/events.h"
 #include "shell/flow.h"
@@ -52,6 +53,7 @@ class ShellTest : public ::testing::Test {
     plat::test::forceScreenSize(w, h);
     shell::resetState();
     graph::resetState();
+    records::resetState();
     matchplot::resetDecks();
     shell::forgetFieldClasses();
     shell::forgetValidation();

@@ -1,3 +1,4 @@
+#include "records/state.h"
 #include "shell/standins.h"
 #include "shell/windows.h"
 #include "tests/shell/fixture.h"
@@ -152,6 +153,47 @@ TEST_F(Windows, ParkingPacksEachProgramsWorkRecordAndReturningRestoresIt) {
   EXPECT_EQ(S().ZPROGRAM, 2);
   EXPECT_EQ(shell::standInValue(2), 222);
   EXPECT_EQ(S().ZPART, 3);
+}
+
+// Each window keeps its own records list or replay: the listed file and its title, the game
+// shown and the shots shown so far come back with the window, whatever another window did.
+TEST_F(Windows, EachWindowKeepsItsRecordsListState) {
+  struct Listed {
+    plat::MacStr title;
+    std::string file;
+    plat::MacStr name, date;
+    int16_t shots;
+  };
+  auto set = [](const Listed& l) {
+    records::State& r = records::state();
+    r.ZREADTITLE = l.title;
+    r.ZFSREAD = l.file;
+    r.RECNAME = l.name;
+    r.RECDATE = l.date;
+    r.NQX = l.shots;
+  };
+  auto expectShown = [](const Listed& l) {
+    const records::State& r = records::state();
+    EXPECT_EQ(r.ZREADTITLE, l.title);
+    EXPECT_EQ(r.ZFSREAD, l.file);
+    EXPECT_EQ(r.RECNAME, l.name);
+    EXPECT_EQ(r.RECDATE, l.date);
+    EXPECT_EQ(r.NQX, l.shots);
+  };
+  const Listed first{"Room 12", "/tmp/room12.plimrec", "Ann and Bo", "03/04/25", 3};
+  const Listed second{"", "/tmp/other.plimrec", "Zed", "11/12/24", 7};
+  choose(3, 2);
+  choose(4, 5);  // window 1
+  set(first);
+  choose(4, 6);  // window 2 takes over the variables
+  EXPECT_EQ(S().WINDOWINFO[1].RECNAME, first.name);
+  set(second);
+  choose(5, 1);
+  EXPECT_EQ(S().WINDOWNUM, 1);
+  expectShown(first);
+  choose(5, 2);
+  EXPECT_EQ(S().WINDOWNUM, 2);
+  expectShown(second);
 }
 
 TEST_F(Windows, AnUpdateRedrawsTheCurrentWindowAndDiscardsWhatWasTypedMeanwhile) {
