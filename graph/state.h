@@ -24,7 +24,7 @@ struct State {
   int16_t QXRIGHTINT = 520, QYBOTTOMINT = 332;    // right and bottom edges of the fixed grid
 
   // Equation service.
-  int16_t QFLAG = 0;                    // mode of the next service call
+  // The service mode QFLAG is the editor's (equation/state.h): QSERVICE sets it there.
   int16_t QDRAW = -1;                   // -1 draw, 0 classify only
   int16_t ZLCOLOR = 1, ZLMODE = 0;      // pen of a Curvelab graph (colour index, mode)
   int16_t ZPREDRAWZFOREGNDCOLOR = 0;

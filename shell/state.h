@@ -193,8 +193,8 @@ struct State {
   Pict ZGRIDPICTURE, ZWINDOWPICTURE, ZALERTPICTURE;
   std::array<Pict, 11> GRAPHEQPICT{};
   plat::Rect zgridmaprect;
-  int16_t ZE = 0;
-  MacStr ZTEXT;
+  // PUTWINDOWMAP's fault word ZE and the clipboard text ZTEXT are the equation line's
+  // (equation/state.h).
   int16_t ZSELECTX = 0, ZSELECTXR = 0, ZSELECTY = 0, ZSELECTCR = 0, ZSELECTMAX = 0;
   int16_t ZSELECTN = -1, ZSELECTA = -1;
   std::array<int16_t, 11> ZCHOICES{};

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "equation/state.h"
 #include "graph/state.h"
 #include "platform/platform.h"
 #include "shell/draw.h"
@@ -83,25 +84,25 @@ void GETWINDOWMAP() {
 void PUTWINDOWMAP() {
   State& s = state();
   if (!s.ZWINDOWPICTURE.valid()) {
-    s.ZE = -1;
+    equation::state().ZE = -1;
     fatal("PUTWINDOWMAP");
   }
   const Pict& p = s.ZWINDOWPICTURE;
   plat::drawPicture(p, {0, 0, p.width, p.height});
   s.ZWINDOWPICTURE = {};
-  s.ZE = 0;
+  equation::state().ZE = 0;
   plat::flush();
   writeFont();
   plat::textMode(plat::Mode::Copy);
   penSizeNormal();
 }
 
-void PUTCLIPTEXT() { plat::putClipboard(state().ZTEXT); }
+void PUTCLIPTEXT() { plat::putClipboard(equation::state().ZTEXT); }
 
 void GETCLIPTEXT() {
   MacStr t = plat::getClipboard();
   if (t.size() > 255) t.resize(255);
-  state().ZTEXT = t;
+  equation::state().ZTEXT = t;
 }
 
 plat::Rect selectRowRect(int n) {

@@ -3,6 +3,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include "equation/state.h"
 #include "graph/state.h"
 #include "matchplot/decks.h"
 #include "platform/platform.h"
@@ -54,6 +55,7 @@ class ShellTest : public ::testing::Test {
     shell::resetState();
     graph::resetState();
     records::resetState();
+    equation::state() = {};
     matchplot::resetDecks();
     shell::forgetFieldClasses();
     shell::forgetValidation();

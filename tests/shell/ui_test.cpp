@@ -228,13 +228,13 @@ class Pictures : public ShellTest {
 TEST_F(Pictures, PutWindowMapConsumesThePictureSoASecondOneIsFatal) {
   shell::GETWINDOWMAP();
   shell::PUTWINDOWMAP();
-  EXPECT_EQ(S().ZE, 0);
+  EXPECT_EQ(equation::state().ZE, 0);
   EXPECT_FALSE(S().ZWINDOWPICTURE.valid());
   EXPECT_THROW(shell::PUTWINDOWMAP(), shell::Quit);
   EXPECT_EQ(label_, "PUTWINDOWMAP");
   EXPECT_EQ(location_, 1);
   EXPECT_EQ(parameter_, 0);
-  EXPECT_EQ(S().ZE, -1);
+  EXPECT_EQ(equation::state().ZE, -1);
 }
 
 TEST_F(Pictures, GridMapIsTakenAlsoFromACoveredWindowAndWithoutOneItIsFatal) {
@@ -267,11 +267,11 @@ TEST_F(ShellTest, CautionAskConfirmAnsweredWithReturnIsCancel) {
 TEST_F(ShellTest, ClipboardTextIsCutTo255Bytes) {
   plat::putClipboard(std::string(300, 'x'));
   shell::GETCLIPTEXT();
-  EXPECT_EQ(S().ZTEXT.size(), 255u);
-  S().ZTEXT = "Y=2X";
+  EXPECT_EQ(equation::state().ZTEXT.size(), 255u);
+  equation::state().ZTEXT = "Y=2X";
   shell::PUTCLIPTEXT();
   shell::GETCLIPTEXT();
-  EXPECT_EQ(S().ZTEXT, "Y=2X");
+  EXPECT_EQ(equation::state().ZTEXT, "Y=2X");
 }
 
 }  // namespace
