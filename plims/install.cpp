@@ -2,6 +2,7 @@
 #include "plims/game.h"
 #include "plims/sprites.h"
 #include "plims/state.h"
+#include "records/hooks.h"
 #include "shell/hooks.h"
 #include "shell/menus.h"
 
@@ -37,6 +38,8 @@ void install() {
   if (!sv.SAVEWORK) sv.SAVEWORK = PMSAVEWORK;
   if (!sv.LOADWORK) sv.LOADWORK = PMLOADWORK;
   installLattice();
+  // Records are read into the game's J and added from it.
+  records::hooks().J = []() -> records::Record& { return state().J.bytes; };
 }
 
 }  // namespace plims

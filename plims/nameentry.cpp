@@ -142,10 +142,8 @@ void RECNAMELOOP() {
   plat::setControlTitle(win, 26, "One moment-updating the Records");
   plat::flush();
   records::State& r = records::state();
-  if (!vorbit) r.J = s.J.bytes;
   const int16_t score = vorbit ? (replayHooks().vorbitScore ? replayHooks().vorbitScore() : 0) : s.NP;
   records::addFinishedGame(score, r.RECNAME);
-  if (!vorbit) s.J.bytes = r.J;
   if (r.ZADDRECFAILED == 0) {
     s.EDITMESS = "Your game has been added to the Records.";
     if (!vorbit) s.J.setWord(JRecord::kAdded, 1);

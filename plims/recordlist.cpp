@@ -160,7 +160,6 @@ void RECLISTLOOP() {
     z.IRP = 1;
     shell::jumpTo(replayHooks().VOREPLAY ? replayHooks().VOREPLAY : RECLISTAGAIN);
   }
-  state().J.bytes = r.J;
   z.IRP = 1;
   shell::jumpTo(PMREPLAYSTART);
 }

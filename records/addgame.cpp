@@ -20,7 +20,7 @@ constexpr int kAfterUpdatePauseMs = 500;
 
 Record& gameRecord() {
   State& s = state();
-  return isVorbitSection(s.ZDIRREC) ? s.K : s.J;
+  return isVorbitSection(s.ZDIRREC) ? s.K : hooks().J();
 }
 
 plat::MacStr today() {
@@ -142,12 +142,17 @@ void GETGAMEREC() {
   s.MATCHID = wordAt(s.H, dir::kIds, slot);
   s.ZGAMEREC = static_cast<int16_t>(s.ZGAMESTREC + slot - 1);
   const bool vorbit = isVorbitSection(s.ZDIRREC);
-  Record& rec = gameRecord();
+  // Read aside: the game record is the live game's, and a refused record must not reach it.
+  Record rec{};
   if (const int e = readShared(s.ZGAMEREC, rec); e != plat::noErr)
     DISKERROR("GETGAMEREC", "READ" + numberText(e), s.file1.path(), s.ZGAMEREC);
-  if (vorbit) ConvertGetVOrecordgame(); else ConvertGetPMrecordgame();
+  if (vorbit) getVOOrder(rec); else getPMOrder(rec);
   const bool valid = vorbit ? acceptVO(rec) : acceptPM(rec);
-  if (word(rec, 0) != s.MATCHID || !valid) s.MATCHERROR = -1;
+  if (word(rec, 0) != s.MATCHID || !valid) {
+    s.MATCHERROR = -1;
+    return;
+  }
+  gameRecord() = rec;
 }
 
 }  // namespace records

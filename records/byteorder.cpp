@@ -1,6 +1,7 @@
 #include "records/byteorder.h"
 
 #include "platform/files.h"
+#include "records/hooks.h"
 #include "records/state.h"
 
 namespace records {
@@ -61,10 +62,10 @@ int ConvertGetHInfo() { getInfoOrder(state().HINFO); return 0; }
 int ConvertPutHInfo() { putInfoOrder(state().HINFO); return 0; }
 int ConvertGetDirrec() { getDirOrder(state().H); return 0; }
 int ConvertPutDirrec() { putDirOrder(state().H); return 0; }
-int ConvertGetPMsavedwork() { getPMOrder(state().J); return 0; }
-int ConvertPutPMsavedwork() { putPMOrder(state().J); return 0; }
-int ConvertGetPMrecordgame() { getPMOrder(state().J); return 0; }
-int ConvertPutPMrecordgame() { putPMOrder(state().J); return 0; }
+int ConvertGetPMsavedwork() { getPMOrder(hooks().J()); return 0; }
+int ConvertPutPMsavedwork() { putPMOrder(hooks().J()); return 0; }
+int ConvertGetPMrecordgame() { getPMOrder(hooks().J()); return 0; }
+int ConvertPutPMrecordgame() { putPMOrder(hooks().J()); return 0; }
 int ConvertGetVOrecordgame() { getVOOrder(state().K); return 0; }
 int ConvertPutVOrecordgame() { putVOOrder(state().K); return 0; }
 int ConvertGetCUsavedwork() { getCUOrder(state().ZCU); return 0; }

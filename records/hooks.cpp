@@ -1,5 +1,7 @@
 #include "records/hooks.h"
 
+#include <memory>
+
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/events.h"
@@ -18,6 +20,7 @@ Hooks defaults() {
   };
   h.cursor = [](plat::Cursor c) { plat::setCursor(c); };
   h.note = [](const plat::MacStr& text) { plat::noteAlert(text); };
+  h.J = [standIn = std::make_shared<Record>()]() -> Record& { return *standIn; };
   return h;
 }
 }  // namespace

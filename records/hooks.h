@@ -5,6 +5,7 @@
 #include <functional>
 #include "platform/app.h"
 #include "platform/types.h"
+#include "records/layout.h"
 
 namespace records {
 
@@ -13,6 +14,9 @@ struct Hooks {
   std::function<void(const plat::MacStr&)> message;   // field 26 of the current window
   std::function<void(plat::Cursor)> cursor;
   std::function<void(const plat::MacStr&)> note;      // a note alert with one button
+  // The Plimshot game record J, which the game owns; records are read into it and added from
+  // it. Without the game (tests, helper processes) a buffer of these hooks stands in.
+  std::function<Record&()> J;
 };
 
 Hooks& hooks();

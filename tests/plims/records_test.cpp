@@ -32,8 +32,11 @@ class Records : public PlimshotTest {
     records::State& r = records::state();
     r.ZDIRREC = 1;
     r.ZGAMESTREC = 2;
-    r.J = J.bytes;
+    // Added from the game's J, which is kept as it was.
+    const plims::JRecord live = state().J;
+    state().J = J;
     records::addFinishedGame(score, name);
+    state().J = live;
   }
 
   // Plays the two-row game to its end.

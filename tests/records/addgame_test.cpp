@@ -15,6 +15,7 @@ namespace records {
 namespace {
 
 using recordstest::RecordsTest;
+using recordstest::gameJ;
 
 // A directory: slots by rank with their scores, entries parked after the last rank.
 struct Section {
@@ -100,8 +101,8 @@ TEST_F(AddGame, InsertionTable) {
     s.RECID = 4242;
     s.RECNAME = "NEW";
     s.RECDATE = "01/02/25";
-    s.J.fill(0);
-    setWord(s.J, 0, 4242);
+    gameJ().fill(0);
+    setWord(gameJ(), 0, 4242);
     ConvertPutPMrecordgame();
     ADDPUTGAMEREC();
     closeAllFiles();
@@ -141,38 +142,41 @@ TEST_F(AddGame, ScoreEqualToThresholdIsNotAddedAndTheLockIsFreed) {
 
 TEST_F(AddGame, AddedGameReadsBackThroughItsRankWithItsId) {
   State& s = state();
-  for (int slot = 0; slot < 14; ++slot) s.J[static_cast<std::size_t>(pm::kShots + slot * pm::kShotLen)] = 0;
-  setWord(s.J, pm::kShotCount, 1);
-  setSlotText(s.J, pm::kShots + pm::kShotLen, pm::kShotLen, "Y=X");
+  for (int slot = 0; slot < 14; ++slot) gameJ()[static_cast<std::size_t>(pm::kShots + slot * pm::kShotLen)] = 0;
+  setWord(gameJ(), pm::kShotCount, 1);
+  setSlotText(gameJ(), pm::kShots + pm::kShotLen, pm::kShotLen, "Y=X");
   addFinishedGame(37, "AMY");
   ASSERT_EQ(s.ZADDRECFAILED, 0);
-  EXPECT_EQ(word(s.J, 0), s.RECID) << "back in the processor's order, with its id";
+  EXPECT_EQ(word(gameJ(), 0), s.RECID) << "back in the processor's order, with its id";
   EXPECT_EQ(s.RECDATE.size(), 8u);
   EXPECT_EQ(s.RECDATE[2], '/');
 
-  s.J.fill(0);
+  gameJ().fill(0);
   s.ZFSREAD = s.ZFSSAVE;
   ASSERT_TRUE(OPENZREADFILE());
   ASSERT_TRUE(GETDIRREC());
   s.RN = 1;
   GETGAMEREC();
   EXPECT_EQ(s.MATCHERROR, 0);
-  EXPECT_EQ(slotText(s.J, pm::kShots + pm::kShotLen, pm::kShotLen), "Y=X");
-  EXPECT_EQ(word(s.J, pm::kShotCount), 1);
+  EXPECT_EQ(slotText(gameJ(), pm::kShots + pm::kShotLen, pm::kShotLen), "Y=X");
+  EXPECT_EQ(word(gameJ(), pm::kShotCount), 1);
 
   // A record that no longer carries its id, or fails its checks, is a mismatch.
   s.RN = 2;
   GETGAMEREC();
   EXPECT_EQ(s.MATCHERROR, -1) << "no such rank";
-  Record bad = s.J;
+  Record bad = gameJ();
   setWordAt(bad, pm::kX, 3, 21);
   putPMOrder(bad);
   closeAllFiles();
   ASSERT_TRUE(OPENZSAVEFILE());
   ASSERT_EQ(s.file1.writeRecord(s.ZGAMESTREC, bad.data()), 0);
   s.RN = 1;
+  gameJ()[1000] = 0x5A;
+  const Record live = gameJ();
   GETGAMEREC();
   EXPECT_EQ(s.MATCHERROR, -1) << "a column outside the board";
+  EXPECT_EQ(gameJ(), live) << "J is the live game's: a refused record does not reach it";
   closeAllFiles();
 }
 

@@ -22,6 +22,7 @@ namespace records {
 namespace {
 
 using recordstest::RecordsTest;
+using recordstest::gameJ;
 
 constexpr int kAdders = 8;
 constexpr int kGamesEach = 50;
@@ -79,7 +80,7 @@ TEST_F(RecordsTest, EightProcessesAddingAtOnceLoseNothing) {
       for (int i = 0; i < kGamesEach; ++i) {
         // Distinct scores in a scattered order, so the best games come at any moment.
         const int score = 1 + ((c * kGamesEach + i) * 263) % (kAdders * kGamesEach);
-        makeGame(state().J, score);
+        makeGame(gameJ(), score);
         addFinishedGame(score, "P" + std::to_string(c));
         if (state().ZADDRECFAILED == -2) ::_exit(5);
       }
@@ -131,7 +132,7 @@ TEST_F(RecordsTest, EightProcessesAddingAtOnceLoseNothing) {
     s.RN = static_cast<int16_t>(r);
     GETGAMEREC();
     EXPECT_EQ(s.MATCHERROR, 0) << "rank " << r;
-    EXPECT_EQ(slotText(s.J, pm::kShots + pm::kShotLen, pm::kShotLen),
+    EXPECT_EQ(slotText(gameJ(), pm::kShots + pm::kShotLen, pm::kShotLen),
               "S" + std::to_string(top + 1 - r));
   }
   EXPECT_EQ(word(s.H, dir::kThreshold), top - 9);
@@ -173,7 +174,7 @@ TEST_F(RecordsTest, CopyKilledWhileHoldingTheLockCostsTheNextWriterOneWait) {
   plat::addEditText(1, kMessageField, plat::Rect{20, 360, 600, 380}, "One moment-updating the Records");
   State& s = state();
   s.ZFSSAVE = path;
-  makeGame(s.J, 55);
+  makeGame(gameJ(), 55);
   const uint32_t start = plat::ticks();
   addFinishedGame(55, "AMY");
   EXPECT_EQ(s.ZADDRECFAILED, 0);

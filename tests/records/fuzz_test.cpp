@@ -12,6 +12,7 @@ namespace records {
 namespace {
 
 using recordstest::RecordsTest;
+using recordstest::gameJ;
 
 // Mostly plausible records with a few bytes changed, some wholly random ones.
 Record nextRecord(std::mt19937& gen, const Record& plausible) {
@@ -80,8 +81,8 @@ TEST_F(RecordsTest, FileReadersRefuseDamagedRecords) {
       GETGAMEREC();
       if (s.MATCHERROR == 0) {
         ++matched;
-        EXPECT_TRUE(pmValid(s.J));
-        EXPECT_EQ(word(s.J, 0), s.MATCHID);
+        EXPECT_TRUE(pmValid(gameJ()));
+        EXPECT_EQ(word(gameJ(), 0), s.MATCHID);
       }
     }
     closeAllFiles();

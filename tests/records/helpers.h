@@ -41,6 +41,10 @@ class TempDir {
   std::filesystem::path path_;
 };
 
+// The Plimshot game record J the records routines read into and add from (the hooks' own
+// buffer here, where no game is installed).
+inline records::Record& gameJ() { return records::hooks().J(); }
+
 // Fresh records state with recording hooks; waits advance a virtual clock in milliseconds.
 class RecordsTest : public ::testing::Test {
  protected:
