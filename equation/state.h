@@ -42,7 +42,9 @@ struct State {
   int POSTQMESS = 0;              // the program's message number
   int QEXIT = 0;                  // 0 equation accepted, 1 button (or practice-line Return)
   int QDS = 0;                    // Vorbit: cleared by any key in the line
-  int QJ = 1;                     // columns of the last insertion (2 with an automatic "(")
+  // Columns of the last insertion (2 with an automatic "("); the conic plotter also uses QJ, as
+  // the cut point mirrored from QI around the vertex. Each use sets it before reading it.
+  float QJ = 1;
 
   // Checker results.
   plat::MacStr QZ;                // normalised text

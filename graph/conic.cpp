@@ -241,9 +241,9 @@ void CLAMPCUTS(Kind k) {
       break;
   }
   if (!finite(s.QI)) s.QI = s.QP;
-  s.QJ = 2 * s.QP - s.QI;
+  E().QJ = 2 * s.QP - s.QI;
   if (s.QI < s.QLI) s.QI = s.QLI;
-  if (s.QJ > s.QUI) s.QJ = s.QUI;
+  if (E().QJ > s.QUI) E().QJ = s.QUI;
 }
 
 bool vertexInWindow() {
@@ -321,9 +321,9 @@ void DRAWPIECES() {
   if (split) {
     SAMPLEPIECE(s.QRR[1] + s.QTI, s.QI, s.QI, s.QQ);
     if (s.QHALT) return;
-    SAMPLEPIECE(s.QI, s.QJ, s.QJ, s.QQ);
+    SAMPLEPIECE(s.QI, E().QJ, E().QJ, s.QQ);
     if (s.QHALT) return;
-    SAMPLEPIECE(s.QJ, s.QRR[4] - s.QTI, s.QRR[4], s.QSS[4]);
+    SAMPLEPIECE(E().QJ, s.QRR[4] - s.QTI, s.QRR[4], s.QSS[4]);
     return;
   }
   if (s.QU >= 2 && pieceInside(1, 2)) {
@@ -572,7 +572,7 @@ void PLOTCONIC() {
   setIndependentX();
   s.QU = 0;
   s.QP = s.QQ = std::max(s.QUX, s.QUY) + 1;
-  s.QI = s.QJ = s.QP;
+  s.QI = E().QJ = s.QP;
 
   auto has = [&](int slot) { return e.QC[size_t(slot)] != 0; };
   const bool vorbit = shell::state().ZPART == 4;

@@ -52,7 +52,7 @@ struct State {
   int16_t QV = 0, QFF = 0, QHD = 0;
   float QCI = 0, QMI = 0, QBI = 0, QCD = 0, QMD = 0, QBD = 0;
   // The formula's parameters QQA..QH live with the compiler that reads them (equation/state.h).
-  float QI = 0, QJ = 0, QXA = 0, QYA = 0;
+  float QI = 0, QXA = 0, QYA = 0;       // QI's mirror cut QJ is equation::State's
   std::array<float, 1> QJJ{}, QRZ{};
   float QQM = 0, QL = 0, QN = 0;
   float QKAA = 0, QKBB = 0, QKCC = 0, QKDD = 0;
