@@ -273,9 +273,9 @@ QFont qfontFor(int font, int size, int face) {
   loadFonts();
   QString family = g_families.other;
   switch (font) {
-    case kSystemFont: case kApplFont: case kGeneva: case kHelvetica: family = g_families.sans; break;
-    case kTimes: family = g_families.serif; break;
-    case kMonaco: case kCourier: family = g_families.mono; break;
+    case kSystemFont: case kApplFont: case kSansFont: case kSansFont2: family = g_families.sans; break;
+    case kSerifFont: family = g_families.serif; break;
+    case kMonoFont: case kMonoFont2: family = g_families.mono; break;
     default: break;
   }
   QFont f(family);

@@ -48,8 +48,8 @@ Rect clipRegion();
 
 // Text. Font numbers: 0 system, 1 application (both proportional), 4 and 22 fixed-pitch,
 // 20 serif, 21 and 3 proportional.
-enum FontNumber : int { kSystemFont = 0, kApplFont = 1, kGeneva = 3, kMonaco = 4, kTimes = 20,
-                        kHelvetica = 21, kCourier = 22 };
+enum FontNumber : int { kSystemFont = 0, kApplFont = 1, kSansFont = 3, kMonoFont = 4, kSerifFont = 20,
+                        kSansFont2 = 21, kMonoFont2 = 22 };
 enum FaceBits : int { kBold = 1, kItalic = 2, kUnderline = 4, kOutline = 8, kShadow = 16 };
 struct FontInfo { int ascent = 0, descent = 0, widMax = 0, leading = 0; };
 

@@ -66,7 +66,7 @@ void RECNAMEENTRY() {
   const int left = z.ZBX1 + (z.ZBX2 - z.ZBX1 - 80 - width) / 2;
   const int top = z.ZSCREEN == 1 ? promptBottom + 2 : shell::logToPixY(z.WT);
   const int height = z.ZSCREEN == 1 ? z.ZTEXTHT - 2 : z.ZTEXTHT;
-  shell::setTextFont(plat::kCourier);
+  shell::setTextFont(plat::kMonoFont2);
   shell::openClassedField(kNameField, {left, top, left + width, top + height}, "", 1);
   shell::setTextFont(z.ZFONT);
   shell::writeFont();
@@ -111,7 +111,7 @@ void RECNAMELOOP() {
     // Cut to the names' limits in the field's own font.
     z.A = typed;
     z.ATEMP = 1;
-    shell::setTextFont(plat::kCourier);
+    shell::setTextFont(plat::kMonoFont2);
     shell::CLIPFIELDTEXT();
     shell::setTextFont(z.ZFONT);
     shell::writeFont();

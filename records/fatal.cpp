@@ -30,7 +30,7 @@ constexpr const char* kLine2 = "Please report the following error information:";
                    plat::WindowKind::Modal);
   plat::setPort(kFatalWindow);
   plat::setCursor(plat::Cursor::Arrow);
-  plat::textFont(plat::kGeneva);
+  plat::textFont(plat::kSansFont);
   plat::textSize(12);
   plat::textFace(0);
   for (const FatalLine& l : lines) {

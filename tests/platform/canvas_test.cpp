@@ -199,8 +199,8 @@ TEST(Fonts, ResolveToTheInstalledFamiliesWithStableWidths) {
   test::reset();
   EXPECT_EQ(QFontInfo(detail::qfontFor(kSystemFont, 12, 0)).family(), "Liberation Sans");
   EXPECT_EQ(QFontInfo(detail::qfontFor(kApplFont, 12, kBold)).family(), "Liberation Sans");
-  EXPECT_EQ(QFontInfo(detail::qfontFor(kMonaco, 9, 0)).family(), "Liberation Mono");
-  EXPECT_EQ(QFontInfo(detail::qfontFor(kTimes, 12, 0)).family(), "Liberation Serif");
+  EXPECT_EQ(QFontInfo(detail::qfontFor(kMonoFont, 9, 0)).family(), "Liberation Mono");
+  EXPECT_EQ(QFontInfo(detail::qfontFor(kSerifFont, 12, 0)).family(), "Liberation Serif");
 
   openWindow(1, "fonts", {0, 0, 100, 100});
   setPort(1);
@@ -209,7 +209,7 @@ TEST(Fonts, ResolveToTheInstalledFamiliesWithStableWidths) {
       {kApplFont, 12, 0, "Plimora", 43},
       {kApplFont, 12, kBold, "Plimora", 44},
       {kSystemFont, 16, kBold, " 3", 13},
-      {kMonaco, 9, 0, "Y=2X+1", 30},
+      {kMonoFont, 9, 0, "Y=2X+1", 30},
       {kApplFont, 9, 0, "Try again.", 42},
       {kApplFont, 16, 0, "Which graph?", 96},
   };

@@ -246,7 +246,7 @@ TEST_F(Controls, StaticTextIsJustifiedInItsRectangle) {
 }
 
 TEST_F(Controls, FieldsKeepThePortFontTheyWereMadeWith) {
-  textFont(kMonaco);
+  textFont(kMonoFont);
   textSize(9);
   addStaticText(1, 1, {10, 10, 200, 30}, "fixed");
   textFont(kApplFont);
@@ -260,7 +260,7 @@ TEST_F(Controls, FieldsKeepThePortFontTheyWereMadeWith) {
     if (auto* f = qobject_cast<QLineEdit*>(w)) field = f;
   }
   ASSERT_TRUE(label && field);
-  EXPECT_EQ(label->font().family(), detail::qfontFor(kMonaco, 9, 0).family());
+  EXPECT_EQ(label->font().family(), detail::qfontFor(kMonoFont, 9, 0).family());
   EXPECT_EQ(label->font().pixelSize(), 9);
   EXPECT_EQ(field->font().pixelSize(), 18);
 }
