@@ -205,6 +205,8 @@ QString qtext(const MacStr& s) {
 }
 
 void touch(PortState& p) { detail::requestRepaint(p.win); }
+// Only the changed area goes to the screen: a blinking caret must not repaint a whole window.
+void touch(PortState& p, Rect changed) { detail::requestRepaint(p.win, intersect(changed, visibleBounds(p))); }
 
 // Renders s with the port's font into a coverage mask whose baseline starts at the pen.
 void drawText(PortState& p, const MacStr& s) {
@@ -241,7 +243,7 @@ void drawText(PortState& p, const MacStr& s) {
     mask.applyTo(p, p.txMode == Mode::Copy ? Mode::Or : p.txMode, fore, back);
   }
   p.pen.h += width;
-  touch(p);
+  touch(p, area);
 }
 
 }  // namespace
@@ -322,8 +324,9 @@ void lineTo(int h, int v) {
   PortState* p = cur();
   if (!p) return;
   drawLine(*p, p->pen.h, p->pen.v, h, v);
+  touch(*p, {std::min(p->pen.h, h), std::min(p->pen.v, v), std::max(p->pen.h, h) + std::max(1, p->penW),
+             std::max(p->pen.v, v) + std::max(1, p->penH)});
   p->pen = {h, v};
-  touch(*p);
 }
 void line(int dh, int dv) {
   if (PortState* p = cur()) lineTo(p->pen.h + dh, p->pen.v + dv);
@@ -362,19 +365,19 @@ void paintRect(Rect r) {
   PortState* p = cur();
   if (!p) return;
   fillRect(*p, r, p->penMode, argb(p->fore), argb(p->back));
-  touch(*p);
+  touch(*p, r);
 }
 void eraseRect(Rect r) {
   PortState* p = cur();
   if (!p) return;
   fillRect(*p, r, Mode::Copy, argb(p->back), argb(p->back));
-  touch(*p);
+  touch(*p, r);
 }
 void invertRect(Rect r) {
   PortState* p = cur();
   if (!p) return;
   fillRect(*p, r, Mode::Xor, 0, 0);
-  touch(*p);
+  touch(*p, r);
 }
 void frameRect(Rect r) {
   PortState* p = cur();
@@ -387,25 +390,25 @@ void frameRect(Rect r) {
   mask.set({r.left, r.top, r.left + w, r.bottom});
   mask.set({r.right - w, r.top, r.right, r.bottom});
   mask.applyTo(*p, p->penMode, argb(p->fore), argb(p->back));
-  touch(*p);
+  touch(*p, r);
 }
 void paintOval(Rect r) {
-  if (PortState* p = cur()) { ovalMask(*p, r, false, p->penMode, argb(p->fore), argb(p->back)); touch(*p); }
+  if (PortState* p = cur()) { ovalMask(*p, r, false, p->penMode, argb(p->fore), argb(p->back)); touch(*p, r); }
 }
 void eraseOval(Rect r) {
-  if (PortState* p = cur()) { ovalMask(*p, r, false, Mode::Copy, argb(p->back), argb(p->back)); touch(*p); }
+  if (PortState* p = cur()) { ovalMask(*p, r, false, Mode::Copy, argb(p->back), argb(p->back)); touch(*p, r); }
 }
 void frameOval(Rect r) {
-  if (PortState* p = cur()) { ovalMask(*p, r, true, p->penMode, argb(p->fore), argb(p->back)); touch(*p); }
+  if (PortState* p = cur()) { ovalMask(*p, r, true, p->penMode, argb(p->fore), argb(p->back)); touch(*p, r); }
 }
 void invertOval(Rect r) {
-  if (PortState* p = cur()) { ovalMask(*p, r, false, Mode::Xor, 0, 0); touch(*p); }
+  if (PortState* p = cur()) { ovalMask(*p, r, false, Mode::Xor, 0, 0); touch(*p, r); }
 }
 void setPixel(int h, int v) {
   PortState* p = cur();
   if (!p || !visibleBounds(*p).contains({h, v})) return;
   apply(row(*p, v)[h], p->penMode, argb(p->fore), argb(p->back));
-  touch(*p);
+  touch(*p, {h, v, h + 1, v + 1});
 }
 
 void clipRect(Rect r) {
@@ -487,7 +490,7 @@ void drawPicture(const Picture& pic, Rect dst) {
       line[h] = pic.pixels[size_t(sv) * size_t(pic.width) + size_t(sh)];
     }
   }
-  touch(*p);
+  touch(*p, dst);
 }
 
 bool savePng(const Picture& pic, const std::string& path) {

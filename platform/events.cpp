@@ -149,7 +149,8 @@ void repaintDirty(bool force) {
     if (!w->dirty) continue;
     w->dirty = false;
     any = true;
-    if (w->canvas) w->canvas->update();
+    if (w->canvas) w->canvas->update(w->dirtyArea);
+    w->dirtyArea = QRect();
   }
   if (any) s.lastRepaint = now;
 }
@@ -203,7 +204,8 @@ Event waitEvent(int timeoutTicks) {
       return pop();
     }
     if (s.quit) return Event{};
-    if (limited && nowTicks() >= deadline) {
+    if (limited && (s.mouseMoved || nowTicks() >= deadline)) {
+      s.mouseMoved = false;
       if (s.virtualClock) {
         if (s.idleSince < 0) s.idleSince = start;
         if (nowTicks() - s.idleSince > kPatience) throw test::Starved();

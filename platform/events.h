@@ -36,7 +36,9 @@ struct Event {
   uint32_t when = 0;    // ticks
 };
 
-// Waits for the next event; timeoutTicks < 0 waits for ever. Never spins the CPU.
+// Waits for the next event; timeoutTicks < 0 waits for ever. Never spins the CPU. A timed wait
+// also ends, with None, as soon as the mouse moves over a window or leaves it, so idle work that
+// follows the mouse can wait long.
 Event waitEvent(int timeoutTicks = -1);
 // True when input (key, click, menu, close) is queued; pumps the toolkit without blocking.
 bool inputPending();

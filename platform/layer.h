@@ -9,6 +9,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
+#include <QRect>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -51,6 +52,7 @@ struct WindowRec {
   int focus = 0;
   bool visible = true;
   bool dirty = false;
+  QRect dirtyArea;                       // what changed since the last repaint
 };
 
 struct MenuItemRec {
@@ -107,6 +109,7 @@ struct Layer {
   bool virtualClock = false;
   int64_t virtualTicks = 0;
   int64_t idleSince = -1;                // virtual clock: when waits began returning nothing
+  bool mouseMoved = false;               // the mouse moved over a window since the last timed wait
   QElapsedTimer clock;
   TimerState timer;
   int64_t lastRepaint = -1;

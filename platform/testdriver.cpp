@@ -48,6 +48,7 @@ void reset(int screenWidth, int screenHeight) {
   s.virtualClock = true;
   s.virtualTicks = 0;
   s.idleSince = -1;
+  s.mouseMoved = false;
   s.lastRepaint = -1;
   s.lastClickWin = 0;
   s.swallowClickFor = 0;

@@ -36,6 +36,7 @@ class Canvas : public QWidget {
   explicit Canvas(int num) : num_(num) {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
   }
 
  protected:
@@ -66,6 +67,9 @@ class Canvas : public QWidget {
     mouseDownAt(*w, p, s.lastClickCount, modifiersOf(int(e->modifiers())));
   }
   void mouseDoubleClickEvent(QMouseEvent* e) override { mousePressEvent(e); }
+  // Motion ends a timed wait, so idle work that follows the mouse needs no fast polling.
+  void mouseMoveEvent(QMouseEvent*) override { layer().mouseMoved = true; }
+  void leaveEvent(QEvent*) override { layer().mouseMoved = true; }
   void keyPressEvent(QKeyEvent* e) override { queueWindowKey(num_, *e); }
   bool focusNextPrevChild(bool) override { return false; }  // Tab is a key of the program
 
@@ -198,10 +202,15 @@ PortState* portOf(int win) {
 }
 
 void requestRepaint(int win) {
-  if (WindowRec* w = windowRec(win)) {
-    w->dirty = true;
-    scheduleRepaint();
-  }
+  if (WindowRec* w = windowRec(win)) requestRepaint(win, {0, 0, w->port.image.width(), w->port.image.height()});
+}
+
+void requestRepaint(int win, Rect area) {
+  WindowRec* w = windowRec(win);
+  if (!w || area.empty()) return;
+  w->dirtyArea |= QRect(area.left, area.top, area.width(), area.height());
+  w->dirty = true;
+  scheduleRepaint();
 }
 
 }  // namespace detail

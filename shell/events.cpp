@@ -1,5 +1,7 @@
 #include "shell/events.h"
 
+#include <algorithm>
+
 #include <map>
 
 #include "graph/state.h"
@@ -23,7 +25,10 @@ struct Requests {
   plat::Event event;
 };
 
-constexpr int kIdleTicks = 4;
+// The zoom's timing is polled; the caret wakes the wait when its blink is due; the readout and
+// cursor need no polling, since the mouse's motion ends a timed wait at once.
+constexpr int kZoomPollTicks = 4;
+constexpr int kLongestIdleTicks = 30;
 
 // When each window's drawing was last pushed out as up to date. The retained image keeps what
 // was drawn, so an update request queued before that needs no redraw.
@@ -131,6 +136,16 @@ bool idleWorkWanted() {
   const graph::State& g = graph::state();
   if (s.ZSUSPENDED) return false;
   return s.ZOOMING || g.ZCHECKCURSOR || (g.ZSHOWMOUSE && g.ZSHOWMOUSEOK) || s.ZATEQARROW;
+}
+
+// How long the wait may sleep before the idle work is due; -1 when none is wanted.
+int idleTimeout() {
+  if (!idleWorkWanted()) return -1;
+  const State& s = state();
+  if (s.ZOOMING) return kZoomPollTicks;
+  if (!s.ZATEQARROW) return kLongestIdleTicks;
+  const int64_t due = int64_t(s.ZCARETLASTDONE) + s.ZCARETBLINK + 1 - int64_t(plat::ticks());
+  return int(std::clamp<int64_t>(due, 1, kLongestIdleTicks));
 }
 
 void redrawBackWindows() {
@@ -382,7 +397,7 @@ void WAITEVENT() {
       if (!s.ZOOMINRECT.contains(m) && !s.ZOOMOUTRECT.contains(m) && services().APPLYZOOM)
         services().APPLYZOOM();
     }
-    const plat::Event e = plat::waitEvent(idleWorkWanted() ? kIdleTicks : -1);
+    const plat::Event e = plat::waitEvent(idleTimeout());
     if (plat::quitRequested()) endProgram(0);
     Requests r;
     classify(e, r);

@@ -112,6 +112,26 @@ TEST_F(Windows, ARealClickOnABackWindowActivatesItAndIsNotPassedOn) {
   EXPECT_EQ(e.where, (Point{20, 30}));
 }
 
+// Idle work that follows the mouse (a coordinate readout) relies on motion ending a timed wait.
+TEST_F(Windows, MouseMotionOverAWindowEndsATimedWaitAtOnce) {
+  openWindow(1, "motion", {10, 10, 110, 110});
+  while (waitEvent(0).kind != EventKind::None) {
+  }
+  QWidget* canvas = nullptr;
+  for (QWidget* w : QApplication::allWidgets())
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(w); sub && sub->windowTitle() == "motion") canvas = sub->widget();
+  ASSERT_NE(canvas, nullptr);
+  const uint32_t t0 = ticks();
+  QMouseEvent move(QEvent::MouseMove, QPointF(20, 30), canvas->mapToGlobal(QPointF(20, 30)), Qt::NoButton,
+                   Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(canvas, &move);
+  EXPECT_EQ(waitEvent(600).kind, EventKind::None);
+  EXPECT_EQ(ticks(), t0) << "the wait ended before its timeout";
+  // The motion was consumed: the next timed wait runs its full time.
+  EXPECT_EQ(waitEvent(30).kind, EventKind::None);
+  EXPECT_EQ(ticks(), t0 + 30);
+}
+
 TEST_F(Windows, APictureOfACoveredWindowIsCorrectAndDrawsBack) {
   openWindow(1, "under", {20, 20, 120, 120});
   setPort(1);
