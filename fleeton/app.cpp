@@ -58,6 +58,7 @@ void run() {
 }
 
 void start(State& s) {
+  plat::setFrameTitle(kFrameTitle);
   sgcommon::hello(kWinWelcome, "Fleeton!", sgcommon::plainColor(6));
   buildMenus();
   for (int i = 1; i <= 3; ++i) {

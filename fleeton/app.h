@@ -6,13 +6,17 @@
 
 namespace fleeton {
 
-// Builds the menus and the first window. The platform layer must be initialised.
+constexpr const char* kAppName = "fleeton";  // names the open-request server
+constexpr const char* kFrameTitle = "Fleeton";
+
+// The program's one wiring, called by main and (with a state of the test's own) by every test
+// fixture: titles the frame, builds the menus and the first window. The platform layer must be
+// initialised.
 void start();
 // Handles events until the program quits.
 void run();
 
-// The same on a given state (tests build a fresh one per case).
-void start(State& s);
+void start(State& s);  // tests build a fresh state per case
 void handleEvent(State& s, const plat::Event& e);
 
 // Handlers and shell routines.

@@ -24,6 +24,7 @@ void start() { start(programState()); }
 
 void start(State& s) {
   s = State{};
+  plat::setFrameTitle(kFrameTitle);
   Hello();
   plat::addMenu(kAppMenu, "Storygraph");
   plat::appendMenuItem(kAppMenu, "About Storygraph");

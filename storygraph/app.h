@@ -9,7 +9,11 @@ namespace storygraph {
 // The program's one State (used by start() and run()).
 State& programState();
 
-// Builds the welcome window and the menus. The platform layer must be initialised.
+constexpr const char* kAppName = "storygraph";  // names the open-request server
+constexpr const char* kFrameTitle = "Storygraph";
+
+// The program's one wiring, called by main and by every test fixture: titles the frame, builds
+// the welcome window and the menus. The platform layer must be initialised.
 void start();
 void start(State& s);
 // Handles events until the program quits.

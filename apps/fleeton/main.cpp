@@ -2,7 +2,8 @@
 #include "fleeton/app.h"
 
 int main(int argc, char** argv) {
-  if (!plat::init(argc, argv, "fleeton", "Fleeton")) return 0;  // handed to the running copy
+  // A second launch with files hands them to the running copy and ends.
+  if (!plat::init(argc, argv, fleeton::kAppName, fleeton::kFrameTitle)) return 0;
   fleeton::start();
   fleeton::run();
   plat::shutdown();

@@ -2,7 +2,8 @@
 #include "storygraph/app.h"
 
 int main(int argc, char** argv) {
-  if (!plat::init(argc, argv, "storygraph", "Storygraph")) return 0;  // handed to the running copy
+  // A second launch with files hands them to the running copy and ends.
+  if (!plat::init(argc, argv, storygraph::kAppName, storygraph::kFrameTitle)) return 0;
   storygraph::start();
   storygraph::run();
   plat::shutdown();

@@ -16,8 +16,8 @@
 #include "shell/hooks.h"
 #include "shell/menus.h"
 #include "shell/ui.h"
-#include "shell/startup.h"
 #include "shell/state.h"
+#include "tests/support/plimkit.h"
 
 namespace {
 
@@ -30,10 +30,8 @@ class Line : public ::testing::Test {
     plat::test::forceScreenSize(800, 600);
     shell::resetState();
     graph::resetState();
-    shell::installStandIns();
-    shell::startupSequence();
     state() = {};
-    equation::installEditor();
+    testsupport::startPlimkit(dataHome);
     shell::State& z = shell::state();
     plat::openWindow(1, "Curvelab", {0, 0, z.ZWX2, z.ZWY2});
     plat::setPort(1);
@@ -78,6 +76,8 @@ class Line : public ::testing::Test {
     plat::setTimer(0);
     return shell::state().ZMENUAFLAG == 0;
   }
+
+  testsupport::TempDir dataHome;
 };
 
 TEST_F(Line, ReturnAcceptsACheckedEquation) {

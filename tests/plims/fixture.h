@@ -1,5 +1,5 @@
-// A fresh Plimkit with the Plimshot program installed for each test: the offscreen platform
-// with its virtual clock, a records file of the test's own, and scripted play through the timer
+// A fresh Plimkit for each test, wired and started as main does: the offscreen platform with
+// its virtual clock, a records file of the test's own, and scripted play through the timer
 // (the input loops drop input typed ahead of them, so the script feeds one action per wait).
 #pragma once
 #include <gtest/gtest.h>
@@ -32,31 +32,13 @@
 #include "shell/menus.h"
 #include "shell/startup.h"
 #include "shell/state.h"
+#include "tests/support/plimkit.h"
 
 namespace plimstest {
 
 using Action = std::function<void()>;
 
-struct Ended : std::runtime_error {
-  Ended() : std::runtime_error("program ended") {}
-};
-
-class TempDir {
- public:
-  TempDir() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "plimshot-XXXXXX").string();
-    if (::mkdtemp(tmpl.data()) == nullptr) throw std::runtime_error("mkdtemp");
-    path_ = tmpl;
-  }
-  ~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  std::string file(const std::string& name) const { return (path_ / name).string(); }
-
- private:
-  std::filesystem::path path_;
-};
+using testsupport::TempDir;
 
 // Items of the Plimshot menu.
 enum Item : int { kHowTo = 1, kNoviceRules = 3, kNoviceGame = 4, kNoviceRecords = 5, kNoviceOther = 6,
@@ -77,18 +59,11 @@ class PlimshotTest : public ::testing::Test {
     plims::resetState();
     records::resetState();
     records::resetHooks();
-    records::setFatalExit([](int) { throw Ended(); });
     matchplot::resetDecks();
     shell::forgetFieldClasses();
-    shell::installStandIns();
-    shell::startupSequence();
-    equation::installEditor();
-    plims::install();
-    // The dispatcher closes every file at each menu action, as it does in the program.
-    shell::services().closeAllFiles = records::closeAllFiles;
-    recordsPath = dir.file("Class.plimrec");
-    ASSERT_EQ(records::createEmptyRecordsFile(recordsPath), 0);
-    records::state().ZFSSAVE = recordsPath;
+    testsupport::startPlimkit(dir);
+    recordsPath = records::state().ZFSSAVE;
+    ASSERT_EQ(recordsPath, testsupport::defaultRecordsFile(dir));
     plat::test::clearSoundRequests();
   }
   void TearDown() override {

@@ -13,6 +13,7 @@
 #include "records/password.h"
 #include "records/startup.h"
 #include "records/state.h"
+#include "tests/support/tempdir.h"
 
 namespace recordstest {
 
@@ -22,24 +23,7 @@ struct Ended : std::runtime_error {
   explicit Ended(int s) : std::runtime_error("program ended"), status(s) {}
 };
 
-class TempDir {
- public:
-  TempDir() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "plimrec-XXXXXX").string();
-    if (::mkdtemp(tmpl.data()) == nullptr) throw std::runtime_error("mkdtemp");
-    path_ = tmpl;
-  }
-  ~TempDir() {
-    std::error_code ec;
-    std::filesystem::permissions(path_, std::filesystem::perms::owner_all, ec);
-    std::filesystem::remove_all(path_, ec);
-  }
-  std::string file(const std::string& name) const { return (path_ / name).string(); }
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
+using testsupport::TempDir;
 
 // The Plimshot game record J the records routines read into and add from (the hooks' own
 // buffer here, where no game is installed).

@@ -1,5 +1,8 @@
 // A fresh Plimkit shell on the offscreen platform for each test: a screen area of a chosen size,
-// stand-in programs, start-up run up to the main loop.
+// stand-in programs, start-up run up to the main loop. These tests hold the shell alone against
+// the stand-ins on purpose (the programs behind its seams are tested with the real wiring in
+// integration_test.cpp and in each program's tests); resetWithArea() alone leaves the wiring to
+// the test.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -50,6 +53,13 @@ class ShellTest : public ::testing::Test {
   }
 
   void startWithArea(int w, int h) {
+    resetWithArea(w, h);
+    shell::installStandIns();
+    shell::startupSequence();
+  }
+
+  // Fresh platform layer and state, nothing started.
+  void resetWithArea(int w, int h) {
     plat::test::reset(w, h);
     plat::test::forceScreenSize(w, h);
     shell::resetState();
@@ -59,8 +69,6 @@ class ShellTest : public ::testing::Test {
     matchplot::resetDecks();
     shell::forgetFieldClasses();
     shell::forgetValidation();
-    shell::installStandIns();
-    shell::startupSequence();
   }
 
   // Runs the entries from `first` until the scripted input runs out; returns false when the

@@ -1,8 +1,7 @@
-// The shell's seams with the equation line and the engine installed.
-#include "equation/line.h"
+// The shell's seams with the program wired as main wires it.
 #include "equation/state.h"
-#include "graph/service.h"
 #include "tests/shell/fixture.h"
+#include "tests/support/plimkit.h"
 
 using shelltest::ShellTest;
 
@@ -14,11 +13,10 @@ int16_t g_partAtStart = 0;
 class Installed : public ShellTest {
  protected:
   void SetUp() override {
-    ShellTest::SetUp();
-    equation::state() = {};
-    graph::installServices();
-    equation::installEditor();
+    resetWithArea(800, 600);
+    testsupport::startPlimkit(dataHome);
   }
+  testsupport::TempDir dataHome;
 };
 
 TEST_F(Installed, ThePracticeLineStartsWithItsEquationAndAMenuChoiceRestoresThePlayMode) {

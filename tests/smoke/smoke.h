@@ -1,4 +1,5 @@
-// Shared by the smoke tests: start a program as its main does, find Quit, choose it by Ctrl+Q.
+// Shared by the smoke tests: start a program through its own wiring, find Quit, choose it by
+// Ctrl+Q.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -18,10 +19,12 @@ inline std::pair<int, int> quitItem() {
   return {0, 0};
 }
 
+// `start` is what main calls after the platform layer is up; the frame's title must come
+// from it.
 template <class Start, class Run>
 void startShowAndQuit(const std::string& title, Start start, Run run) {
   plat::test::reset();
-  plat::setFrameTitle(title);  // as main passes it to init
+  plat::setFrameTitle("");  // what an earlier program in this process left
   start();
   EXPECT_EQ(plat::frameTitle(), title);
   ASSERT_FALSE(plat::test::menuBar().empty());

@@ -1,0 +1,19 @@
+#include "apps/plimkit/install.h"
+
+#include "equation/line.h"
+#include "graph/service.h"
+#include "platform/app.h"
+#include "plims/game.h"
+#include "records/install.h"
+
+namespace plimkit {
+
+void install() {
+  plat::setFrameTitle(kFrameTitle);
+  records::install();
+  graph::installServices();
+  equation::installEditor();
+  plims::install();
+}
+
+}  // namespace plimkit
