@@ -19,8 +19,7 @@ namespace {
 constexpr int kAfterUpdatePauseMs = 500;
 
 Record& gameRecord() {
-  State& s = state();
-  return isVorbitSection(s.ZDIRREC) ? s.K : hooks().J();
+  return isVorbitSection(state().ZDIRREC) ? hooks().K() : hooks().J();
 }
 
 plat::MacStr today() {

@@ -66,8 +66,8 @@ int ConvertGetPMsavedwork() { getPMOrder(hooks().J()); return 0; }
 int ConvertPutPMsavedwork() { putPMOrder(hooks().J()); return 0; }
 int ConvertGetPMrecordgame() { getPMOrder(hooks().J()); return 0; }
 int ConvertPutPMrecordgame() { putPMOrder(hooks().J()); return 0; }
-int ConvertGetVOrecordgame() { getVOOrder(state().K); return 0; }
-int ConvertPutVOrecordgame() { putVOOrder(state().K); return 0; }
+int ConvertGetVOrecordgame() { getVOOrder(hooks().K()); return 0; }
+int ConvertPutVOrecordgame() { putVOOrder(hooks().K()); return 0; }
 int ConvertGetCUsavedwork() { getCUOrder(state().ZCU); return 0; }
 int ConvertPutCUsavedwork() { putCUOrder(state().ZCU); return 0; }
 

@@ -21,6 +21,7 @@ Hooks defaults() {
   h.cursor = [](plat::Cursor c) { plat::setCursor(c); };
   h.note = [](const plat::MacStr& text) { plat::noteAlert(text); };
   h.J = [standIn = std::make_shared<Record>()]() -> Record& { return *standIn; };
+  h.K = [standIn = std::make_shared<Record>()]() -> Record& { return *standIn; };
   return h;
 }
 }  // namespace

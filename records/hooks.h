@@ -17,6 +17,8 @@ struct Hooks {
   // The Plimshot game record J, which the game owns; records are read into it and added from
   // it. Without the game (tests, helper processes) a buffer of these hooks stands in.
   std::function<Record&()> J;
+  // The Vorbit game record K, the Vorbit game's in the same way.
+  std::function<Record&()> K;
 };
 
 Hooks& hooks();

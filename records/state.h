@@ -10,9 +10,9 @@
 namespace records {
 
 struct State {
-  // Record buffers, in the processor's order except between a Put and its Get. The Plimshot
-  // game record J is the game's, reached through hooks().J.
-  Record HINFO{}, H{}, H2{}, K{}, ZCU{}, OLDZCU{}, HOLDJ{}, ZWORKBUFFER{};
+  // Record buffers, in the processor's order except between a Put and its Get. The game
+  // records J (Plimshot) and K (Vorbit) are the games', reached through hooks().J and K.
+  Record HINFO{}, H{}, H2{}, ZCU{}, OLDZCU{}, HOLDJ{}, ZWORKBUFFER{};
 
   // File references (paths): the current records file of the games, the one listed or
   // replayed, the one Teacher Options administers, the one whose title was read last, and the

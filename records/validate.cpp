@@ -70,7 +70,8 @@ bool voValid(const Record& r) {
   if (counts < 0 || graphs < 1 || graphs > vo::kGraphs) return false;
   for (int g = 0; g < graphs; ++g) {
     const int type = wordAt(r, vo::kTypes, g);
-    if (type < 1 || type > 6) return false;
+    const int kind = wordAt(r, vo::kMarks, g);
+    if (type < 1 || type > 6 || kind < 1 || kind > 2) return false;
   }
   return true;
 }

@@ -18,7 +18,8 @@ void clampCUTexts(Record& r);
 bool dirValid(const Record& r);
 // Columns 0 to 20, rows 0 to 16, shot count 0 to 13.
 bool pmValid(const Record& r);
-// Graph count 1 to 6 with their types 1 to 6, shot count not negative.
+// Graph count 1 to 6 with their types 1 to 6 and mark kinds 1 or 2, shot count not negative.
+// Words past the graph count carry no meaning and are not looked at.
 bool voValid(const Record& r);
 // Version 4, subversion 3.
 bool infoValid(const Record& r);

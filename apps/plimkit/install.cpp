@@ -5,6 +5,7 @@
 #include "platform/app.h"
 #include "plims/game.h"
 #include "records/install.h"
+#include "vorbit/game.h"
 
 namespace plimkit {
 
@@ -14,6 +15,7 @@ void install() {
   graph::installServices();
   equation::installEditor();
   plims::install();
+  vorbit::install();
 }
 
 }  // namespace plimkit

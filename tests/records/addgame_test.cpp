@@ -16,6 +16,7 @@ namespace {
 
 using recordstest::RecordsTest;
 using recordstest::gameJ;
+using recordstest::gameK;
 
 // A directory: slots by rank with their scores, entries parked after the last rank.
 struct Section {
@@ -180,22 +181,77 @@ TEST_F(AddGame, AddedGameReadsBackThroughItsRankWithItsId) {
   closeAllFiles();
 }
 
+// A Vorbit game of three graphs of types 1 to 3 and five shots in K, its graphs marked `kind`.
+void vorbitGame(int16_t kind) {
+  setWord(gameK(), vo::kCounts, 3005);
+  for (int g = 0; g < 3; ++g) {
+    setWordAt(gameK(), vo::kTypes, g, static_cast<int16_t>(g + 1));
+    setWordAt(gameK(), vo::kMarks, g, kind);
+  }
+}
+
 TEST_F(AddGame, VorbitSectionsWriteK) {
   State& s = state();
   s.ZDIRREC = 23;
   s.ZGAMESTREC = 24;
-  setWord(s.K, vo::kCounts, 3005);
-  for (int g = 0; g < 3; ++g) setWordAt(s.K, vo::kTypes, g, static_cast<int16_t>(g + 1));
+  vorbitGame(1);
   addFinishedGame(120, "VO");
   ASSERT_EQ(s.ZADDRECFAILED, 0);
-  s.K.fill(0);
+  gameK().fill(0);
   s.ZFSREAD = s.ZFSSAVE;
   ASSERT_TRUE(OPENZREADFILE());
   ASSERT_TRUE(GETDIRREC());
   s.RN = 1;
   GETGAMEREC();
   EXPECT_EQ(s.MATCHERROR, 0);
-  EXPECT_EQ(word(s.K, vo::kCounts), 3005);
+  EXPECT_EQ(word(gameK(), vo::kCounts), 3005);
+  closeAllFiles();
+}
+
+// A Vorbit game record from a file is used only with one to six graphs whose types are 1 to 6
+// and whose mark kinds are 1 or 2; what lies past the graph count is not looked at.
+TEST(VorbitRecordCheck, GraphsTypesAndKinds) {
+  struct Case { int counts; std::vector<int> types, kinds; bool valid; };
+  const Case cases[] = {
+      {3007, {3, 6, 5}, {1, 2, 2}, true},
+      {1000, {1}, {1}, true},
+      {6000, {1, 2, 1, 2, 3, 4}, {1, 2, 1, 2, 1, 2}, true},
+      {2000, {4, 2, 99}, {1, 2, 7}, true},      // graph 3 is past the count
+      {0, {}, {}, false},
+      {7000, {1, 1, 1, 1, 1, 1}, {1, 1, 1, 1, 1, 1}, false},
+      {-1000, {1}, {1}, false},
+      {3000, {3, 0, 5}, {1, 2, 2}, false},
+      {3000, {3, 7, 5}, {1, 2, 2}, false},
+      {3000, {3, 6, 5}, {1, 2, 0}, false},
+      {3000, {3, 6, 5}, {1, 3, 2}, false},
+  };
+  for (const Case& c : cases) {
+    Record k{};
+    setWord(k, vo::kCounts, static_cast<int16_t>(c.counts));
+    for (std::size_t g = 0; g < c.types.size(); ++g) {
+      setWordAt(k, vo::kTypes, static_cast<int>(g), static_cast<int16_t>(c.types[g]));
+      setWordAt(k, vo::kMarks, static_cast<int>(g), static_cast<int16_t>(c.kinds[g]));
+    }
+    EXPECT_EQ(voValid(k), c.valid) << "counts " << c.counts;
+  }
+}
+
+TEST_F(AddGame, RefusedVorbitRecordIsAMismatchAndLeavesKAlone) {
+  State& s = state();
+  s.ZDIRREC = 23;
+  s.ZGAMESTREC = 24;
+  vorbitGame(3);   // no mark kind of the game
+  addFinishedGame(120, "VO");
+  ASSERT_EQ(s.ZADDRECFAILED, 0);
+  gameK().fill(0x11);
+  const Record live = gameK();
+  s.ZFSREAD = s.ZFSSAVE;
+  ASSERT_TRUE(OPENZREADFILE());
+  ASSERT_TRUE(GETDIRREC());
+  s.RN = 1;
+  GETGAMEREC();
+  EXPECT_EQ(s.MATCHERROR, -1);
+  EXPECT_EQ(gameK(), live);
   closeAllFiles();
 }
 

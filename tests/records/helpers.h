@@ -28,6 +28,8 @@ using testsupport::TempDir;
 // The Plimshot game record J the records routines read into and add from (the hooks' own
 // buffer here, where no game is installed).
 inline records::Record& gameJ() { return records::hooks().J(); }
+// The same for the Vorbit game record K.
+inline records::Record& gameK() { return records::hooks().K(); }
 
 // Fresh records state with recording hooks; waits advance a virtual clock in milliseconds.
 class RecordsTest : public ::testing::Test {

@@ -62,7 +62,19 @@ inline void feedRecord(const uint8_t* data, std::size_t size) {
 
   Record k = raw;
   getVOOrder(k);
-  if (acceptVO(k)) require(word(k, vo::kCounts) / 1000 >= 1);
+  if (acceptVO(k)) {
+    // What the game reads of an accepted record: its graphs' types and kinds, and texts that
+    // fit their slots.
+    const int graphs = word(k, vo::kCounts) / 1000;
+    require(graphs >= 1 && graphs <= vo::kGraphs && word(k, vo::kCounts) % 1000 >= 0);
+    for (int g = 0; g < graphs; ++g) {
+      require(wordAt(k, vo::kTypes, g) >= 1 && wordAt(k, vo::kTypes, g) <= 6);
+      require(wordAt(k, vo::kMarks, g) == 1 || wordAt(k, vo::kMarks, g) == 2);
+      require(slotText(k, vo::kEquations + g * vo::kEquationLen, vo::kEquationLen).size() < vo::kEquationLen);
+    }
+    for (int i = 0; i < vo::kHistorySlots; ++i)
+      require(slotText(k, vo::kHistory + i * vo::kHistoryLen, vo::kHistoryLen).size() < vo::kHistoryLen);
+  }
 
   Record hinfo = raw;
   getInfoOrder(hinfo);
