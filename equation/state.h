@@ -40,6 +40,9 @@ struct State {
   int QMSTATE = 0;                // 0 none, 1 result, 2 syntax message, 3 prompt, 4 editor error
   int QERROR = 0;                 // syntax message number
   int POSTQMESS = 0;              // the program's message number
+  // The message text of the programs that show it in a message field (Plimshot's records
+  // prompt, Matchplot, Vorbit, Teacher Options).
+  plat::MacStr EDITMESS;
   int QEXIT = 0;                  // 0 equation accepted, 1 button (or practice-line Return)
   int QDS = 0;                    // Vorbit: cleared by any key in the line
   // Columns of the last insertion (2 with an automatic "("); the conic plotter also uses QJ, as

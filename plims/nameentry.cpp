@@ -1,6 +1,7 @@
 // The name entry under the grid after a finished game, and the update of the records file.
 #include <algorithm>
 
+#include "equation/state.h"
 #include "platform/platform.h"
 #include "plims/game.h"
 #include "plims/state.h"
@@ -144,15 +145,16 @@ void RECNAMELOOP() {
   records::State& r = records::state();
   const int16_t score = vorbit ? (replayHooks().vorbitScore ? replayHooks().vorbitScore() : 0) : s.NP;
   records::addFinishedGame(score, r.RECNAME);
+  plat::MacStr& message = equation::state().EDITMESS;
   if (r.ZADDRECFAILED == 0) {
-    s.EDITMESS = "Your game has been added to the Records.";
+    message = "Your game has been added to the Records.";
     if (!vorbit) s.J.setWord(JRecord::kAdded, 1);
   } else if (r.ZADDRECFAILED == -1) {
-    s.EDITMESS = "Your game was NOT added to the Records.\rSomeone just saved a game with your score or higher.";
+    message = "Your game was NOT added to the Records.\rSomeone just saved a game with your score or higher.";
   } else {
-    s.EDITMESS = "Your game was NOT added to the Records.";
+    message = "Your game was NOT added to the Records.";
   }
-  plat::setControlTitle(win, 26, s.EDITMESS);
+  plat::setControlTitle(win, 26, message);
   shell::penSizeNormal();
   plat::flush();
   shell::jumpTo(vorbit ? vorbitWait : PMNEWGAMEWAIT);

@@ -35,7 +35,6 @@ struct State {
   int16_t ZEROWIDTH = 0, ZHLEN = 0, ZH1 = 0, ZH2 = 0, ZH3 = 0, ZH4 = 0;
   int16_t ZSTARTX = 0, ZNAMEX = 0, ZDATEX = 0;
   plat::MacStr ZGAMENAME = "Plimshot";
-  plat::MacStr EDITMESS;
 };
 
 State& state();

@@ -2,6 +2,7 @@
 
 #include "equation/line.h"
 #include "graph/service.h"
+#include "matchplot/program.h"
 #include "platform/app.h"
 #include "plims/game.h"
 #include "records/install.h"
@@ -15,6 +16,7 @@ void install() {
   graph::installServices();
   equation::installEditor();
   plims::install();
+  matchplot::install();
   vorbit::install();
 }
 

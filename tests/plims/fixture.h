@@ -32,11 +32,13 @@
 #include "shell/menus.h"
 #include "shell/startup.h"
 #include "shell/state.h"
+#include "tests/support/fresh.h"
 #include "tests/support/plimkit.h"
+#include "tests/support/script.h"
 
 namespace plimstest {
 
-using Action = std::function<void()>;
+using Action = testsupport::Action;
 
 using testsupport::TempDir;
 
@@ -51,16 +53,7 @@ class PlimshotTest : public ::testing::Test {
   // A fresh program on a screen area of w × h (600 × 400 gives the small screen class,
   // 800 × 600 the medium and 1100 × 760 the large).
   void boot(int w, int h) {
-    plat::test::reset(w, h);
-    plat::test::forceScreenSize(w, h);
-    shell::resetState();
-    graph::resetState();
-    equation::state() = {};
-    plims::resetState();
-    records::resetState();
-    records::resetHooks();
-    matchplot::resetDecks();
-    shell::forgetFieldClasses();
+    testsupport::freshPlimkit(w, h);
     testsupport::startPlimkit(dir);
     recordsPath = records::state().ZFSSAVE;
     ASSERT_EQ(recordsPath, testsupport::defaultRecordsFile(dir));
@@ -76,33 +69,9 @@ class PlimshotTest : public ::testing::Test {
   // Runs the entries from `first`, one scripted action per wait, until the script is spent
   // and the program waits for more. False when the program ended instead.
   bool play(std::vector<Action> actions, shell::Entry first = shell::MAINLOOP) {
-    static std::vector<Action> pending;
-    static std::size_t next;
-    static int idle;
-    pending = std::move(actions);
-    next = 0;
-    idle = 0;
-    // The waits of the input loops are timed (the caret blinks), so the end of the script is
-    // marked by unwinding from the timer once the program has settled.
-    plat::setTimer(0.05, [] {
-      if (next < pending.size()) {
-        pending[next++]();
-        return;
-      }
-      if (++idle >= 3 && !plat::inputPending()) {
-        plat::setTimer(0);
-        throw plat::test::Starved();
-      }
-    });
-    try {
-      shell::runEntries(first);
-    } catch (const plat::test::Starved&) {
-      plat::setTimer(0);
-      return true;
-    }
-    plat::setTimer(0);
-    return false;
+    return testsupport::playScript(std::move(actions), first);
   }
+
 
   static Action menu(int item) { return [item] { plat::test::chooseMenu(4, item); }; }
   static Action program() { return [] { plat::test::chooseMenu(3, 3); }; }

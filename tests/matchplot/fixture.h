@@ -1,0 +1,92 @@
+// A fresh Plimkit with Matchplot installed for each test: the offscreen platform with its
+// virtual clock, the program wired as main wires it, and scripted input fed one action per wait
+// through the timer (the input loops drop input typed ahead of them).
+#pragma once
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "equation/line.h"
+#include "equation/state.h"
+#include "graph/service.h"
+#include "graph/state.h"
+#include "matchplot/decks.h"
+#include "matchplot/program.h"
+#include "matchplot/state.h"
+#include "platform/platform.h"
+#include "platform/testdriver.h"
+#include "plims/state.h"
+#include "records/hooks.h"
+#include "records/state.h"
+#include "shell/flow.h"
+#include "tests/support/fresh.h"
+#include "tests/support/plimkit.h"
+#include "tests/support/script.h"
+#include "shell/hooks.h"
+#include "shell/keyfilter.h"
+#include "shell/menus.h"
+#include "shell/state.h"
+
+namespace matchtest {
+
+using Action = testsupport::Action;
+
+// Items of the Matchplot menu.
+enum Item : int { kHowTo = 1, kInstructions = 3, kLines = 5, kParabolas = 6, kCircles = 7,
+                  kEllipses = 8, kHyperbolas = 9, kMixed = 11 };
+
+class MatchplotTest : public ::testing::Test {
+ protected:
+  void SetUp() override { boot(800, 600); }
+  void TearDown() override {
+    plat::setTimer(0);
+    plat::setRandomSource({});
+    records::resetState();
+    records::resetHooks();
+  }
+
+  // A fresh program on a screen area of w × h (800 × 600 gives the medium screen class).
+  void boot(int w, int h) {
+    testsupport::freshPlimkit(w, h);
+    testsupport::startPlimkit(dir);
+  }
+
+  // Runs the entries from `first`, one scripted action per wait, until the script is spent and
+  // the program waits for more. False when the program ended instead.
+  bool play(std::vector<Action> actions, shell::Entry first = shell::MAINLOOP) {
+    return testsupport::playScript(std::move(actions), first);
+  }
+
+
+  static Action program() { return [] { plat::test::chooseMenu(3, 2); }; }
+  static Action menu(int item) { return [item] { plat::test::chooseMenu(4, item); }; }
+  static Action key(int code) { return [code] { plat::test::key(code); }; }
+  static Action type(const char* text) {
+    return [text] {
+      for (const char* p = text; *p; ++p) plat::test::key(static_cast<unsigned char>(*p));
+    };
+  }
+  static Action button(int id) {
+    return [id] { plat::test::clickControl(shell::state().WINDOWNUM, id); };
+  }
+
+  static int win() { return shell::state().WINDOWNUM; }
+  static plat::MacStr field(int id) { return plat::controlTitle(win(), id); }
+  static uint32_t pixel(int h, int v) { return plat::pixelAt(win(), h, v) & 0xFFFFFFu; }
+  // Pixels in a rectangle that are not the white background.
+  static int inkIn(plat::Rect r) {
+    int n = 0;
+    for (int v = r.top; v < r.bottom; ++v)
+      for (int h = r.left; h < r.right; ++h) n += pixel(h, v) != 0xFFFFFFu;
+    return n;
+  }
+
+  void screenshot(const std::string& name) { plat::test::screenshot(win(), name); }
+
+  testsupport::TempDir dir;
+};
+
+}  // namespace matchtest
