@@ -55,8 +55,8 @@ void PMREFRESH();
 // Saved work: the check of a record read by File > Open (host order), and the swap of its words.
 bool checkSavedGame(uint8_t* record);
 void savedGameToHostOrder(uint8_t* record);
-// A saved game accepted by File > Open (in records::state().HOLDJ, host order) becomes J: the
-// added flag is cleared and the game continues.
+// The saved game PMLOADWORK took from File > Open's hand-off and put in J continues, its added
+// flag cleared.
 [[noreturn]] void PMLOADSAVED();
 // J packed and in file order, ready to be written as a saved game.
 JRecordBytes savedGameBytes();

@@ -3,6 +3,7 @@
 // the Plimshot halves stand in them.)
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "platform/platform.h"
@@ -51,10 +52,15 @@ void PMSAVEWORK() {
 
 void PMLOADWORK() {
   shell::State& z = Z();
-  int16_t word0;
-  std::memcpy(&word0, records::state().HOLDJ.data(), 2);
+  // The record File > Open checked, from its own field: parking the window that was in front
+  // has rewritten the scratch records since.
+  std::optional<records::OpenedWork> work = records::takeOpenedWork();
+  if (!work) records::DISKERROR("LOADWORK", "BRANCH", records::state().ZFS, 0);
+  JRecord loaded;
+  loaded.bytes = work->record;
+  const int16_t word0 = loaded.word(0);
   const int program = (static_cast<uint16_t>(word0) >> 4) & 15;
-  if (program != 3) records::DISKERROR("LOADWORK", "BRANCH", records::state().ZFS, program);
+  if (work->program != 3 || program != 3) records::DISKERROR("LOADWORK", "BRANCH", work->path, program);
   if (z.ZPROGCHECKED > 0) shell::setMenuItemState(z.ZPROGMENU, z.ZPROGCHECKED, 1);
   z.ZPROGRAM = 3;
   z.ZPROGCHECKED = 3;
@@ -65,8 +71,9 @@ void PMLOADWORK() {
   shell::FILESAVEON();
   shell::NEWWINDOWSLOT();
   shell::SETWINDOWTITLE();
-  z.WINDOWTITLE[size_t(z.WINDOWNUM)] = titledWith(z.WINDOWTITLE[size_t(z.WINDOWNUM)], z.ZFILE);
+  z.WINDOWTITLE[size_t(z.WINDOWNUM)] = titledWith(z.WINDOWTITLE[size_t(z.WINDOWNUM)], work->name);
   shell::OPENPROGRAMWINDOW();
+  state().J = loaded;
   shell::jumpTo(PMLOADSAVED);
 }
 

@@ -172,6 +172,9 @@ void PMREFRESH() {
 bool checkSavedGame(uint8_t* record) {
   records::Record r;
   std::copy(record, record + r.size(), r.begin());
+  // Saved work of another program is no Plimshot game, whatever its check text says.
+  const auto word0 = static_cast<uint16_t>(records::word(r, 0));
+  if (((word0 >> 4) & 15) != 3) return false;
   // A board or shot count out of range is no game of ours, whatever its check text says.
   records::clampPMTexts(r);
   if (!records::pmValid(r)) return false;
@@ -189,7 +192,6 @@ void savedGameToHostOrder(uint8_t* record) {
 
 void PMLOADSAVED() {
   State& s = state();
-  s.J.bytes = records::state().HOLDJ;
   s.J.setWord(JRecord::kAdded, 0);
   s.PMLOADING = -1;
   Z().IRP = 0;

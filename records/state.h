@@ -3,11 +3,24 @@
 // words, and the scrambler's texts. One instance per application; tests build a fresh one.
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include "platform/files.h"
 #include "records/layout.h"
 
 namespace records {
+
+// Saved work that File > Open accepted, on its way to the window the dispatcher opens for it.
+// Set only by the shell's File > Open (shell/menuevent.cpp) once the file's record passed its
+// check; taken, once, by the saved-work loader of the program it belongs to (Plimshot's
+// PMLOADWORK, Curvelab's loader) through takeOpenedWork(). HOLDJ and ZWORKBUFFER stay scratch
+// records: parking the window in front writes both, and never this.
+struct OpenedWork {
+  int16_t program = 0;   // 1 Curvelab, 3 Plimshot: the File > Open that accepted it
+  Record record{};       // Curvelab: as stored (big-endian); Plimshot: in the processor's order
+  std::string path;      // the file it was read from
+  plat::MacStr name;     // its name, for the new window's title
+};
 
 struct State {
   // Record buffers, in the processor's order except between a Put and its Get. The game
@@ -54,9 +67,13 @@ struct State {
   // The scrambler's plain and scrambled texts, and the check sum of a Plimshot record.
   plat::MacStr PX, PY;
   int32_t PMcalcsum = 0;
+
+  std::optional<OpenedWork> openedWork;   // see OpenedWork
 };
 
 State& state();
+// The saved work File > Open accepted, emptied as it is taken (nothing when none waits).
+std::optional<OpenedWork> takeOpenedWork();
 // A fresh state (closes the files of the old one).
 void resetState();
 

@@ -47,13 +47,13 @@ struct Services {
   void (*DISKERROR)(const char* label, const char* location, const std::string& file,
                     int parameter) = nullptr;
   void (*ZFATALERROR)(const char* label, int location, int parameter) = nullptr;
-  // records/ and plims/: the check of a Plimshot saved game read into HOLDJ (byte order already
-  // converted): true when its check text matches the game's check sum.
+  // records/ and plims/: the check of a Plimshot saved game read by File > Open (byte order
+  // already converted): true when it is a Plimshot game whose check text matches its check sum.
   bool (*checkPlimshotSavedWork)(uint8_t* record) = nullptr;
   void (*ConvertGetPMsavedwork)(uint8_t* record) = nullptr;
-  // curvelab/: validation of a Curvelab record read by File > Open into ZWORKBUFFER (big-endian
-  // as stored); true when it may be loaded. LOADWORK then loads ZWORKBUFFER (Curvelab) or HOLDJ
-  // (Plimshot) without reading the file again.
+  // curvelab/: validation of a Curvelab record read by File > Open (big-endian as stored); true
+  // when it may be loaded. The accepted record waits in records::State::openedWork, where the
+  // loader takes it without reading the file again.
   bool (*checkCurvelabSavedWork)(const uint8_t* record) = nullptr;
   // curvelab/: File > Save, the saved-work loader (entry), Show/Hide Equations Beside Grid.
   void (*SAVEWORK)() = nullptr;

@@ -34,9 +34,17 @@ void fatalFileError(const char* label, const char* location, int err) {
   endProgram(1);
 }
 
+// The record File > Open accepted goes to its own hand-off field, which parking cannot touch.
+void handOver(int16_t program, const std::array<uint8_t, kWorkRecordSize>& record) {
+  records::State& r = records::state();
+  r.openedWork = records::OpenedWork{program, record, r.ZFS, state().ZFILE};
+  state().ZMENUAFLAG = -2;
+}
+
 void openSavedWork() {
   State& s = state();
   const bool curvelab = s.ZPROGRAM == 1;
+  records::state().openedWork.reset();
   const MacStr prompt = curvelab ? "Select a file of Curvelab saved work to open."
                                  : "Select a file of Plimshot saved work to open.";
   const auto chosen = plat::openDialog(
@@ -65,8 +73,7 @@ void openSavedWork() {
     const bool ok = rec >= 0 && ((version >> 4) & 0xF) == 1 &&
                     (!services().checkCurvelabSavedWork || services().checkCurvelabSavedWork(buf.data()));
     if (ok) {
-      r.ZWORKBUFFER = buf;
-      s.ZMENUAFLAG = -2;
+      handOver(1, buf);
     } else {
       plat::noteAlert(
           "This file has a file structure no longer used for saved work. Please select another "
@@ -75,15 +82,14 @@ void openSavedWork() {
     }
     return;
   }
-  // Plimshot: the check works on a scratch copy and never touches the live game.
+  // Plimshot: the check works on this copy and never touches the live game.
   bool ok = rec >= 0;
   if (ok) {
     if (services().ConvertGetPMsavedwork) services().ConvertGetPMsavedwork(buf.data());
-    r.HOLDJ = buf;
-    ok = services().checkPlimshotSavedWork && services().checkPlimshotSavedWork(r.HOLDJ.data());
+    ok = services().checkPlimshotSavedWork && services().checkPlimshotSavedWork(buf.data());
   }
   if (ok) {
-    s.ZMENUAFLAG = -2;
+    handOver(3, buf);
   } else {
     plat::noteAlert(
         "This file's contents appear to have changed since it was saved. Please select another "

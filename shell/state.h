@@ -214,8 +214,8 @@ struct State {
   int16_t ZEROSCRX = 0, ZEROSCRY = 0, VG = 2;
 
   // --- File > Open ---------------------------------------------------------------------------
-  // The chosen file's reference ZFS and the scratch records ZWORKBUFFER and HOLDJ belong to
-  // records/.
+  // The chosen file's reference ZFS, the scratch records ZWORKBUFFER and HOLDJ and the accepted
+  // work on its way to the loader (records::State::openedWork) belong to records/.
   MacStr ZFILE;
 };
 

@@ -249,7 +249,8 @@ void MENUACTION() {
       Entry load = s.ZPROGRAM >= 1 && s.ZPROGRAM <= 4 ? programHooks(s.ZPROGRAM).loadWork : nullptr;
       if (!load) load = services().LOADWORK;
       if (load) jumpTo(load);
-      // No loader yet: back to where the choice was made.
+      // No loader yet: back to where the choice was made, the accepted work dropped.
+      records::state().openedWork.reset();
       jumpTo(s.WINDOWNUM >= 1 && s.WINDOWNUM <= kMaxWindows ? ACTIVATEWINDOW : ENTERPROGRAM);
     }
     case -3: jumpTo(CLOSEWINDOW);

@@ -66,6 +66,95 @@ TEST_F(PlimshotTest, SavedGameReopensWithItsBoardShotsScoreAndLine) {
   EXPECT_EQ(score(), 7);
 }
 
+// What a window shows of its game: the board, the shots, the score and the equation line.
+struct GameShown {
+  std::vector<int16_t> board;
+  std::vector<plat::MacStr> shotTexts;
+  int score = 0;
+  plat::MacStr scoreText, line;
+  bool operator==(const GameShown&) const = default;
+};
+
+GameShown gameShown() {
+  GameShown g;
+  const plims::JRecord& J = state().J;
+  for (int i = 0; i < plims::JRecord::kItems; ++i) {
+    g.board.push_back(J.X(i));
+    g.board.push_back(J.Y(i));
+  }
+  for (int n = 1; n <= J.shotCount(); ++n) g.shotTexts.push_back(J.shot(n));
+  g.score = state().NP;
+  g.scoreText = plat::controlTitle(shell::state().WINDOWNUM, 20);
+  g.line = equation::state().QS;
+  return g;
+}
+
+Action windowsMenuItemOf(int window) {
+  return [window] {
+    const shell::State& z = shell::state();
+    for (int item = 1; item <= z.WINDOWTOTAL; ++item)
+      if (z.WINMENULIST[size_t(item)] == window) plat::test::chooseMenu(5, item);
+  };
+}
+
+// Game A is saved; game B (another board, shots and score) is played after it; then A is opened
+// from B's window, from another window while B is parked, or from the home window. Parking the
+// window in front packs its own game on the way: the new window must still get A, and B's
+// window must still hold B.
+TEST_F(PlimshotTest, OpeningASavedGameLoadsThatGameWhateverWasInFront) {
+  enum class From { GameB, AnotherWindow, HomeWindow };
+  for (const From from : {From::GameB, From::AnotherWindow, From::HomeWindow}) {
+    SCOPED_TRACE(static_cast<int>(from));
+    boot(800, 600);
+    const std::string pathA = dir.file("a.plimshot");
+    startGame();
+    plat::test::answerSave(pathA);
+    ASSERT_TRUE(continueWith(fixedBoard(), {shot("Y=2"), clearLine(), shot("X=5"), clearLine(),
+                                            type("Y=3X"), fileMenu(5)}));
+    const GameShown a = gameShown();
+    ASSERT_EQ(a.score, 7);
+
+    ASSERT_TRUE(play({menu(kNoviceGame)}, equation::EDITLOOPMODE4));
+    ASSERT_TRUE(continueWith(twoRowBoard(), {shot("Y=3"), clearLine(), type("X=1")}));
+    const GameShown b = gameShown();
+    const int windowB = win();
+    ASSERT_EQ(b.score, 63);
+    ASSERT_NE(b.board, a.board);
+
+    if (from == From::AnotherWindow) ASSERT_TRUE(play({menu(kNoviceRules)}, equation::EDITLOOPMODE4));
+    if (from == From::HomeWindow) ASSERT_TRUE(play({program()}, equation::EDITLOOPMODE4));
+    ASSERT_NE(from == From::GameB, win() != windowB);
+
+    plat::test::answerOpen(pathA);
+    ASSERT_TRUE(play({fileMenu(1)}, equation::EDITLOOPMODE4));
+    EXPECT_GE(win(), 1);
+    EXPECT_NE(win(), windowB);
+    EXPECT_NE(shell::state().WINDOWTITLE[size_t(win())].find(" -- a.plimshot"), std::string::npos);
+    EXPECT_EQ(gameShown(), a);
+
+    ASSERT_TRUE(play({windowsMenuItemOf(windowB)}, equation::EDITLOOPMODE4));
+    ASSERT_EQ(win(), windowB);
+    EXPECT_EQ(gameShown(), b);
+  }
+}
+
+TEST_F(PlimshotTest, SavedWorkOfAnotherProgramIsRefusedThoughItsCheckTextMatches) {
+  startGame();
+  ASSERT_TRUE(continueWith(fixedBoard(), {shot("Y=2")}));
+  plims::JRecordBytes bytes = plims::savedGameBytes();
+  bytes[1] = static_cast<uint8_t>((bytes[1] & 0x0F) | (1 << 4));  // program 1 in the version word
+  const std::string path = dir.file("other.plimshot");
+  writeAll(path, std::vector<uint8_t>(bytes.begin(), bytes.end()));
+  const int before = win();
+  plat::test::answerOpen(path);
+  ASSERT_TRUE(play({fileMenu(1)}, equation::EDITLOOPMODE4));
+  EXPECT_EQ(plat::test::alertsShown().back().message,
+            "This file's contents appear to have changed since it was saved. Please select another file.");
+  EXPECT_EQ(win(), before);
+  EXPECT_EQ(shell::state().WINDOWTOTAL, 1);
+  EXPECT_EQ(shots(), 1);
+}
+
 TEST_F(PlimshotTest, ChangedSavedGameIsRefusedAndTheGameGoesOn) {
   startGame();
   const std::string path = dir.file("game.plimshot");

@@ -2,6 +2,7 @@
 
 #include "shell/events.h"
 #include "tests/shell/fixture.h"
+#include "tests/support/tempdir.h"
 
 using shelltest::ShellTest;
 
@@ -22,7 +23,7 @@ class FileOpen : public ShellTest {
     };
   }
   std::string writeFile(const std::string& name, const std::vector<uint8_t>& bytes) {
-    const std::string path = ::testing::TempDir() + name;
+    const std::string path = dir.file(name);
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
                                                static_cast<std::streamsize>(bytes.size()));
     return path;
@@ -49,13 +50,21 @@ class FileOpen : public ShellTest {
     for (const auto& a : plat::test::alertsShown()) n += a.kind == "note";
     return n;
   }
+  static const records::OpenedWork& handedOver() {
+    static const records::OpenedWork none;
+    const auto& w = records::state().openedWork;
+    return w ? *w : none;
+  }
+  testsupport::TempDir dir;
 };
 
 TEST_F(FileOpen, ACurvelabFileOfOneRecordIsCheckedAndKept) {
   chooseOpen(1, writeFile("one.curvelab", curvelabRecord(1, 7)));
   EXPECT_EQ(S().ZMENUAFLAG, -2);
   EXPECT_EQ(S().ZRETURN, -1);
-  EXPECT_EQ(records::state().ZWORKBUFFER[100], 7);
+  EXPECT_EQ(handedOver().program, 1);
+  EXPECT_EQ(handedOver().record[100], 7);
+  EXPECT_EQ(handedOver().name, "one.curvelab");
   EXPECT_EQ(S().ZFILE, "one.curvelab");
 }
 
@@ -65,7 +74,7 @@ TEST_F(FileOpen, ALongerCurvelabFileIsCheckedOnItsSecondRecord) {
   bytes.insert(bytes.end(), second.begin(), second.end());
   chooseOpen(1, writeFile("two.curvelab", bytes));
   EXPECT_EQ(S().ZMENUAFLAG, -2);
-  EXPECT_EQ(records::state().ZWORKBUFFER[100], 9);
+  EXPECT_EQ(handedOver().record[100], 9);
 }
 
 TEST_F(FileOpen, AnotherProgramsFileOrAnOddSizeIsRefusedWithTheNote) {
@@ -75,6 +84,7 @@ TEST_F(FileOpen, AnotherProgramsFileOrAnOddSizeIsRefusedWithTheNote) {
     chooseOpen(1, writeFile("bad.curvelab", bytes));
     EXPECT_EQ(S().ZMENUAFLAG, 0);
     EXPECT_EQ(S().ZFILE, "");
+    EXPECT_FALSE(records::state().openedWork);
     ASSERT_EQ(notes(), before + 1);
     EXPECT_EQ(plat::test::alertsShown().back().message,
               "This file has a file structure no longer used for saved work. Please select another "
@@ -89,7 +99,7 @@ TEST_F(FileOpen, CancellingStillEndsTheWait) {
 }
 
 TEST_F(FileOpen, AFileThatCannotBeOpenedIsFatal) {
-  EXPECT_THROW(chooseOpen(3, ::testing::TempDir() + "no-such.plimshot"), shell::Quit);
+  EXPECT_THROW(chooseOpen(3, dir.file("no-such.plimshot")), shell::Quit);
   EXPECT_EQ(g_label, "LOADWORK M3");
   EXPECT_EQ(g_location, "OPEN");
 }
@@ -100,10 +110,12 @@ TEST_F(FileOpen, APlimshotFileIsCheckedOnAScratchCopy) {
   good[5] = 1;
   chooseOpen(3, writeFile("good.plimshot", good));
   EXPECT_EQ(S().ZMENUAFLAG, -2);
-  EXPECT_EQ(records::state().HOLDJ[5], 1);
+  EXPECT_EQ(handedOver().program, 3);
+  EXPECT_EQ(handedOver().record[5], 1);
   const size_t before = notes();
   chooseOpen(3, writeFile("bad.plimshot", bad));
   EXPECT_EQ(S().ZMENUAFLAG, 0);
+  EXPECT_FALSE(records::state().openedWork) << "a refused file leaves nothing to load";
   ASSERT_EQ(notes(), before + 1);
   EXPECT_EQ(plat::test::alertsShown().back().message,
             "This file's contents appear to have changed since it was saved. Please select another "
