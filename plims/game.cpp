@@ -511,17 +511,7 @@ void PMGAMEOVER() {
   if (r.ZLOCKEDRECFILE == 0) {
     // Only the section's threshold is read: the file is opened for reading.
     plat::setCursor(plat::Cursor::Watch);
-    const std::string listed = r.ZFSREAD;
-    r.ZFSREAD = r.ZFSSAVE;
-    bool offer = false;
-    if (records::OPENZREADFILE()) {
-      if (records::GETDIRREC())
-        offer = s.J.word(JRecord::kAdded) == 0 && s.NP > records::word(r.H, records::dir::kThreshold);
-      else
-        records::refuseDamagedFile();
-    }
-    records::closeAllFiles();
-    r.ZFSREAD = listed;
+    const bool offer = records::scoreBeatsThreshold(s.NP) && s.J.word(JRecord::kAdded) == 0;
     plat::setCursor(plat::Cursor::Arrow);
     if (offer) shell::jumpTo(PMCONGRATS);
   }

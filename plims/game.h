@@ -6,6 +6,7 @@
 
 #include "platform/types.h"
 #include "plims/record.h"
+#include "shell/flow.h"
 
 namespace plims {
 
@@ -94,6 +95,8 @@ void SHOWSHOTNUMBER();
 void REPLAYBUTTONS();
 void REPLAYBUTTONSOFF();
 void COPYSAVESPEC();
+// The list a replay returns to: Teacher Options' section list, else the records list.
+shell::Entry backToList();
 void redrawRecordsList();
 
 // Where the shared list and replay screens go for the other programs: a Vorbit game chosen in

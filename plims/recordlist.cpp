@@ -70,13 +70,12 @@ void waitOrLeave() {
   if (Z().ZMENUAFLAG != 0) shell::jumpTo(shell::MENUACTION);
 }
 
-// The list a replay returns to: Teacher Options' section list, else the records list.
+}  // namespace
+
 shell::Entry backToList() {
   if (Z().ZPROGRAM == 5 && replayHooks().RECSECTIONLIST) return replayHooks().RECSECTIONLIST;
   return RECLISTAGAIN;
 }
-
-}  // namespace
 
 ReplayHooks& replayHooks() {
   static ReplayHooks h;

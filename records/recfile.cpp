@@ -67,6 +67,22 @@ void closeAllFiles() {
   s.infoHeld = false;
 }
 
+bool scoreBeatsThreshold(int score) {
+  State& s = state();
+  const std::string listed = s.ZFSREAD;
+  s.ZFSREAD = s.ZFSSAVE;
+  bool beats = false;
+  if (OPENZREADFILE()) {
+    if (GETDIRREC())
+      beats = score > word(s.H, dir::kThreshold);
+    else
+      refuseDamagedFile();
+  }
+  closeAllFiles();
+  s.ZFSREAD = listed;
+  return beats;
+}
+
 bool GETDIRREC() {
   State& s = state();
   readOrDie(s.ZDIRREC, s.H, "GETDIRREC", s.ZDIRREC);

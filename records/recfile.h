@@ -20,6 +20,9 @@ void closeAllFiles();
 // the directory fails validation (the caller refuses the file: refuseDamagedFile()).
 bool GETDIRREC();
 void PUTDIRREC();
+// Whether `score` is above the entry threshold of section ZDIRREC of the current records file
+// (ZFSSAVE, read only; a damaged file is refused). The listed file ZFSREAD is kept.
+bool scoreBeatsThreshold(int score);
 // Record 0 of file 1 into HINFO / from HINFO.
 void GETRESINFOREC();
 void PUTRELINFOREC();

@@ -1,11 +1,53 @@
 // The Vorbit program's row of the shell's hook table and the hooks it fills elsewhere.
+#include "equation/line.h"
+#include "graph/hooks.h"
+#include "plims/game.h"
 #include "records/hooks.h"
+#include "shell/hooks.h"
+#include "shell/menus.h"
 #include "vorbit/game.h"
 #include "vorbit/state.h"
 
 namespace vorbit {
 
+namespace {
+
+uint8_t* workRecord() { return state().K.bytes.data(); }
+
+// The program's constants, set again whenever the program is set up.
+void setup() {
+  State& s = state();
+  s.PL[0] = 1;
+  s.PL[1] = 10;
+}
+
+}  // namespace
+
 void install() {
+  shell::ProgramHooks& h = shell::programHooks(4);
+  h.setup = shell::VORBITMENU;
+  h.subtitle = shell::VORBITSUBTITLE;
+  h.menuChoice = VOMENU;
+  h.park = VOSAVESTATE;
+  h.resume = VORESUME;
+  h.refresh = VOREFRESH;
+  h.button = VOBUTTONHIT;
+  h.accepted = VOSHOT;
+  h.helpPage = rulesPage;
+  h.workRecord = workRecord;
+  h.workRecordSize = 1024;
+  shell::services().vorbitSetup = setup;
+
+  graph::Hooks& g = graph::hooks();
+  g.QVOSW = [] { return state().QVOSW; };
+  g.WRONGVORBITON = [] { return state().WRONGVORBITON; };
+  g.ERASEWRONGVORBIT = ERASEWRONGVORBIT;
+  equation::lineHooks().MXCLEARMESSAGE = MXCLEARMESSAGE;
+
+  plims::ReplayHooks& r = plims::replayHooks();
+  r.VOREPLAY = VOREPLAY;
+  r.vorbitScore = vorbitScore;
+  r.VONEWGAMEWAIT = VONEWGAMEWAIT;
   // Records are read into the game's K and added from it.
   records::hooks().K = []() -> records::Record& { return state().K.bytes; };
 }

@@ -17,8 +17,9 @@ constexpr int kMaxMarks = 200;
 struct State {
   KRecord K;
 
-  // Set-up.
+  // Set-up: the chosen menu item and the texts of the current page's choices.
   int16_t MENUCHOICEVO = 0;
+  std::array<plat::MacStr, 6> ZSHOW{};
   std::array<int16_t, 7> PP{};     // PP(0) graphs still hidden; PP(n) type of graph n, 0 found
   std::array<int16_t, 7> KIND{};   // mark kind of graph n: 1 X, 2 O
   std::array<int16_t, 7> HLV{};    // generator level of graph n
@@ -64,6 +65,9 @@ struct State {
   // message and message.
   int16_t SAVEDMODE = 0, SAVEDQMSTATE = 0, SAVEDQERROR = 0;
   plat::MacStr SAVEDMESS;
+  int16_t RESUMEDWIN = 0;          // -1: the won game's end is shown again after a rebuild
+  int16_t HISTORYENDS = 0;         // -1: the entry in hand used up the last string early
+  int16_t REPLAYMODE = 0;          // the mode a replay window was left in (-10 to -12)
   plat::MacStr HOLDREFRESH;
 };
 

@@ -1,0 +1,73 @@
+// A fresh Plimkit for each test with the Vorbit program: the Plimshot fixture's wiring and
+// scripted play, the Vorbit menu, and the game of the tests' own (three hidden graphs).
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/plims/fixture.h"
+#include "vorbit/game.h"
+#include "vorbit/state.h"
+
+namespace vorbittest {
+
+using plimstest::Action;
+
+// Items of the Vorbit menu.
+enum Item : int { kHowTo = 1, kRules = 3, kPractice = 5, kNoviceGame = 7, kNoviceRecords = 8,
+                  kNoviceOther = 9, kExpertGame = 11, kExpertRecords = 12, kExpertOther = 13 };
+
+// Controls of the game screen.
+enum Control : int { kGraphButton = 1, kCancelButton = 2, kForfeitButton = 3, kSwitchButton = 4,
+                     kFirstChoice = 3, kScoreField = 20, kPromptField = 26, kHiddenBox = 27,
+                     kMessageField = 28 };
+
+class VorbitTest : public plimstest::PlimshotTest {
+ protected:
+  void SetUp() override {
+    vorbit::resetState();
+    PlimshotTest::SetUp();
+  }
+
+  static Action vorbit() { return [] { plat::test::chooseMenu(3, 4); }; }
+  static Action choose(int row) { return button(kFirstChoice + row - 1); }
+  static Action returnKey() { return key(13); }
+
+  // The Novice game of the tests: (X-3)^2+(Y+2)^2=5^2 marked X, XY=3 and X^2-Y^2=1 marked O.
+  static vorbit::KRecord issueGame() {
+    vorbit::KRecord K;
+    K.setWord(vorbit::KRecord::kStateWord, 1);
+    K.setWord(vorbit::KRecord::kCounts, 3000);
+    const int types[3] = {3, 6, 5}, kinds[3] = {1, 2, 2};
+    const char* texts[3] = {"(X-3)^2+(Y+2)^2=5^2", "XY=3", "X^2-Y^2=1"};
+    for (int n = 1; n <= 3; ++n) {
+      K.setType(n, static_cast<int16_t>(types[n - 1]));
+      K.setKind(n, static_cast<int16_t>(kinds[n - 1]));
+      K.setEquation(n, texts[n - 1]);
+    }
+    for (int i = 0; i < 4; ++i) K.setHistory(i, "");
+    return K;
+  }
+
+  // Starts a Novice game through the menus, then puts `K` in play in its window as a parked
+  // game whose window returns.
+  bool continueWith(const vorbit::KRecord& K, std::vector<Action> actions = {}) {
+    if (!play({vorbit(), menu(kNoviceGame), choose(3), returnKey(), choose(5), returnKey()})) return false;
+    vorbit::state().K = K;
+    shell::state().ZTRACE = 1;
+    return play(std::move(actions), vorbit::VORESUME);
+  }
+
+  static vorbit::State& vo() { return vorbit::state(); }
+  static int16_t score() { return vorbit::state().NP; }
+  static plat::MacStr message() { return field(kMessageField); }
+  static std::vector<std::pair<int, int>> marks() {
+    std::vector<std::pair<int, int>> m;
+    const vorbit::State& s = vorbit::state();
+    for (int i = 1; i <= s.PROBESAVEINDEXLAST; ++i) m.emplace_back(s.PROBESAVEX[size_t(i)], s.PROBESAVEY[size_t(i)]);
+    return m;
+  }
+};
+
+}  // namespace vorbittest

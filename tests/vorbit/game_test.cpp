@@ -1,0 +1,43 @@
+// Vorbit games played through the test driver.
+#include "tests/vorbit/fixture.h"
+
+namespace {
+
+using namespace vorbittest;
+using Marks = std::vector<std::pair<int, int>>;
+
+TEST_F(VorbitTest, Smoke) {
+  ASSERT_TRUE(continueWith(issueGame(), {shot("X=3")}));
+  EXPECT_EQ(marks(), (Marks{{380, 152}, {380, 115}, {380, 229}, {380, 112}, {380, 312}}));
+  EXPECT_EQ(message(), "Probe completed.  Edit this equation, or enter another.");
+  EXPECT_EQ(score(), -1);
+  ASSERT_TRUE(play({returnKey(), shot("Y=3")}, equation::EDITLOOPMODE4));
+  EXPECT_EQ(score(), -3);
+  ASSERT_TRUE(play({returnKey(), shot("X=10.5")}, equation::EDITLOOPMODE4));
+  EXPECT_EQ(score(), -6);
+  EXPECT_EQ(message(), "This Probe is off the screen.  Edit this equation, or enter another.");
+  ASSERT_TRUE(play({returnKey(), shot("Y=2X+1")}, equation::EDITLOOPMODE4));
+  EXPECT_EQ(message(), "Probes are horizontal or vertical. If you meant Vorbit, click the 'Switch' button.");
+  ASSERT_TRUE(play({button(kSwitchButton), clearLine(), shot("X=3")}, equation::EDITLOOPMODE4));
+  EXPECT_EQ(message(), "Horizontal and vertical lines are Probes.  For a Probe, click the 'Switch' button.");
+  ASSERT_TRUE(play({clearLine(), shot("Y=X^3")}, equation::EDITLOOPMODE4));
+  EXPECT_EQ(message(), "This program doesn't understand that form.  Edit this equation, or enter another.");
+  ASSERT_TRUE(play({returnKey(), shot("(X-3)^2+(Y+2)^2=25")}, equation::EDITLOOPMODE4));
+  EXPECT_EQ(score(), 34);
+  EXPECT_EQ(message(), "Right!  There are 2 graphs left to find.  Edit this equation, or enter another.");
+  EXPECT_EQ(field(kHiddenBox), "2 graphs\rstill\rhidden");
+  ASSERT_TRUE(play({returnKey(), shot("Y=2X+1")}, equation::EDITLOOPMODE4));
+  EXPECT_EQ(score(), 24);
+  screenshot("vorbit-wrong-path");
+  ASSERT_TRUE(play({returnKey(), shot("XY=3.1")}, equation::EDITLOOPMODE4));
+  EXPECT_EQ(score(), 74);
+  EXPECT_EQ(message(), "Close enough!  There is 1 graph left to find.  Edit this equation, or enter another.");
+  ASSERT_TRUE(play({returnKey(), shot("X^2-Y^2=1")}, equation::EDITLOOPMODE4));
+  EXPECT_EQ(score(), 124);
+  EXPECT_EQ(vo().K.word(2), 3007);
+  EXPECT_EQ(vo().K.history(0), "ZX=3,ZY=3,ZX=10.5,(X-3)^2+(Y+2)^2=25,Y=2X+1,XY=3.1,X^2-Y^2=1,");
+  EXPECT_EQ(field(kPromptField), "Right!   You found them all!\rTo add your game to the Records, press RETURN.");
+  screenshot("vorbit-records-offer");
+}
+
+}  // namespace
