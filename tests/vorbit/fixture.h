@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/ui.h"
 #include "tests/plims/fixture.h"
 #include "vorbit/game.h"
 #include "vorbit/state.h"
@@ -33,6 +34,13 @@ class VorbitTest : public plimstest::PlimshotTest {
   static Action vorbit() { return [] { plat::test::chooseMenu(3, 4); }; }
   static Action choose(int row) { return button(kFirstChoice + row - 1); }
   static Action returnKey() { return key(13); }
+  // A click on the row of rank `rank` of the shown records list.
+  static Action clickRow(int rank, int clicks = 1) {
+    return [rank, clicks] {
+      const plat::Rect r = shell::selectRowRect(rank);
+      plat::test::click(win(), {(r.left + r.right) / 2, (r.top + r.bottom) / 2}, clicks);
+    };
+  }
 
   // The Novice game of the tests: (X-3)^2+(Y+2)^2=5^2 marked X, XY=3 and X^2-Y^2=1 marked O.
   static vorbit::KRecord issueGame() {

@@ -1,4 +1,6 @@
 // Vorbit games played through the test driver.
+#include <iostream>
+
 #include "tests/vorbit/fixture.h"
 
 namespace {
@@ -38,6 +40,27 @@ TEST_F(VorbitTest, Smoke) {
   EXPECT_EQ(vo().K.history(0), "ZX=3,ZY=3,ZX=10.5,(X-3)^2+(Y+2)^2=25,Y=2X+1,XY=3.1,X^2-Y^2=1,");
   EXPECT_EQ(field(kPromptField), "Right!   You found them all!\rTo add your game to the Records, press RETURN.");
   screenshot("vorbit-records-offer");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(VorbitTest, RecordsAndReplay) {
+  ASSERT_TRUE(continueWith(issueGame(), {shot("X=3"), returnKey(), shot("Y=3"), returnKey(), shot("X=10.5"), button(kSwitchButton),
+                                         shot("(X-3)^2+(Y+2)^2=25"), returnKey(), shot("Y=2X+1"), returnKey(), shot("XY=3.1"),
+                                         returnKey(), shot("X^2-Y^2=1")}));
+  ASSERT_EQ(score(), 124);
+  ASSERT_TRUE(play({returnKey(), type("Ann"), returnKey()}, vorbit::VORECORDSPROMPT));
+  EXPECT_EQ(field(kPromptField), "Your game has been added to the Records.");
+  screenshot("vorbit-after-add");
+  std::vector<plat::MacStr> seen;
+  auto look = [&] { seen.push_back(message()); };
+  ASSERT_TRUE(play({menu(kNoviceRecords)}, vorbit::VONEWGAMEWAIT));
+  ASSERT_TRUE(play({clickRow(1, 2), look, returnKey(), look, returnKey(), look, returnKey(), look, returnKey(), look,
+                    returnKey(), look, returnKey(), look, returnKey(), look, returnKey(), look}, plims::RECLISTLOOP));
+  for (auto& m : seen) std::cout << m << "\n----\n";
+  screenshot("vorbit-replay");
 }
 
 }  // namespace
