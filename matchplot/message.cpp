@@ -12,13 +12,13 @@
 
 namespace matchplot {
 
-void openMessageField(int field) {
+void openMessageField(int field, int lines) {
   const shell::State& z = shell::state();
   shell::writeFont();
   const plat::FontInfo fi = plat::fontInfo();
   // The field's text sits on the row's baseline, where the line's own messages are drawn.
   const int top = z.ZYOFF + shell::scaled(z.WT) + z.ZYCORRECTION - fi.ascent;
-  const int height = z.ZTEXTHT - (z.ZSCREEN == 1 ? 1 : 0);
+  const int height = lines * z.ZTEXTHT - (z.ZSCREEN == 1 ? 1 : 0);
   plat::addStaticText(z.WINDOWNUM, field, {z.ZWX1, top, z.ZWX2, top + height}, " ", 1);
 }
 

@@ -7,10 +7,10 @@ namespace matchplot {
 constexpr int kMatchplotMessageField = 48;
 constexpr int kVorbitMessageField = 28;
 
-// Opens static field `field` across the window (ZWX1 to ZWX2) on the message row WT, one text
-// line high (a pixel less on the small screen class), holding one blank. Creating it paints
-// nothing, so a message drawn on the row before stays visible.
-void openMessageField(int field);
+// Opens static field `field` across the window (ZWX1 to ZWX2) on the message row WT, `lines`
+// text lines high (a pixel less on the small screen class), holding one blank. Creating it
+// paints nothing, so a message drawn on the row before stays visible.
+void openMessageField(int field, int lines = 1);
 void MXMESSAGEFIELD();
 
 // Shows EDITMESS in the current program's message field (48 in Matchplot, 28 otherwise),

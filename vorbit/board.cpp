@@ -9,6 +9,7 @@
 #include "graph/state.h"
 #include "graph/transform.h"
 #include "matchplot/decks.h"
+#include "matchplot/message.h"
 #include "platform/platform.h"
 #include "plims/game.h"
 #include "shell/draw.h"
@@ -128,7 +129,7 @@ bool PROBEHITS() {
   const bool vertical = qgt == 1;
   const float low = vertical ? g.JLX : g.JLY, high = vertical ? g.JUX : g.JUY;
   if (!(c >= low && c <= high)) {
-    editMessage() = "This Probe is off the screen.";
+    E().EDITMESS = "This Probe is off the screen.";
     return false;
   }
   s.U = 0;
@@ -165,7 +166,7 @@ bool PROBEHITS() {
       if (r >= kTouching) PROBEMARK(n, c, -r - B[size_t(W)]);
     }
   }
-  editMessage() = s.U == 0 ? "No intersections found on the screen." : "Probe completed.";
+  E().EDITMESS = s.U == 0 ? "No intersections found on the screen." : "Probe completed.";
   return true;
 }
 
@@ -286,13 +287,7 @@ void showBoardPieces() {
 
 // --- Message field, score box and paths ----------------------------------------------------------
 
-void VOEQUATIONFIELD(int lines) {
-  shell::State& z = Z();
-  shell::writeFont();
-  const int top = shell::logToPixY(z.WT) + z.ZYCORRECTION - z.ZTEXTHT + 2;
-  const int h = lines * z.ZTEXTHT - (z.ZSCREEN == 1 ? 1 : 0);
-  plat::addStaticText(z.WINDOWNUM, kMessageField, {z.ZWX1, top, z.ZWX2, top + h + 2}, " ", 1);
-}
+void VOEQUATIONFIELD(int lines) { matchplot::openMessageField(kMessageField, lines); }
 
 void VOSCOREBOX() {
   shell::State& z = Z();

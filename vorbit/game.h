@@ -97,11 +97,6 @@ bool VORESTOREGAME();
 // The score of the finished game that the records name entry adds.
 int16_t vorbitScore();
 
-// --- Message field -------------------------------------------------------------------------------
-plat::MacStr& editMessage();   // EDITMESS
-void SHOWEDITMESS();
-void MXCLEARMESSAGE();
-
 // --- Rules pages ---------------------------------------------------------------------------------
 void VORULESPAGE1();
 void VORULESPAGE2();

@@ -8,6 +8,7 @@
 #include "graph/mouse.h"
 #include "graph/service.h"
 #include "graph/state.h"
+#include "matchplot/message.h"
 #include "platform/platform.h"
 #include "plims/game.h"
 #include "records/recfile.h"
@@ -88,14 +89,14 @@ void showShotLine() {
 }
 
 void replayMessage() {
-  SHOWEDITMESS();
+  matchplot::SHOWEDITMESS();
   plat::flush();
 }
 
 // Adds `line` to the replay's message: after two blanks on the small screen class, on a line
 // of its own otherwise.
 void addLine(const plat::MacStr& line) {
-  editMessage() += (Z().ZSCREEN == 1 ? "  " : "\r") + line;
+  E().EDITMESS += (Z().ZSCREEN == 1 ? "  " : "\r") + line;
 }
 
 [[noreturn]] void replayWait();
@@ -131,7 +132,7 @@ void VOSAVESTATE() {
     const plat::MacStr pending = (s.QVOSW == 0 ? "Z" : "") + e.QS + ",";
     if (pending.size() <= KRecord::kStringMax) VORECORDSHOT(pending);
   }
-  if (s.KQNINDEX < 3) s.K.setHistory(3, editMessage());
+  if (s.KQNINDEX < 3) s.K.setHistory(3, E().EDITMESS);
   const int error = e.QERROR > 15 ? kMessageFoundAgain : std::max(e.QERROR, 0);
   s.K.setWord(KRecord::kStateWord, static_cast<int16_t>(s.KQNINDEX * 4096 + (e.QMSTATE & 15) * 256 + error * 16 +
                                                         (z.ZTRACE & 15)));
@@ -259,7 +260,7 @@ void VONEXTSHOT() {
     // A recorded shot that no longer passes the check shows its message; the replay goes on.
     if (showingReplay()) {
       equation::EQERROR();
-      editMessage() = " ";
+      E().EDITMESS = " ";
       shell::jumpTo(VOSHOTREPLAYED);
     }
     e.QERROR = 0;
@@ -308,7 +309,7 @@ void VOHISTORYSHORT() {
     s.VOSHOTTOTAL = s.HOLDVOSHOTTOTAL;
     showShotLine();
   }
-  editMessage() = "There was not enough room to save the rest of this game";
+  E().EDITMESS = "There was not enough room to save the rest of this game";
   shell::jumpTo(VOREPLAYDONE);
 }
 
@@ -353,10 +354,10 @@ void VOLOADDONE() {
   while (s.KQNINDEX > 0 && s.K.history(s.KQNINDEX).empty()) --s.KQNINDEX;
   VOBUTTONS();
   VOSHOTKINDLABEL();
-  editMessage() = s.SAVEDMESS;
+  E().EDITMESS = s.SAVEDMESS;
   s.SAVEDMESS.clear();
-  if (blank(editMessage()) && s.SAVEDQERROR == 0) {
-    editMessage() = " ";
+  if (blank(E().EDITMESS) && s.SAVEDQERROR == 0) {
+    E().EDITMESS = " ";
     shell::jumpTo(equation::EDITLOOPMODE12);
   }
   equation::EQLINEPLACE();
@@ -366,11 +367,11 @@ void VOLOADDONE() {
   e.QMSTATE = s.SAVEDQMSTATE;
   if (e.QERROR == kMessageFoundAgain) graph::QSERVICE(graph::kEqCheck);
   if (e.QERROR != 0) {
-    SHOWEDITMESS();
+    matchplot::SHOWEDITMESS();
     equation::EQMESSAGE();
     e.QMSTATE = std::max(e.QMSTATE, 2);
   } else {
-    SHOWEDITMESS();
+    matchplot::SHOWEDITMESS();
   }
   if (e.QMSTATE >= 2) shell::RETURNISTWO();
   plat::flush();
@@ -412,7 +413,7 @@ void VOREPLAYRESUME() {
     s.VOSHOTTOTAL = std::min(shown, s.VOSHOTTOTAL);
     shell::jumpTo(VONEXTSHOT);
   }
-  editMessage() = "To watch the replay, click the 'See Next Shot' button.";
+  E().EDITMESS = "To watch the replay, click the 'See Next Shot' button.";
   replayMessage();
   replayWait();
 }
@@ -436,7 +437,7 @@ void replayWait() {
     shell::jumpTo(plims::backToList());
   }
   equation::EQFRAMECLEAR();
-  editMessage() = " ";
+  E().EDITMESS = " ";
   replayMessage();
   shell::jumpTo(VONEXTSHOT);
 }

@@ -1,5 +1,4 @@
 // The Vorbit program's row of the shell's hook table and the hooks it fills elsewhere.
-#include "equation/line.h"
 #include "graph/hooks.h"
 #include "plims/game.h"
 #include "records/hooks.h"
@@ -42,7 +41,6 @@ void install() {
   g.QVOSW = [] { return state().QVOSW; };
   g.WRONGVORBITON = [] { return state().WRONGVORBITON; };
   g.ERASEWRONGVORBIT = ERASEWRONGVORBIT;
-  equation::lineHooks().MXCLEARMESSAGE = MXCLEARMESSAGE;
 
   plims::ReplayHooks& r = plims::replayHooks();
   r.VOREPLAY = VOREPLAY;

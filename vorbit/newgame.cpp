@@ -7,6 +7,7 @@
 #include "graph/service.h"
 #include "graph/state.h"
 #include "matchplot/decks.h"
+#include "matchplot/message.h"
 #include "platform/platform.h"
 #include "records/state.h"
 #include "shell/events.h"
@@ -103,7 +104,7 @@ void VONEWGAME() {
   showBoardPieces();
   VOBUTTONS();
   VOSHOTKINDLABEL();
-  editMessage() = " ";
+  E().EDITMESS = " ";
   shell::VALIDATEWINDOW();
   shell::FLUSHEVENTS();
   shell::jumpTo(equation::EDITLOOPMODE1);

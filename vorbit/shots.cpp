@@ -10,6 +10,7 @@
 #include "graph/service.h"
 #include "graph/state.h"
 #include "matchplot/decks.h"
+#include "matchplot/message.h"
 #include "platform/platform.h"
 #include "plims/game.h"
 #include "records/recfile.h"
@@ -57,11 +58,11 @@ void gameButton(int id, int slot, const plat::MacStr& title) {
 
 // A refused shot: its message shown, the same text edited again; nothing counted.
 [[noreturn]] void refuse(const plat::MacStr& message) {
-  editMessage() = message;
+  E().EDITMESS = message;
   state().MESSLINES = 2;
   if (replaying()) shell::jumpTo(VOSHOTDONE);
   E().QMSTATE = 3;
-  SHOWEDITMESS();
+  matchplot::SHOWEDITMESS();
   shell::jumpTo(equation::EDITLOOPMODE4);
 }
 
@@ -122,16 +123,16 @@ void VOSHOT() {
   State& s = state();
   equation::State& e = E();
   graph::State& g = G();
-  editMessage() = " ";
+  E().EDITMESS = " ";
   s.MESSLINES = 0;
   e.QDS = 0;
   z.ZY = z.WT;
   if (e.ZGENERAL) {
-    editMessage() = "This program doesn't understand that form.";
+    E().EDITMESS = "This program doesn't understand that form.";
     shell::jumpTo(VOSHOTDONE);
   }
   VOANALYZEGRAPH(z.ZGRAPH);
-  if (!replaying()) MXCLEARMESSAGE();
+  if (!replaying()) matchplot::MXCLEARMESSAGE();
   if (s.QVOSW == 1 && g.QGT < 3)
     refuse("Horizontal and vertical lines are Probes.  For a Probe, click the 'Switch' button.");
   if (s.QVOSW == 0) {
@@ -153,7 +154,7 @@ void VOSHOT() {
     VORECORDSHOT(e.QS + ",");
   }
   if (g.QANY == -1 || g.QANY == 0) {
-    editMessage() = g.QANY == -1 ? "There is no graph for that equation." : "This graph is not on the screen.";
+    E().EDITMESS = g.QANY == -1 ? "There is no graph for that equation." : "This graph is not on the screen.";
     SCOREWRONGVORBIT();
     shell::jumpTo(VOSHOTDONE);
   }
@@ -166,7 +167,7 @@ void VOSHOT() {
   if (n == 0) {
     s.WRONGVORBITON = -1;
     s.REFRESHVORBIT[0] = e.QS;
-    editMessage() = "Vorbit missed.";
+    E().EDITMESS = "Vorbit missed.";
     SCOREWRONGVORBIT();
     shell::jumpTo(VOSHOTDONE);
   }
@@ -180,13 +181,13 @@ void VOSHOT() {
   s.PP[0] = static_cast<int16_t>(s.PP[0] - 1);
   UPDATEHIDDENBOX();
   if (replaying()) {
-    editMessage() = s.AB;
+    E().EDITMESS = s.AB;
     if (s.PP[0] == 0 && !s.VOLOADING && !s.VOOPEN) shell::jumpTo(VOREPLAYDONE);
     shell::jumpTo(VOSHOTREPLAYED);
   }
   s.AB += "  ";
   if (s.PP[0] == 0) shell::jumpTo(VOGAMEWON);
-  editMessage() = s.AB + leftToFind(s.PP[0]);
+  E().EDITMESS = s.AB + leftToFind(s.PP[0]);
   s.MESSLINES = 1;
   shell::jumpTo(VOSHOTDONE);
 }
@@ -198,11 +199,11 @@ void VOSHOTDONE() {
   e.QMSTATE = 1;
   shell::FLUSHKEYS();
   if (s.MESSLINES != 2) {
-    editMessage() += "  Edit this equation, or enter another.";
+    E().EDITMESS += "  Edit this equation, or enter another.";
     e.QMSTATE = 3;
   }
   shell::RETURNISTWO();
-  SHOWEDITMESS();
+  matchplot::SHOWEDITMESS();
   shell::jumpTo(equation::EDITLOOPMODE4);
 }
 
@@ -245,7 +246,7 @@ void VOBUTTONHIT() {
   State& s = state();
   equation::State& e = E();
   if (z.ZBUTTON == kForfeitButton) shell::jumpTo(VOFORFEIT);
-  MXCLEARMESSAGE();
+  matchplot::MXCLEARMESSAGE();
   e.QMSTATE = 0;
   plat::removeControl(z.WINDOWNUM, kSwitchButton);
   s.QVOSW = static_cast<int16_t>(1 - s.QVOSW);
@@ -342,10 +343,10 @@ void VOGAMEWON() {
   s.K.setWord(KRecord::kCounts, static_cast<int16_t>(std::min<int>(records::state().NQX, 999) + 1000 * z.GTOTAL));
   const plat::MacStr kept = s.SAVEDMESS;
   if (resumed && !kept.empty() && kept != " ") {
-    editMessage() = kept;
+    E().EDITMESS = kept;
   } else {
     const plat::MacStr verdict = resumed ? plat::MacStr(s.ZVORBITRIGHT ? "Right!  " : "Close enough!  ") : s.AB;
-    editMessage() = verdict + " You found " + (z.GTOTAL == 1 ? "it!" : "them all!");
+    E().EDITMESS = verdict + " You found " + (z.GTOTAL == 1 ? "it!" : "them all!");
   }
   graph::ERASEMOUSEXY();
   graph::ARROWCURSOR();
@@ -363,7 +364,7 @@ void VOGAMEWON() {
       shell::jumpTo(VORECORDSPROMPT);
     }
   }
-  SHOWEDITMESS();
+  matchplot::SHOWEDITMESS();
   shell::VALIDATEWINDOW();
   shell::FLUSHEVENTS();
   shell::jumpTo(VONEWGAMEWAIT);
@@ -373,7 +374,7 @@ void VORECORDSPROMPT() {
   shell::State& z = Z();
   z.ZTRACE = 3;
   plims::RECORDSPROMPTFIELD();
-  plat::setControlTitle(z.WINDOWNUM, 26, editMessage() + "\rTo add your game to the Records, press RETURN.");
+  plat::setControlTitle(z.WINDOWNUM, 26, E().EDITMESS + "\rTo add your game to the Records, press RETURN.");
   z.ZBUTTONSTR = "Add to\rRecords";
   shell::RETURNBUTTON();
   shell::VALIDATEWINDOW();
