@@ -9,6 +9,7 @@
 #include "graph/state.h"
 #include "graph/transform.h"
 #include "matchplot/decks.h"
+#include "matchplot/judge.h"
 #include "matchplot/message.h"
 #include "platform/platform.h"
 #include "plims/game.h"
@@ -58,12 +59,7 @@ void VOANALYZEGRAPH(int16_t color) {
   e.ZGENERAL = 0;
   e.ZCONIC = -1;
   graph::QSERVICE(graph::kPlotGraph);
-  if (G().QGT == 17) {
-    s.FP = s.FQ = e.QK / (e.QC[3] * e.QC[6]);
-  } else {
-    s.FP = G().QP;
-    s.FQ = G().QQ;
-  }
+  matchplot::vertexOfAnalysis(s.FP, s.FQ);
 }
 
 void keepAnalysis(int n) {

@@ -6,6 +6,7 @@
 #include "equation/state.h"
 #include "graph/service.h"
 #include "graph/state.h"
+#include "matchplot/builders.h"
 #include "matchplot/decks.h"
 #include "matchplot/message.h"
 #include "platform/platform.h"
@@ -22,18 +23,6 @@ namespace {
 
 shell::State& Z() { return shell::state(); }
 equation::State& E() { return equation::state(); }
-
-// The hidden graph of `type` at `level`: its slots and its text.
-// TODO(stand-in): the target generators' per-level coefficients and builders replace this.
-plat::MacStr buildHiddenGraph(int type, int level) {
-  static const char* const kTexts[7] = {"", "Y=2X+1", "Y=X^2-3", "X^2+Y^2=4^2", "X^2/6^2+Y^2/3^2=1",
-                                        "X^2-Y^2=1", "XY=3"};
-  (void)level;
-  equation::State& e = E();
-  e.QS = kTexts[std::clamp(type, 1, 6)];
-  graph::QSERVICE(graph::kEqCheck);
-  return e.QS;
-}
 
 // A level for `type`: its first level plus a uniform draw over its number of levels; an
 // ellipse's level 8 is never drawn (9 is).
@@ -87,12 +76,9 @@ void VONEWGAME() {
       s.K.setType(m, m <= z.GTOTAL ? s.PP[size_t(m)] : 0);
       s.K.setKind(m, m <= z.GTOTAL ? s.KIND[size_t(m)] : 0);
     }
-    e.QC.fill(0);
-    e.QM.fill(0);
-    e.QB.fill(0);
-    e.QK = 0;
-    const plat::MacStr text = buildHiddenGraph(type, level);
-    s.QSTR[size_t(n)] = text.substr(0, KRecord::kEquationLen - 1);
+    const matchplot::Target target = matchplot::buildTarget(type, level, matchplot::drawCoefficients(type, level));
+    matchplot::putSlots(target.slots);
+    s.QSTR[size_t(n)] = target.AN.substr(0, KRecord::kEquationLen - 1);
     s.K.setEquation(n, s.QSTR[size_t(n)]);
     e.QXQ = e.QYQ = 0;
     VOANALYZEGRAPH(z.ZGRAPH);

@@ -10,6 +10,7 @@
 #include "graph/service.h"
 #include "graph/state.h"
 #include "matchplot/decks.h"
+#include "matchplot/judge.h"
 #include "matchplot/message.h"
 #include "platform/platform.h"
 #include "plims/game.h"
@@ -98,18 +99,23 @@ void SCOREWRONGVORBIT() {
 // --- Judge ---------------------------------------------------------------------------------------
 
 int judge(bool& right) {
-  State& s = state();
-  const graph::State& g = G();
-  const float shot[6] = {g.QRR[1], g.QSS[1], g.QRR[2], g.QSS[2], s.FP, s.FQ};
+  const State& s = state();
+  const matchplot::Measures shot = matchplot::measuresOfAnalysis();
   for (int n = 1; n <= Z().GTOTAL; ++n) {
-    if (s.PP[size_t(n)] == 0 || s.KQR[size_t(n)][3] != static_cast<float>(g.QGT)) continue;
+    if (s.PP[size_t(n)] == 0) continue;
     const auto& R = s.KQR[size_t(n)];
     const auto& S = s.KQS[size_t(n)];
-    const float hidden[6] = {R[1], S[1], R[2], S[2], R[0], S[0]};
-    double largest = 0;
-    for (int i = 0; i < 6; ++i) largest = std::max(largest, static_cast<double>(std::abs(shot[i] - hidden[i])));
-    if (largest < 0.21) {
-      right = largest < 0.01;
+    matchplot::Measures hidden;
+    hidden.QGT = static_cast<int16_t>(R[3]);
+    hidden.R1 = R[1];
+    hidden.S1 = S[1];
+    hidden.R2 = R[2];
+    hidden.S2 = S[2];
+    hidden.FP = R[0];
+    hidden.FQ = S[0];
+    const matchplot::Judgement j = matchplot::judge(shot, hidden);
+    if (j.close) {
+      right = j.right;
       return n;
     }
   }
@@ -131,6 +137,9 @@ void VOSHOT() {
     E().EDITMESS = "This program doesn't understand that form.";
     shell::jumpTo(VOSHOTDONE);
   }
+  // Sampled along X as the hidden graphs were, so that an xy-hyperbola typed as X = f(Y)
+  // meets the window's edges in the same order as theirs.
+  e.QXQ = e.QYQ = 0;
   VOANALYZEGRAPH(z.ZGRAPH);
   if (!replaying()) matchplot::MXCLEARMESSAGE();
   if (s.QVOSW == 1 && g.QGT < 3)

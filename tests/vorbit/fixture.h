@@ -3,9 +3,13 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <deque>
+#include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "matchplot/decks.h"
 #include "shell/ui.h"
 #include "tests/plims/fixture.h"
 #include "vorbit/game.h"
@@ -40,6 +44,56 @@ class VorbitTest : public plimstest::PlimshotTest {
       const plat::Rect r = shell::selectRowRect(rank);
       plat::test::click(win(), {(r.left + r.right) / 2, (r.top + r.bottom) / 2}, clicks);
     };
+  }
+
+  // The random source: the draws `first` in order (a draw v answers randomInt(n) with v + 1
+  // when v < n), then a seeded stream.
+  static void scriptRandom(std::vector<uint32_t> first, uint32_t seed = 1) {
+    auto queue = std::make_shared<std::deque<uint32_t>>(first.begin(), first.end());
+    auto stream = std::make_shared<std::mt19937>(seed);
+    plat::setRandomSource([queue, stream]() -> uint32_t {
+      if (queue->empty()) return (*stream)();
+      const uint32_t v = queue->front();
+      queue->pop_front();
+      return v;
+    });
+  }
+  // Every deck emptied, so that the first card wanted of a deck shuffles it from the draws.
+  static void emptyDecks() {
+    matchplot::DeckStore& d = matchplot::decks();
+    for (int k = 1; k <= 31; ++k) d.KMX[size_t(d.JMX[size_t(k)])] = 0;
+  }
+  // The draws of a shuffle of the deck of lo..hi whose first card dealt is `first`.
+  static std::vector<uint32_t> shuffleDealing(int lo, int hi, int first) {
+    std::vector<int> kq;
+    for (int v = lo; v <= hi; ++v) kq.push_back(v);
+    std::vector<uint32_t> draws;
+    for (int LK = static_cast<int>(kq.size()); LK >= 1; --LK) {
+      int wx = 0;
+      while (LK > 1 && kq[size_t(wx)] == first) ++wx;
+      draws.push_back(static_cast<uint32_t>(wx));
+      kq[size_t(wx)] = kq[size_t(LK - 1)];
+    }
+    return draws;
+  }
+  static void append(std::vector<uint32_t>& to, const std::vector<uint32_t>& more) {
+    to.insert(to.end(), more.begin(), more.end());
+  }
+
+  // Starts a game in a new Vorbit window straight from the set-up's values, as the set-up
+  // pages leave them: kind of game `wg`, the graphs' types and mark kinds, with the random
+  // draws `draws` first.
+  bool newGame(int wg, const std::vector<int>& types, const std::vector<int>& kinds,
+               std::vector<uint32_t> draws = {}, std::vector<Action> actions = {}) {
+    if (!play({vorbit(), menu(kPractice)})) return false;
+    shell::state().WG = static_cast<int16_t>(wg);
+    shell::state().GTOTAL = static_cast<int16_t>(types.size());
+    for (std::size_t n = 0; n < types.size(); ++n) {
+      vo().PP[n + 1] = static_cast<int16_t>(types[n]);
+      vo().KIND[n + 1] = static_cast<int16_t>(kinds[n]);
+    }
+    scriptRandom(std::move(draws));
+    return play(std::move(actions), vorbit::VONEWGAME);
   }
 
   // The Novice game of the tests: (X-3)^2+(Y+2)^2=5^2 marked X, XY=3 and X^2-Y^2=1 marked O.

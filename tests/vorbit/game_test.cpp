@@ -64,3 +64,40 @@ TEST_F(VorbitTest, RecordsAndReplay) {
 }
 
 }  // namespace
+
+namespace {
+
+// A hidden graph shot with its own text is "Right!" at every kind and level, after a probe and
+// a wrong Vorbit were plotted.
+TEST_F(VorbitTest, OwnTextIsRightAtEveryKindAndLevel) {
+  const auto& d = matchplot::decks();
+  for (int type = 1; type <= 6; ++type) {
+    const int first = d.WVO[size_t(type)], count = d.VVO[size_t(type)];
+    for (int level = first; level < first + count; ++level) {
+      if (type == 4 && level == 8) continue;
+      std::vector<uint32_t> draws;
+      if (type >= 5) draws.push_back(type == 5 ? 0 : 1);
+      draws.push_back(static_cast<uint32_t>(level - first));
+      ASSERT_TRUE(newGame(1, {type >= 5 ? 5 : type}, {1}, draws,
+                          {shot("X=1"), button(kSwitchButton), shot("Y=X^2/7-5"), returnKey()}));
+      ASSERT_EQ(vo().PP[1], type);
+      ASSERT_EQ(vo().HLV[1], level);
+      const plat::MacStr text = vo().QSTR[1];
+      ASSERT_TRUE(play({shot(text.c_str())}, equation::EDITLOOPMODE4));
+      EXPECT_EQ(equation::state().EDITMESS, "Right!   You found it!") << text << " type " << type << " level " << level;
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+TEST_F(VorbitTest, TmpXf) {
+  std::vector<uint32_t> draws = {1, 0};
+  emptyDecks();
+  append(draws, shuffleDealing(1, 5, 3));
+  ASSERT_TRUE(newGame(1, {5}, {1}, draws, {button(kSwitchButton), shot("X=3/Y")}));
+  EXPECT_EQ(vo().QSTR[1], "XY=3");
+  EXPECT_EQ(equation::state().EDITMESS, "Right!   You found it!");
+}
+}
