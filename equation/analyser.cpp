@@ -1,5 +1,6 @@
 // CONICANALYSE: reads the normalised text term by term and fills the coefficient slots of a
 // line or conic. Numeric parts are compiled and evaluated, so 2/3 or (1+1) count as numbers.
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -45,15 +46,23 @@ class Analyser {
 
   char at(std::size_t i) const { return i < z_.size() ? z_[i] : ' '; }
 
-  // Compiles and evaluates a numeric text; X and Y do not matter.
+  // Compiles and evaluates a numeric text; X and Y do not matter. Nothing when it does not
+  // compile or its value is undefined or not finite; then fault() says what that means.
   std::optional<float> value(const std::string& text) {
     s_.QXX = text;
     COMPILE();
-    if (s_.ZE != 0) return std::nullopt;
+    compiled_ = s_.ZE == 0;
+    beyond_ = beyond_ || s_.ZBEYOND;
+    if (!compiled_) return std::nullopt;
     EVALUATE();
-    if (s_.ZE != 0) return std::nullopt;
+    if (s_.ZE != 0 || !std::isfinite(s_.QX)) return std::nullopt;
     return s_.QX;
   }
+
+  // A numeric text of the term without a usable value: message 1, unless a number beyond
+  // single precision made it so (no equation is refused for the size of a number; it is left
+  // to the general form).
+  Verdict fault() const { return beyond_ ? Verdict::NotAnalysable : Verdict::Message1; }
 
   // Ends a term at position i: a sign starts the next term, "=" moves to the right side.
   Verdict endAt(std::size_t i, End& end) {
@@ -76,6 +85,7 @@ class Analyser {
   }
 
   Verdict term(std::size_t pos, End& end) {
+    beyond_ = false;
     int depth = 0;
     bool hi = false;       // a digit or a closed parenthesis at depth 0
     std::size_t ms = std::string::npos, me = std::string::npos;
@@ -137,7 +147,7 @@ class Analyser {
   Verdict constantTerm(std::size_t ms, std::size_t me, std::size_t i, End& end) {
     if (ms != std::string::npos && me != std::string::npos && me >= ms) {
       auto v = value(z_.substr(ms, me - ms + 1));
-      if (!v) return Verdict::Message1;
+      if (!v) return fault();
       s_.QK += *v;
     }
     return endAt(i, end);
@@ -173,7 +183,7 @@ class Analyser {
       std::size_t from = open + 1;
       if (split != std::string::npos) {
         auto v = value(z_.substr(open + 1, split - open - 1));
-        if (!v) return Verdict::Message1;
+        if (!v) return fault();
         qqb = *v;
         from = split;
       }
@@ -200,13 +210,13 @@ class Analyser {
         }
       }
       auto m = value(mult);
-      if (!m) return Verdict::Message1;
+      if (!m) return fault();
       qqm = *m;
       if (at(j) != ')') {
         std::string addend;
         if (!factor(j, true, addend)) return Verdict::NotAnalysable;
         auto v = value(addend);
-        if (!v) return Verdict::Message1;
+        if (!v) return fault();
         qqb += *v;
       }
       ++j;  // past the ")"
@@ -224,6 +234,7 @@ class Analyser {
     if (!sign(at(j))) {
       const std::size_t start = j;
       int nest = 0;
+      std::size_t group = 0;  // the "(" of the group open at this level, if any
       bool sawDigit = false;
       for (;; ++j) {
         if (j >= z_.size()) return Verdict::NotAnalysable;
@@ -234,7 +245,7 @@ class Analyser {
           sawDigit = true;
         } else if (c == '*' || c == '/') {
         } else if (c == '(') {
-          ++nest;
+          if (nest++ == 0) group = j;
         } else if (c == ')') {
           if (--nest < 0) return Verdict::NotAnalysable;
         } else if (c == '^') {
@@ -252,8 +263,9 @@ class Analyser {
         }
       }
       if (productNext) {
-        // Keep the trailing text up to its last number; the second factor starts after it.
-        const std::size_t last = lastNumeric(start, j);
+        // Keep the trailing text up to its last number before the second factor; a "(" that
+        // opens that factor belongs to it. The second factor starts after the kept text.
+        const std::size_t last = lastNumeric(start, nest > 0 ? group : j);
         const std::size_t keepEnd = (last == std::string::npos) ? start : last + 1;
         coef += z_.substr(start, keepEnd - start);
         next = keepEnd;
@@ -263,7 +275,8 @@ class Analyser {
       }
     }
     auto c = value(coef);
-    if (!c) return Verdict::Message1;
+    // A coefficient cut from a product that is no number: the product cannot be split here.
+    if (!c) return productNext && !compiled_ ? Verdict::NotAnalysable : fault();
     if (Verdict v = store(var, power, recip, squareInside, *c, qqm, qqb); v != Verdict::Go) return v;
     if (productNext) {
       end.next = next;
@@ -320,7 +333,7 @@ class Analyser {
       b = 0;
     }
     if (filled_[u]) return Verdict::NotAnalysable;
-    if (m == 0 || (c == 0 && !recip)) return Verdict::Message1;
+    if (m == 0 || (c == 0 && !recip)) return fault();
     if (c == 0) return Verdict::NotAnalysable;
     filled_[u] = true;
     s_.QC[u] = c;
@@ -359,6 +372,8 @@ class Analyser {
   int qmu_ = 0;            // the current term is a factor of the product term
   bool qff_ = false, qgg_ = false;  // a reciprocal X or Y term was stored
   bool filled_[7]{};
+  bool compiled_ = true;  // the last numeric text compiled
+  bool beyond_ = false;   // a numeric text of the current term held a number beyond single precision
 };
 
 }  // namespace

@@ -25,6 +25,8 @@ class Normaliser {
     for (u_ = 0; u_ < n; ++u_) {
       qccc_ = q_;
       q_ = ch(u_);
+      // Letters are upper case by the keys; a pasted lower-case one is no part of the language.
+      if (q_ >= 'a' && q_ <= 'z') return kMsgCannotEvaluate;
       if (q_ == '(') ++s_.QPARENCT;
       if (q_ == ')') --s_.QPARENCT;
       // Number syntax: at most one point in a number, and a point needs a digit beside it.

@@ -1,7 +1,7 @@
 #include "equation/compiler.h"
 
 #include <charconv>
-#include <cmath>
+#include <limits>
 
 #include "equation/state.h"
 #include "equation/tables.h"
@@ -149,8 +149,15 @@ class Compiler {
     if (buf.back() == '.') buf.pop_back();  // "5." is 5
     if (buf.front() == '.') buf.insert(buf.begin(), '0');
     auto r = std::from_chars(buf.data(), buf.data() + buf.size(), v);
-    if (r.ec != std::errc() && r.ec != std::errc::result_out_of_range) return false;
-    if (r.ec == std::errc::result_out_of_range || !std::isfinite(v)) return false;
+    if (r.ec == std::errc::result_out_of_range) {
+      // Beyond single precision: too small is 0, too large is infinite (and so every point
+      // that uses it is undefined).
+      const bool large = buf.find_first_not_of('0') < buf.find('.');
+      v = large ? std::numeric_limits<float>::infinity() : 0.0f;
+      s_.ZBEYOND = true;
+    } else if (r.ec != std::errc() || r.ptr != buf.data() + buf.size()) {
+      return false;
+    }
     if (s_.ZI >= kMaxConstants) return false;
     s_.ZKF[++s_.ZI] = v;
     return emitValue(-s_.ZI);
@@ -168,8 +175,6 @@ class Compiler {
   int depth_ = 0;
 };
 
-bool finite(float v) { return std::isfinite(v); }
-
 }  // namespace
 
 void COMPILE() {
@@ -177,81 +182,9 @@ void COMPILE() {
   s.ZKF[1] = s.QQA; s.ZKF[2] = s.QQB; s.ZKF[3] = s.QQC; s.ZKF[4] = s.QQD;
   s.ZKF[5] = s.QE;  s.ZKF[6] = s.QF;  s.ZKF[7] = s.QG;  s.ZKF[8] = s.QH;
   s.ZKF[9] = 3.1415927f;
-  s.ZLREADY = Compiler(s).run();
+  s.ZBEYOND = false;
+  s.ZLREADY = Compiler(s).run() && translate(s.ZL.data(), s.ZN, s.ZKF.data(), s.ZLRUN);
   s.ZE = s.ZLREADY ? 0 : -1;
-}
-
-void EVALUATE() {
-  State& s = state();
-  s.ZE = -1;
-  if (!s.ZLREADY) return;
-  float st[kMaxValues + 1];
-  int w = 0;
-  for (int k = 1; k <= s.ZN; ++k) {
-    const int code = s.ZL[k];
-    if (code < 0) {
-      st[++w] = s.ZKF[-code];
-      continue;
-    }
-    if (code == kPushX || code == kPushY) {
-      st[++w] = code == kPushX ? s.X : s.Y;
-      continue;
-    }
-    float& t = st[w];
-    switch (code) {
-      case kNeg: t = -t; break;
-      case kAdd: st[w - 1] += t; --w; break;
-      case kSub: st[w - 1] -= t; --w; break;
-      case kMul: st[w - 1] *= t; --w; break;
-      case kDiv:
-        if (t == 0.0f) return;  // |b| <= 1e-63 is zero in single precision
-        st[w - 1] /= t;
-        --w;
-        break;
-      case kPow: {
-        const float a = st[w - 1], b = t;
-        float r;
-        if (std::fabs(b) <= 1e-10f && std::fabs(a) > 1e-10f) {
-          r = 1.0f;
-        } else if (std::fabs(a) > 1e-10f) {
-          if (a < 0 && b != std::floor(b)) return;
-          r = std::pow(a, b);
-        } else {
-          if (std::fabs(b) < 1e-10f) return;  // 0 to the power 0
-          r = 0.0f;
-        }
-        st[--w] = r;
-        break;
-      }
-      case kEquals:
-        st[w - 1] = std::fabs(st[w - 1] - t) < 1e-6f ? -1.0f : 0.0f;
-        --w;
-        break;
-      case kFunc: {
-        const int fn = s.ZL[++k];
-        switch (fn) {
-          case 1: if (t < 0) return; t = std::sqrt(t); break;
-          case 2: t = std::sin(t); break;
-          case 3: t = std::cos(t); break;
-          case 4: { const float c = std::cos(t); if (c == 0.0f) return; t = std::sin(t) / c; break; }
-          case 5: { const float sn = std::sin(t); if (sn == 0.0f) return; t = std::cos(t) / sn; break; }
-          case 6: { const float c = std::cos(t); if (c == 0.0f) return; t = 1.0f / c; break; }
-          case 7: { const float sn = std::sin(t); if (sn == 0.0f) return; t = 1.0f / sn; break; }
-          case 8: t = std::atan(t); break;
-          case 9: if (t > 88.0f) return; t = std::exp(t); break;
-          case 10: t = std::fabs(t); break;
-          case 11: if (t <= 0) return; t = std::log(t); break;
-          default: return;
-        }
-        break;
-      }
-      default: return;
-    }
-    if (!finite(st[w])) return;
-  }
-  if (w < 1) return;
-  s.QX = st[w];
-  s.ZE = 0;
 }
 
 }  // namespace equation

@@ -4,6 +4,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include "equation/machine.h"
 #include "platform/types.h"
 
 namespace equation {
@@ -68,6 +69,9 @@ struct State {
   int ZI = 9;                     // last constant used
   int ZE = 0;                     // 0 success, -1 fault or undefined
   bool ZLREADY = false;           // the last compilation succeeded: the code may be run
+  Program ZLRUN;                  // ZL as the evaluator runs it, made by the same compilation
+  bool ZBEYOND = false;           // a number of the last compiled text was beyond single
+                                  // precision, and taken as 0 or infinite
   float QQA = 0, QQB = 0, QQC = 0, QQD = 0, QE = 0, QF = 0, QG = 0, QH = 0;  // parameters QA..QH
   float X = 0, Y = 0, QX = 0;     // evaluation point and result
 };

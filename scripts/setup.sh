@@ -4,7 +4,8 @@ set -euo pipefail
 pkgs=(cmake ninja-build g++ pkg-config clang
       qt6-base-dev qt6-multimedia-dev libsndfile1-dev libsodium-dev
       fonts-dejavu-core fonts-liberation2
-      libgtest-dev libgmock-dev libbenchmark-dev xvfb)
+      libgtest-dev libgmock-dev libbenchmark-dev xvfb
+      libmuparser-dev)  # only bench/equation_bench compares with it; nothing else links it
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -65,6 +65,79 @@ TEST(Analyser, WorkedTable) {
   }
 }
 
+// A coefficient is cut back to its last digit before the factor it belongs to, never inside
+// the second factor's own parentheses: these products are xy-hyperbolas, not message 1.
+TEST(Analyser, ProductsWithAMultiplierInTheSecondFactor) {
+  const Slot o{0, 0, 0};
+  const Worked cases[] = {
+      {"Y(3X-6)=12", {o, o, o, {-1, 3, -6}, o, o, {1, 1, 0}}, 12},
+      {"(X+1)(2Y-4)=6", {o, o, o, {-1, 1, 1}, o, o, {1, 2, -4}}, 6},
+      {"X(2Y+1)=4", {o, o, o, {-1, 1, 0}, o, o, {1, 2, 1}}, 4},
+      {"3X(2Y+1)=4", {o, o, o, {-3, 1, 0}, o, o, {1, 2, 1}}, 4},
+      {"X*2*(3Y-1)=4", {o, o, o, {-2, 1, 0}, o, o, {1, 3, -1}}, 4},
+      {"X(2)(3Y-1)=4", {o, o, o, {-2, 1, 0}, o, o, {1, 3, -1}}, 4},
+  };
+  for (const auto& w : cases) {
+    state() = {};
+    state().QS = w.typed;
+    ASSERT_EQ(checkEquation(kExpert), 0) << w.typed << " " << equation::messageText(state().QERROR);
+    EXPECT_EQ(state().ZCONIC, 1) << w.typed;
+    expectSlots(w);
+  }
+}
+
+// Products the analyser cannot split are the general form where written as Y= or X=, and
+// message 8 elsewhere; never message 1.
+TEST(Analyser, ProductsThatCannotBeSplitAreNotMessage1) {
+  struct Case { const char* typed; int message; int general; };
+  const Case cases[] = {
+      {"Y=X(2X+1)", 0, 1},
+      {"Y=X(3(X+1))", 0, 1},
+      {"X(2(Y+1))=4", 8, 0},
+      {"X(2Y+1)(Y-1)=4", 8, 0},
+      {"X(2Y^3+1)=4", 8, 0},
+  };
+  for (const auto& c : cases) {
+    state() = {};
+    state().QS = c.typed;
+    EXPECT_EQ(checkEquation(kExpert), c.message) << c.typed;
+    EXPECT_EQ(state().ZGENERAL, c.general) << c.typed;
+  }
+}
+
+// No equation is refused with message 1 for the size of a number: a number too small for
+// single precision is 0, one too large is infinite, and a point that needs it is undefined.
+TEST(Analyser, NumbersBeyondSinglePrecision) {
+  const std::string huge(60, '9'), tiny = "." + std::string(50, '0') + "1";
+  struct Case { std::string typed; int zpart; int message; int conic; };
+  const Case cases[] = {
+      {"Y=" + huge + "X", kExpert, 0, 0},        // a coefficient that is infinite
+      {"Y=" + tiny + "X+2", kExpert, 0, 0},      // one that is 0
+      {"Y=(" + tiny + "X+2)", kExpert, 0, 0},    // a multiplier that is 0
+      {"Y=X+" + huge, kExpert, 0, 0},            // a constant term that is infinite
+      {"Y=X+" + tiny, kExpert, 0, 1},            // one that is 0: Y=X
+      {"Y=X/" + tiny, kExpert, 0, 0},
+      {"X^2+Y^2=" + huge, kExpert, 8, 0},        // neither Y= nor X=
+      {"X^2+Y^2=" + tiny, kExpert, 0, 1},        // a single point
+      {"Y=" + huge + "X", 3, 0, 0},              // Matchplot judges the general form itself
+      {"3=" + huge, kCurvelab, 8, 0},            // no infinite constant in the slots
+  };
+  for (const auto& c : cases) {
+    state() = {};
+    state().QS = c.typed;
+    EXPECT_EQ(checkEquation(c.zpart), c.message) << c.typed;
+    EXPECT_EQ(state().ZCONIC, c.conic) << c.typed;
+    if (c.message == 0) EXPECT_EQ(state().ZGENERAL, 1 - c.conic) << c.typed;
+  }
+  // "Y=X+tiny" is the line Y=X.
+  state() = {};
+  state().QS = "Y=X+" + tiny;
+  ASSERT_EQ(checkEquation(kExpert), 0);
+  EXPECT_EQ(state().QC[2], 1.0f);
+  EXPECT_EQ(state().QC[5], -1.0f);
+  EXPECT_EQ(state().QK, 0.0f);
+}
+
 TEST(Analyser, EmptyEquationInCurvelab) {
   state() = {};
   state().QS = "3=3";

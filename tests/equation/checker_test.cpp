@@ -49,6 +49,18 @@ TEST(Checker, NormalisesAcceptedEquations) {
   }
 }
 
+// Pasted text keeps its case; a lower-case letter is no letter of the language, in every
+// program, and "Use X or Y in your equation." is not the answer to it.
+TEST(Checker, PastedLowerCaseGetsMessage1) {
+  for (const char* typed : {"y=x", "y=2x+1", "Y=x", "x^2+y^2=25", "Y=sin(X)", "Y=X+e"})
+    for (int zpart : {kNovice, kExpert, kCurvelab, kMatchplot, 4}) {
+      state() = {};
+      state().QS = typed;
+      EXPECT_EQ(checkEquation(zpart), 1) << typed << " in play mode " << zpart;
+      EXPECT_EQ(state().QS, typed);
+    }
+}
+
 TEST(Checker, PiGetsItsMultiplication) {
   state() = {};
   state().QS = "Y=\xB9(X+1)";

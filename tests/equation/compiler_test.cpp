@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <optional>
 #include <vector>
 
 #include "equation/compiler.h"
@@ -105,6 +107,33 @@ TEST(Evaluator, UndefinedPoints) {
   auto v = at(1.5707964f, 0);
   ASSERT_TRUE(v.has_value());
   EXPECT_GT(std::fabs(*v), 1e6f);
+}
+
+// The compiler takes any number the checker accepts: one too small for single precision is 0,
+// one too large is an infinite constant, and a step that uses it is undefined.
+TEST(Compiler, NumbersBeyondSinglePrecision) {
+  const std::string huge(60, '9'), tiny = "." + std::string(50, '0') + "1";
+  ASSERT_TRUE(compile(huge));
+  EXPECT_TRUE(std::isinf(state().ZKF[10]));
+  EXPECT_TRUE(state().ZBEYOND);
+  ASSERT_TRUE(compile(tiny));
+  EXPECT_EQ(state().ZKF[10], 0.0f);
+  EXPECT_TRUE(state().ZBEYOND);
+  ASSERT_TRUE(compile("0" + tiny + "5"));
+  EXPECT_EQ(state().ZKF[10], 0.0f);
+  ASSERT_TRUE(compile("X+1.5"));
+  EXPECT_FALSE(state().ZBEYOND);
+
+  struct Case { std::string text; float x; std::optional<float> value; };
+  const Case cases[] = {
+      {"X+" + huge, 1, std::nullopt}, {huge + "*X", 0, std::nullopt}, {"X+" + tiny, 3, 3.0f},
+      {tiny + "*X+2", 5, 2.0f},       {"X/" + tiny, 1, std::nullopt}, {"X/" + huge, 4, 0.0f},
+      {"340282356779733661637539395458142568448", 0, std::numeric_limits<float>::infinity()},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(compile(c.text)) << c.text;
+    EXPECT_EQ(at(c.x, 0), c.value) << c.text;
+  }
 }
 
 TEST(Evaluator, ParametersAreReadAtCompilation) {
