@@ -472,10 +472,10 @@ void ellipseHalf(bool upper) {
   s.QQ = upper ? e.QQD + e.QQB : e.QQD - e.QQB;
   e.QXX = upper ? "QD+QB*SQR(1-((X-QC)/QA)^2)" : "QD-QB*SQR(1-((X-QC)/QA)^2)";
   s.QU = 0;
-  // ELLIPSESIDES: the left and right extremes that lie in the window.
+  // ELLIPSESIDES: the left and right extremes that lie in the window itself. No tolerance
+  // here: an extreme just outside would stand for the window's edge crossings and hide them.
   for (float x : {e.QQC - e.QQA, e.QQC + e.QQA})
-    if (x >= s.QLI - s.QTI && x <= s.QUI + s.QTI && e.QQD >= s.QLD - s.QTD && e.QQD <= s.QUD + s.QTD)
-      recordPoint(x, e.QQD);
+    if (x >= s.QLI && x <= s.QUI && e.QQD >= s.QLD && e.QQD <= s.QUD) recordPoint(x, e.QQD);
   const bool levelInside = upper ? s.QQ <= s.QUY : s.QQ >= s.QLY;
   if (s.QU == 2 && levelInside) {
     CLAMPCUTS(Kind::Ellipse);

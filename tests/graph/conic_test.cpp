@@ -300,4 +300,35 @@ TEST_F(ConicTable, TouchingAndCornersDrawTheVisibleParts) {
   }
 }
 
+// The extreme points of an ellipse count only inside the window, with no tolerance: a circle
+// whose extremes lie just outside x = -10 and 10 keeps its real crossings and draws its arcs.
+TEST_F(ConicTable, EllipseExtremesJustOutsideTheWindow) {
+  plot("X^2+Y^2=100.0001");
+  const graph::State& s = graph::state();
+  EXPECT_EQ(s.QGT, 11);
+  // The lower half, plotted last.
+  const Pt lower[] = {{-10, -0.0097656f}, {-6.0000086f, -8}, {6.0000086f, -8}, {10, -0.0097656f}};
+  ASSERT_EQ(s.QU, 4);
+  for (size_t k = 0; k < 4; ++k) {
+    EXPECT_NEAR(s.QRR[k + 1], lower[k].i, 1e-5) << "point " << k + 1;
+    EXPECT_NEAR(s.QSS[k + 1], lower[k].d, 1e-5) << "point " << k + 1;
+  }
+  const auto cov = coverage();
+  const std::pair<float, float> arcs[] = {{-10, -6}, {6, 10}};
+  ASSERT_EQ(cov.size(), std::size(arcs));
+  for (size_t k = 0; k < cov.size(); ++k) {
+    EXPECT_NEAR(cov[k].first, arcs[k].first, 1e-3);
+    EXPECT_NEAR(cov[k].second, arcs[k].second, 1e-3);
+  }
+  int drawnBelow = 0, drawnAbove = 0;
+  for (const Seg& g : segs) {
+    EXPECT_TRUE(insideWindow(g.x1, g.y1)) << g.x1 << "," << g.y1;
+    EXPECT_TRUE(insideWindow(g.x2, g.y2)) << g.x2 << "," << g.y2;
+    EXPECT_NEAR(g.x2 * g.x2 + g.y2 * g.y2, 100.0001f, 0.05f) << g.x2 << "," << g.y2;
+    if (!g.dot()) ++(g.y2 < 0 ? drawnBelow : drawnAbove);
+  }
+  EXPECT_GT(drawnBelow, 50);
+  EXPECT_GT(drawnAbove, 50);
+}
+
 }  // namespace
