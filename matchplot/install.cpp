@@ -1,9 +1,34 @@
 // The Matchplot program's row of the shell's hook table.
 #include "matchplot/message.h"
 #include "matchplot/program.h"
+#include "matchplot/state.h"
+#include "shell/hooks.h"
+#include "shell/menus.h"
 
 namespace matchplot {
 
-void install() { installMessages(); }
+namespace {
+
+uint8_t* workRecord() { return state().ZMX.data(); }
+
+void instructionsPage(int /*page*/) { MXINSTRUCTIONS(); }
+
+}  // namespace
+
+void install() {
+  shell::ProgramHooks& h = shell::programHooks(2);
+  h.setup = shell::MXMENU;
+  h.subtitle = shell::MXSUBTITLE;
+  h.menuChoice = MXMENUCHOICE;
+  h.park = MXPACKWORK;
+  h.resume = MXRESTORE;
+  h.refresh = MXREFRESH;
+  h.button = MXBUTTONHIT;
+  h.accepted = MXGRAPHEQUATION;
+  h.helpPage = instructionsPage;
+  h.workRecord = workRecord;
+  h.workRecordSize = kWorkRecordBytes;
+  installMessages();
+}
 
 }  // namespace matchplot

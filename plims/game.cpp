@@ -36,11 +36,7 @@ graph::State& Gr() { return graph::state(); }
 constexpr const char* kEditOrEnter = "  Edit this equation, or enter another.";
 
 void openGameButton(int id, int slot, const plat::MacStr& title, bool enabled) {
-  const shell::State& z = Z();
-  const int y = shell::BUTTONYLOC(slot);
-  shell::openButton(id, {z.ZWX2 - z.ZBUTTONXSUB - z.ZBUTTONWIDTH, y, z.ZWX2 - z.ZBUTTONXSUB, y + z.ZBUTTONHT},
-                    title, id == 1);
-  plat::enableControl(z.WINDOWNUM, id, enabled);
+  shell::openRightButton(id, shell::BUTTONYLOC(slot), title, enabled);
 }
 
 // Waits for one event; a pending menu action leaves for the dispatcher.
@@ -532,9 +528,7 @@ void PMGAMEOVERNOREC() {
 
 void PMNEWGAMEWAIT() {
   shell::State& z = Z();
-  const int y = shell::BUTTONYLOC(5);
-  shell::openButton(4, {z.ZWX2 - z.ZBUTTONXSUB - z.ZBUTTONWIDTH, y, z.ZWX2 - z.ZBUTTONXSUB, y + z.ZBUTTONHT},
-                    "Restart\rGame", false);
+  openGameButton(4, 5, "Restart\rGame", true);
   z.ZBUTTONSTR = "New\rGame";
   shell::RETURNBUTTON();
   shell::VALIDATEWINDOW();

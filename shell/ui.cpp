@@ -208,11 +208,16 @@ void openButton(int id, plat::Rect r, const MacStr& title, bool isDefault) {
   if (isDefault) plat::setDefaultButton(s.WINDOWNUM, id);
 }
 
+void openRightButton(int id, int top, const MacStr& title, bool enabled) {
+  const State& s = state();
+  openButton(id, {s.ZWX2 - s.ZBUTTONXSUB - s.ZBUTTONWIDTH, top, s.ZWX2 - s.ZBUTTONXSUB, top + s.ZBUTTONHT},
+             title, id == 1);
+  plat::enableControl(s.WINDOWNUM, id, enabled);
+}
+
 void RETURNBUTTON() {
   State& s = state();
-  const int y = BUTTONYLOC(1);
-  openButton(1, {s.ZWX2 - s.ZBUTTONXSUB - s.ZBUTTONWIDTH, y, s.ZWX2 - s.ZBUTTONXSUB, y + s.ZBUTTONHT},
-             s.ZBUTTONSTR, true);
+  openRightButton(1, BUTTONYLOC(1), s.ZBUTTONSTR, true);
   s.ZBUTTONRETURN = 1;
 }
 

@@ -48,5 +48,8 @@ plat::MacStr STRNUM(int n);
 
 // Push buttons at a rectangle: a default (Return) button gets the frame margin gqzXFrame.
 void openButton(int id, plat::Rect r, const plat::MacStr& title, bool isDefault);
+// A game screen's button at the right edge of the window, ZBUTTONWIDTH by ZBUTTONHT with its top
+// at pixel row `top` (BUTTONYLOC of its slot); button 1 is the default button.
+void openRightButton(int id, int top, const plat::MacStr& title, bool enabled);
 
 }  // namespace shell

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,6 +28,7 @@
 #include "tests/support/script.h"
 #include "shell/hooks.h"
 #include "shell/keyfilter.h"
+#include "shell/draw.h"
 #include "shell/menus.h"
 #include "shell/state.h"
 
@@ -85,6 +87,61 @@ class MatchplotTest : public ::testing::Test {
   }
 
   void screenshot(const std::string& name) { plat::test::screenshot(win(), name); }
+
+  // The colour of a colour number as the window's pixels hold it.
+  static uint32_t rgbOf(int colourNumber) {
+    const plat::RGB c = plat::colorRGB(static_cast<plat::Color>(shell::colorNumberToPlat(colourNumber)));
+    return uint32_t(c.red >> 8) << 16 | uint32_t(c.green >> 8) << 8 | uint32_t(c.blue >> 8);
+  }
+  // Pixels of a colour number inside the game grid of the medium screen class.
+  static int gridPixels(int colourNumber) {
+    const uint32_t rgb = rgbOf(colourNumber);
+    int n = 0;
+    for (int v = 12; v <= 333; ++v)
+      for (int h = 120; h <= 521; ++h) n += pixel(h, v) == rgb;
+    return n;
+  }
+
+  // The next cards of deck k of `kind` will be these, in order (the deal gives them their sign).
+  static void stack(int kind, int k, std::initializer_list<int> cards) {
+    matchplot::DeckStore& d = matchplot::decks();
+    const int V = d.JMX[size_t(d.IMX[size_t(kind)] + k)];
+    const int n = static_cast<int>(cards.size());
+    d.KMX[size_t(V)] = static_cast<int16_t>(n);
+    int p = V + 1 + n;  // the deal takes the last card that is left
+    for (int c : cards) d.KMX[size_t(p--)] = static_cast<int16_t>(c);
+  }
+  // Random draws that give these values first (randomInt(2): 0 gives 1, 1 gives 2).
+  static void scriptRandom(std::vector<uint32_t> values) {
+    plat::setRandomSource([values, i = std::size_t(0)]() mutable { return i < values.size() ? values[i++] : 7u; });
+  }
+  // The radio button of a choice page, then OK.
+  static std::vector<Action> choose(int radio) { return {button(radio), key(13)}; }
+  // Matchplot > item, then "Choose a starting level" with `level` (kinds 1 to 4).
+  bool startAt(int item, int level) {
+    const std::string digits = std::to_string(level);
+    return play({program(), menu(item), button(4), key(13), typeString(digits), key(13)});
+  }
+  static Action typeString(std::string text) {
+    return [text] {
+      for (char c : text) plat::test::key(static_cast<unsigned char>(c));
+    };
+  }
+  // An equation typed and entered.
+  static Action enter(std::string text) {
+    return [text] {
+      for (char c : text) plat::test::key(static_cast<unsigned char>(c));
+      plat::test::key(13);
+    };
+  }
+  static Action clearLine() {
+    return [] {
+      for (int i = 0; i < 40; ++i) plat::test::key(8);
+    };
+  }
+  static shell::State& Z() { return shell::state(); }
+  static matchplot::State& M() { return matchplot::state(); }
+  static const plat::MacStr& message() { return equation::state().EDITMESS; }
 
   testsupport::TempDir dir;
 };
