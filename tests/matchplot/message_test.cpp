@@ -3,6 +3,7 @@
 #include "equation/line.h"
 #include "graph/mouse.h"
 #include "matchplot/message.h"
+#include "matchplot/program.h"
 #include "shell/draw.h"
 #include "shell/gamescreen.h"
 #include "shell/ui.h"
@@ -21,9 +22,7 @@ class MessageField : public MatchplotTest {
     shell::CLOSEALLBUTTONS();
     shell::CLOSEALLFIELDS();
     shell::CLEARWINDOW();
-    shell::State& z = shell::state();
-    z.VT = 171;
-    z.WT = 184;
+    matchplot::setProblemRows();
     equation::EQLINEPLACE();
     graph::INITMOUSEREADOUT();
   }
@@ -82,6 +81,8 @@ TEST_F(MessageField, OneLineHighOnTheMessageRowOnEveryScreenClass) {
     const int baseline = shell::logToPixY(z.WT) + z.ZYCORRECTION;
     EXPECT_LT(r.top, baseline);
     EXPECT_GT(r.bottom, baseline);
+    // Erasing the field never touches the equation line's frame above it.
+    EXPECT_GT(r.top, equation::state().ZEQFRAMEY2) << z.ZSCREEN;
   }
 }
 
