@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <vector>
 
 #include "equation/checker.h"
 #include "equation/state.h"
@@ -10,6 +11,7 @@
 #include "graph/service.h"
 #include "graph/state.h"
 #include "graph/transform.h"
+#include "platform/events.h"
 #include "platform/testdriver.h"
 #include "platform/window.h"
 #include "shell/state.h"
@@ -51,6 +53,44 @@ BENCHMARK_CAPTURE(plotEquation, circle, "X^2+Y^2=25");
 BENCHMARK_CAPTURE(plotEquation, hyperbola, "X^2-Y^2=4");
 BENCHMARK_CAPTURE(plotEquation, tangent, "Y=TAN(X)");
 BENCHMARK_CAPTURE(plotEquation, sine_of_reciprocal, "Y=SIN(1/X)");
+
+// Ten graphs drawn one after another in Curvelab's way (each segment drawn and recorded) on a
+// window of the largest screen class, on the real clock: the plot's poll every 2 ticks lets
+// the screen catch up with what was drawn, and after each graph its last repaint is waited
+// for. CPU time counts the drawing and the repaints, not the waiting.
+void tenGraphsLargestScreen(benchmark::State& state) {
+  plat::test::reset(1280, 1024);
+  shell::resetState();
+  graph::resetState();
+  graph::hooks() = {};
+  plat::test::useVirtualClock(false);
+  plat::openWindow(1, "bench", {0, 0, 961, 641});
+  plat::setPort(1);
+  graph::setFixedGrid({0, 20, 3, 1, -4});
+  shell::state().ZPART = 2;
+  shell::state().ZPROGRAM = 1;
+  const char* const texts[] = {"Y=2X+1",    "Y=X^2-3",    "X^2+Y^2=25", "X^2-Y^2=4",  "Y=TAN(X)",
+                               "Y=SIN(3X)", "XY=6",       "X=Y^2-5",    "Y=-.5X+2", "Y=ABS(X)-4"};
+  std::vector<equation::State> analysed;
+  for (const char* text : texts) {
+    equation::state() = {};
+    equation::state().QS = text;
+    if (equation::checkEquation(2) != 0) state.SkipWithError(text);
+    analysed.push_back(equation::state());
+  }
+  graph::State& g = graph::state();
+  for (auto _ : state) {
+    for (size_t k = 0; k < analysed.size(); ++k) {
+      equation::state() = analysed[k];
+      g.GSAVEDSEGINDEX = g.GSAVEDSEGINDEXLAST = static_cast<int>(k) * 3000;
+      g.GSAVEDXLIMIT = g.GSAVEDSEGINDEX + graph::kGraphSlotSize;
+      graph::QSERVICE(graph::kPlotGraph);
+      plat::waitEvent(2);  // the screen catches up
+    }
+  }
+  plat::test::useVirtualClock(true);
+}
+BENCHMARK(tenGraphsLargestScreen)->Unit(benchmark::kMillisecond);
 
 class Board : public graph::Lattice {
  public:

@@ -98,7 +98,8 @@ void PLOTSEGMENT() {
     s.GSAVEDSEGINDEX += 4;
     s.GSAVEDSEGINDEXLAST = s.GSAVEDSEGINDEX;
   }
-  plat::flush();
+  // No flush of the whole window: the line has marked its own pixels for the screen, which
+  // catches up once a tick.
 }
 
 void SETLINEPEN() {

@@ -136,8 +136,7 @@ void DRAWLINE() {
     default: break;
   }
   plat::moveTo(g.ZX1, g.ZY1);
-  plat::lineTo(g.ZX2, g.ZY2);
-  plat::flush();
+  plat::lineTo(g.ZX2, g.ZY2);  // marks its own pixels for the screen: no whole-window flush
   s.ZFOREGNDCOLOR = saved;
   SETFORECOLOR();
 }

@@ -1,5 +1,7 @@
 // A few graphs drawn on the games' grid: the pixels they set, and a screenshot for people.
 #include "platform/canvas.h"
+#include "platform/events.h"
+#include "platform/layer.h"
 #include "platform/window.h"
 #include "tests/graph/plot_fixture.h"
 
@@ -36,6 +38,31 @@ TEST_F(Pixels, GraphsLandOnTheirPixelsAndStayInTheGrid) {
         return;
       }
     }
+}
+
+// Drawing a graph marks for the screen only the pixels it drew, not the whole window at every
+// segment, both in Curvelab's way (drawn and recorded) and in the other programs' (the shell's
+// line routine).
+TEST_F(Pixels, APlotMarksOnlyItsOwnAreaForTheScreen) {
+  struct Case { int16_t program, zpart; };
+  for (const Case c : {Case{1, 2}, Case{2, 3}}) {
+    SCOPED_TRACE(c.program);
+    SetUp();
+    shell::state().ZPROGRAM = c.program;
+    shell::state().ZPART = c.zpart;
+    plat::waitEvent(1);  // the screen catches up with the new window
+    const plat::detail::WindowRec* w = plat::detail::windowRec(1);
+    ASSERT_NE(w, nullptr);
+    ASSERT_FALSE(w->dirty);
+    plot("X^2+Y^2=1");
+    ASSERT_FALSE(segs.empty());
+    ASSERT_TRUE(w->dirty);
+    const QRect circle(QPoint(int(graph::QLF(-1)) - 1, int(graph::QMF(1)) - 1),
+                       QPoint(int(graph::QLF(1)) + 2, int(graph::QMF(-1)) + 2));
+    EXPECT_TRUE(circle.contains(w->dirtyArea))
+        << "marked " << w->dirtyArea.x() << "," << w->dirtyArea.y() << " " << w->dirtyArea.width() << "x"
+        << w->dirtyArea.height();
+  }
 }
 
 }  // namespace
