@@ -89,6 +89,8 @@ void VOSAVESTATE();
 bool VORESTOREGAME();
 [[noreturn]] void VOREPLAY();
 [[noreturn]] void VOREPLAYRESUME();
+// Waits in a replay for See Next Shot (Return) or Cancel Replay (Esc).
+[[noreturn]] void VOREPLAYWAIT();
 [[noreturn]] void VONEXTSHOT();
 [[noreturn]] void VOSHOTREPLAYED();
 [[noreturn]] void VOLOADDONE();

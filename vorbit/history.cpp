@@ -99,8 +99,6 @@ void addLine(const plat::MacStr& line) {
   E().EDITMESS += (Z().ZSCREEN == 1 ? "  " : "\r") + line;
 }
 
-[[noreturn]] void replayWait();
-
 }  // namespace
 
 // --- Recording -----------------------------------------------------------------------------------
@@ -294,7 +292,7 @@ void VOSHOTREPLAYED() {
     addLine("The next shot is a Probe.");
   else
     addLine(plat::MacStr("The next shot is ") + (s.QVOSW == 1 ? "another" : "a") + " Vorbit.");
-  replayWait();
+  VOREPLAYWAIT();
 }
 
 void VOHISTORYSHORT() {
@@ -415,12 +413,10 @@ void VOREPLAYRESUME() {
   }
   E().EDITMESS = "To watch the replay, click the 'See Next Shot' button.";
   replayMessage();
-  replayWait();
+  VOREPLAYWAIT();
 }
 
-namespace {
-
-void replayWait() {
+void VOREPLAYWAIT() {
   shell::State& z = Z();
   State& s = state();
   replayMessage();
@@ -441,7 +437,5 @@ void replayWait() {
   replayMessage();
   shell::jumpTo(VONEXTSHOT);
 }
-
-}  // namespace
 
 }  // namespace vorbit

@@ -276,10 +276,9 @@ void VOFORFEIT() {
   shell::State& z = Z();
   z.ZTRACE = 8;
   equation::CARETOFF();
-  shell::GETWINDOWMAP();
+  // The alert leaves the window's image as it was; nothing needs drawing back.
   const bool confirmed = shell::CautionAskConfirm("Are you sure you want to forfeit this game?",
                                                   "You cannot un-do a forfeit.", "Forfeit Game") != 0;
-  shell::PUTWINDOWMAP();
   if (!confirmed) {
     z.ZTRACE = 1;
     shell::VALIDATEWINDOW();
@@ -302,6 +301,8 @@ void VOREVEALALL() {
   State& s = state();
   graph::State& g = G();
   int row = z.WT + (z.ZSCREEN == 1 ? 0 : 10);
+  // The wrong path goes first, so that each graph keeps its own colour.
+  if (s.WRONGVORBITON) ERASEWRONGVORBIT();
   const int16_t mode = s.QVOSW;
   s.QVOSW = 1;
   for (int n = 1; n <= z.GTOTAL; ++n) {
