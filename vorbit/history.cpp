@@ -2,6 +2,7 @@
 // shots again when its window returns, and the step replay of a recorded game.
 #include <algorithm>
 
+#include "equation/checker.h"
 #include "equation/keys.h"
 #include "equation/line.h"
 #include "equation/state.h"
@@ -32,10 +33,6 @@ shell::State& Z() { return shell::state(); }
 equation::State& E() { return equation::state(); }
 graph::State& G() { return graph::state(); }
 int16_t& NQX() { return records::state().NQX; }
-
-// The state word keeps 4 bits for the syntax message; a longer number (a count of missing
-// parentheses) is kept as 15, and the message is found again by checking the text.
-constexpr int kMessageFoundAgain = 15;
 
 bool blank(const plat::MacStr& m) { return m.empty() || m == " "; }
 
@@ -131,7 +128,10 @@ void VOSAVESTATE() {
     if (pending.size() <= KRecord::kStringMax) VORECORDSHOT(pending);
   }
   if (s.KQNINDEX < 3) s.K.setHistory(3, E().EDITMESS);
-  const int error = e.QERROR > 15 ? kMessageFoundAgain : std::max(e.QERROR, 0);
+  // The state word keeps 4 bits for the syntax message. Leaving the window erases a syntax
+  // message first (the equation line's first event does), so none is kept in practice; a
+  // number that does not fit is not let spill into the other fields.
+  const int error = std::clamp(e.QERROR, 0, 15);
   s.K.setWord(KRecord::kStateWord, static_cast<int16_t>(s.KQNINDEX * 4096 + (e.QMSTATE & 15) * 256 + error * 16 +
                                                         (z.ZTRACE & 15)));
 }
@@ -256,11 +256,7 @@ void VONEXTSHOT() {
   graph::QSERVICE(graph::kEqCheck);
   if (e.QERROR != 0) {
     // A recorded shot that no longer passes the check shows its message; the replay goes on.
-    if (showingReplay()) {
-      equation::EQERROR();
-      E().EDITMESS = " ";
-      shell::jumpTo(VOSHOTREPLAYED);
-    }
+    E().EDITMESS = equation::messageText(e.QERROR);
     e.QERROR = 0;
     shell::jumpTo(VOSHOTREPLAYED);
   }
@@ -363,7 +359,6 @@ void VOLOADDONE() {
   equation::EQREDRAW();
   e.QERROR = s.SAVEDQERROR;
   e.QMSTATE = s.SAVEDQMSTATE;
-  if (e.QERROR == kMessageFoundAgain) graph::QSERVICE(graph::kEqCheck);
   if (e.QERROR != 0) {
     matchplot::SHOWEDITMESS();
     equation::EQMESSAGE();
