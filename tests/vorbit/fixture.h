@@ -155,6 +155,25 @@ class VorbitTest : public plimstest::PlimshotTest {
     return play(std::move(actions), vorbit::VONEWGAME);
   }
 
+  // A game of the graphs `texts` (types and kinds as given) put in a new Vorbit window as a
+  // parked Novice game whose window returns.
+  bool resumeWith(const std::vector<const char*>& texts, const std::vector<int>& types,
+                  const std::vector<int>& kinds, std::vector<Action> actions = {}) {
+    if (!play({vorbit(), menu(kPractice)})) return false;
+    vorbit::KRecord K;
+    K.setWord(vorbit::KRecord::kStateWord, 1);
+    K.setWord(vorbit::KRecord::kCounts, static_cast<int16_t>(1000 * texts.size()));
+    for (std::size_t n = 1; n <= texts.size(); ++n) {
+      K.setType(int(n), static_cast<int16_t>(types[n - 1]));
+      K.setKind(int(n), static_cast<int16_t>(kinds[n - 1]));
+      K.setEquation(int(n), texts[n - 1]);
+    }
+    vo().K = K;
+    shell::state().ZTRACE = 1;
+    shell::state().WG = 2;
+    return play(std::move(actions), vorbit::VORESUME);
+  }
+
   // --- What the tests look at ------------------------------------------------------------------
 
   static vorbit::State& vo() { return vorbit::state(); }
