@@ -183,8 +183,8 @@ TEST_F(IssueGame, ForfeitAsksThenShowsTheGraphsStillHidden) {
   EXPECT_EQ(shell::state().ZTRACE, 21) << "New Game: the type pages of a Novice game";
 }
 
-// The score stays within a 16-bit word.
-TEST_F(IssueGame, ScoreDoesNotWrap) {
+// The score stays within a 16-bit word, and word 2 counts at most 999 shots.
+TEST_F(IssueGame, ScoreAndShotCountDoNotWrap) {
   vo().NP = -32760;
   vo().PL[0] = 20;
   ASSERT_TRUE(shots({shot("X=1")}));
@@ -193,6 +193,12 @@ TEST_F(IssueGame, ScoreDoesNotWrap) {
   vo().NP = 32767;
   ASSERT_TRUE(shots({returnKey(), button(kSwitchButton), shot("(X-3)^2+(Y+2)^2=25")}));
   EXPECT_EQ(score(), 32767);
+  records::state().NQX = 997;
+  ASSERT_TRUE(shots({returnKey(), button(kSwitchButton), shot("X=2")}));
+  EXPECT_EQ(vo().K.word(vorbit::KRecord::kCounts), 3998);
+  ASSERT_TRUE(shots({returnKey(), shot("X=4"), returnKey(), shot("X=5")}));
+  EXPECT_EQ(records::state().NQX, 1000);
+  EXPECT_EQ(vo().K.word(vorbit::KRecord::kCounts), 3999);
 }
 
 // A hidden graph shot with its own text is "Right!" at every kind and level, after a probe and

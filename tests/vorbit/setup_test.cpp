@@ -56,6 +56,19 @@ TEST_F(Setup, TypePagesOfANoviceGame) {
   EXPECT_EQ(shell::state().ZTRACE, 21);
   EXPECT_EQ(choiceTitles(5), (std::vector<plat::MacStr>{"Line", "Parabola", "Circle", "Ellipse", "Hyperbola (two kinds)"}));
   EXPECT_FALSE(exists(kCancelButton)) << "the Novice game's first page has no Cancel";
+  // "There will be 3 graphs to find." centred on row 25.
+  shell::writeFont();
+  const int width = plat::stringWidth("There will be 3 graphs to find.");
+  const int row = shell::logToPixY(25) + shell::state().ZYCORRECTION;
+  int left = 9999, right = -1;
+  for (int y = row - 8; y <= row; ++y)
+    for (int x = 0; x < 640; ++x)
+      if (pixel(x, y) != 0xFFFFFF) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+  EXPECT_NEAR(right - left, width, 6);  // the ink within the advance width
+  EXPECT_NEAR((left + right) / 2, shell::state().ZCENTERX, 3);
   EXPECT_FALSE(enabled(kOK));
 
   // Choosing a row marks it with the page's glyph; another choice moves the glyph.
@@ -95,6 +108,9 @@ TEST_F(Setup, PracticeOfTwoGraphsCancelsBackToThePracticePage) {
   EXPECT_EQ(vo().ZOXMESS1, "Line");
   EXPECT_EQ(vo().ZOXMESS2, "Parabola");
   EXPECT_FALSE(exists(kScoreField));
+  // Types and kinds are kept for the game's graphs only.
+  EXPECT_EQ(vo().K.type(3), 0);
+  EXPECT_EQ(vo().K.kind(3), 0);
 }
 
 TEST_F(Setup, ExpertPageChoosesTheCountAndTheProgramTheTypes) {
