@@ -12,7 +12,11 @@
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QScreen>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
 #include "platform/app.h"
 #include "platform/window.h"
 #include "platform/layer.h"
@@ -55,8 +59,21 @@ void watchActivation() {
                    });
 }
 
-QString serverName(const std::string& appName) {
-  return QString::fromStdString("plimora-" + appName + "-" + std::to_string(getuid()));
+// A folder only this user can enter: a real folder (not a link to one), owned by the user, with
+// no rights for group or others.
+bool privateFolder(const std::string& dir) {
+  struct stat st {};
+  return !dir.empty() && dir.front() == '/' && ::lstat(dir.c_str(), &st) == 0 &&
+         S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 077) == 0;
+}
+
+// Connects to the socket at `path` and says nothing: true when a running copy answers.
+bool socketAnswers(const QString& path) {
+  QLocalSocket probe;
+  probe.connectToServer(path);
+  const bool answered = probe.waitForConnected(200);
+  probe.abort();
+  return answered;
 }
 
 void queueOpen(const QString& path) {
@@ -66,18 +83,22 @@ void queueOpen(const QString& path) {
   queueEvent(e);
 }
 
+}  // namespace
+
 // A later launch sends its file names, one a line.
 void listen(const std::string& appName) {
   Layer& s = layer();
-  const QString name = serverName(appName);
+  delete s.server.data();
+  const std::string path = openRequestSocket(appName);
+  if (path.empty()) return;
+  const QString name = QString::fromStdString(path);
   auto* server = new QLocalServer(s.app);
   server->setSocketOptions(QLocalServer::UserAccessOption);
-  if (!server->listen(name)) {
-    QLocalServer::removeServer(name);  // left behind by a copy that died
-    if (!server->listen(name)) {
-      delete server;
-      return;
-    }
+  // A running copy that answers there keeps the name; a socket left by one that died is replaced.
+  if (socketAnswers(name) ||
+      (!server->listen(name) && (!QLocalServer::removeServer(name) || !server->listen(name)))) {
+    delete server;
+    return;
   }
   s.server = server;
   QObject::connect(server, &QLocalServer::newConnection, server, [server] {
@@ -96,11 +117,15 @@ void listen(const std::string& appName) {
   });
 }
 
+namespace {
+
 // True when a running copy took the files.
 bool handOver(const std::string& appName, const QStringList& files) {
   if (files.isEmpty()) return false;
+  const std::string path = openRequestSocket(appName);
+  if (path.empty()) return false;
   QLocalSocket sock;
-  sock.connectToServer(serverName(appName));
+  sock.connectToServer(QString::fromStdString(path));
   if (!sock.waitForConnected(500)) return false;
   for (const QString& f : files) sock.write(QFileInfo(f).absoluteFilePath().toUtf8() + '\n');
   sock.flush();
@@ -207,6 +232,15 @@ Rect screenArea() {
 void requestQuit() { layer().quit = true; }
 
 bool quitRequested() { return layer().quit; }
+
+std::string openRequestSocket(const std::string& appName) {
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  if (runtime != nullptr && privateFolder(runtime)) return std::string(runtime) + "/plimora-" + appName;
+  const std::string folder =
+      QDir::tempPath().toStdString() + "/plimora-" + std::to_string(::geteuid());
+  if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return {};
+  return privateFolder(folder) ? folder + "/" + appName : std::string();
+}
 
 std::string dataPath(const std::string& relative) {
   QStringList roots;

@@ -7,8 +7,16 @@ namespace plat {
 
 // Starts the layer: the Qt application, fonts, the frame titled `frameTitle`, the open-request
 // server named for `appName` (a second launch with a file hands it to the running copy and
-// returns false here: the caller then exits). Files named in argv become open requests.
+// returns false here: the caller then exits; when the hand-over fails it opens the files
+// itself). Files named in argv become open requests.
 bool init(int& argc, char** argv, const std::string& appName, const std::string& frameTitle);
+
+// Where the open-request socket of `appName` lives, so that no other user can reach it:
+// $XDG_RUNTIME_DIR/plimora-<app> when that folder is the user's own and closed to others, else
+// <temporary folder>/plimora-<uid>/<app>, that folder made with mode 0700 and checked before use
+// (owner, no rights for others, not a link). Empty when neither is safe: the copy then neither
+// listens nor hands files over.
+std::string openRequestSocket(const std::string& appName);
 void shutdown();
 
 // The frame's central area, where numbered windows live: the program's "screen".

@@ -32,6 +32,29 @@ int openRetry(const char* path, int flags, mode_t mode = 0) {
   return fd;
 }
 
+// Opens `path` without waiting (a FIFO would block the open until a writer came) and keeps the
+// descriptor only when it names a regular file, back in blocking mode. Returns the result code;
+// `fd` is the descriptor after noErr.
+int openRegular(const char* path, int flags, mode_t mode, int& fd) {
+  fd = openRetry(path, flags | O_NONBLOCK, mode);
+  if (fd < 0) return errno == EISDIR ? notFileErr : errFromErrno(errno);
+  struct stat st {};
+  int result = noErr;
+  if (::fstat(fd, &st) != 0) {
+    result = errFromErrno(errno);
+  } else if (!S_ISREG(st.st_mode)) {
+    result = notFileErr;
+  } else {
+    const int fl = ::fcntl(fd, F_GETFL);
+    if (fl < 0 || ::fcntl(fd, F_SETFL, fl & ~O_NONBLOCK) != 0) result = errFromErrno(errno);
+  }
+  if (result != noErr) {
+    ::close(fd);
+    fd = -1;
+  }
+  return result;
+}
+
 int writeAll(int fd, const uint8_t* buf, std::size_t len, int64_t offset) {
   while (len > 0) {
     const ssize_t n = ::pwrite(fd, buf, len, offset);
@@ -124,23 +147,26 @@ RecordFile::~RecordFile() { close(); }
 
 int RecordFile::open(const std::string& path, bool writable) {
   close();
-  const int fd = openRetry(path.c_str(), writable ? O_RDWR : O_RDONLY);
-  if (fd < 0) return fail();
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {  // a folder opens for reading, uselessly
-    ::close(fd);
-    return setResult(paramErr);
-  }
+  int fd = -1;
+  if (const int e = openRegular(path.c_str(), writable ? O_RDWR : O_RDONLY, 0, fd); e != noErr)
+    return setResult(e);
   fd_ = fd;
   writable_ = writable;
   path_ = path;
   return setResult(noErr);
 }
 
+// Truncated only once it is known to be a regular file.
 int RecordFile::create(const std::string& path) {
   close();
-  const int fd = openRetry(path.c_str(), O_RDWR | O_CREAT | O_TRUNC, 0666);
-  if (fd < 0) return fail();
+  int fd = -1;
+  if (const int e = openRegular(path.c_str(), O_RDWR | O_CREAT, 0666, fd); e != noErr)
+    return setResult(e);
+  if (::ftruncate(fd, 0) != 0) {
+    const int e = errFromErrno(errno);
+    ::close(fd);
+    return setResult(e);
+  }
   fd_ = fd;
   writable_ = true;
   path_ = path;
@@ -298,9 +324,10 @@ int replaceFile(const std::string& path, const std::vector<uint8_t>& bytes) {
 // Opens the file for reading and writing and closes it at once. Leaves no error behind,
 // whatever the answer.
 bool canWrite(const std::string& path) {
-  const int fd = openRetry(path.c_str(), O_RDWR);
+  int fd = -1;
+  const int e = openRegular(path.c_str(), O_RDWR, 0, fd);
   gLastError = noErr;
-  if (fd < 0) return false;
+  if (e != noErr) return false;
   ::close(fd);
   return true;
 }

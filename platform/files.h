@@ -14,7 +14,8 @@ namespace plat {
 enum OSErr : int {
   noErr = 0, dskFulErr = -34, ioErr = -36, bdNamErr = -37, fnOpnErr = -38, eofErr = -39,
   posErr = -40, tmfoErr = -42, fnfErr = -43, wPrErr = -44, fLckdErr = -45, vLckdErr = -46,
-  fBsyErr = -47, opWrErr = -49, paramErr = -50, permErr = -54, wrPermErr = -61
+  fBsyErr = -47, opWrErr = -49, paramErr = -50, permErr = -54, wrPermErr = -61,
+  notFileErr = -1302   // the name is a folder, a FIFO, a device or a socket, not a file
 };
 int errFromErrno(int e);
 
@@ -32,9 +33,10 @@ class RecordFile {
   RecordFile(const RecordFile&) = delete;
   RecordFile& operator=(const RecordFile&) = delete;
 
-  // Opens an existing file; writable asks for read and write. Returns the result code.
+  // Opens an existing regular file; writable asks for read and write. Returns the result code:
+  // notFileErr for anything else, found without waiting (a FIFO never blocks the open).
   int open(const std::string& path, bool writable);
-  // Creates (or truncates) a file for reading and writing.
+  // Creates (or truncates) a regular file for reading and writing; notFileErr as open.
   int create(const std::string& path);
   void close();
   bool isOpen() const { return fd_ >= 0; }
@@ -68,7 +70,8 @@ int lastError();
 int readFile(const std::string& path, std::vector<uint8_t>& out, std::size_t maxBytes = 1 << 20);
 int replaceFile(const std::string& path, const std::vector<uint8_t>& bytes);
 
-// True when the file can be opened for writing (and so the records can be changed).
+// True when the file is a regular file that can be opened for writing (and so the records can
+// be changed).
 bool canWrite(const std::string& path);
 // The file's name in Mac Roman, at most 255 bytes; empty when it cannot be written in Mac Roman.
 MacStr longName(const std::string& path);

@@ -162,5 +162,7 @@ void createMenuBar();
 void setUpApp();                         // fonts, style, activation watch: once per application
 void createFrame(int w, int h);
 void forceScreen(int w, int h);
+// Listens for the open requests of later launches of `appName` (replacing any server before).
+void listen(const std::string& appName);
 
 }  // namespace plat::detail

@@ -3,7 +3,9 @@
 #include <QDir>
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QElapsedTimer>
 #include <QLocalServer>
+#include <QThread>
 #include <cstdlib>
 #include "platform/app.h"
 #include "platform/layer.h"
@@ -41,6 +43,7 @@ void reset(int screenWidth, int screenHeight) {
   ensureApp();
   Layer& s = layer();
   s.testMode = true;
+  delete s.server.data();
   closeAllWindows();
   clearMenus();
   resetEvents();
@@ -178,6 +181,22 @@ void openRequest(const std::string& path) {
 }
 
 void postEvent(const Event& e) { queue(e); }
+
+void listenForOpenRequests(const std::string& appName) { listen(appName); }
+
+bool awaitEvent(EventKind kind, int ms) {
+  Layer& s = layer();
+  QElapsedTimer t;
+  t.start();
+  for (;;) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (const Event& e : s.queue)
+      if (e.kind == kind) return true;
+    if (t.elapsed() >= ms) return false;
+    QThread::msleep(5);
+  }
+}
 
 void answerCaution(bool confirm) { layer().script.cautions.push_back(confirm); }
 void answerOpen(std::optional<std::string> path) { layer().script.opens.push_back(std::move(path)); }

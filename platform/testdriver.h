@@ -19,7 +19,8 @@ struct Starved : std::runtime_error {
   Starved() : std::runtime_error("waitEvent: no more scripted input") {}
 };
 
-// Starts the layer for a test (offscreen, virtual clock, seeded random, no open-request server).
+// Starts the layer for a test (offscreen, virtual clock, seeded random, no open-request server:
+// the one a test started is closed).
 // Safe to call in every test; resets windows, menus, queue, timer, alerts and recorded sounds.
 void reset(int screenWidth = 1024, int screenHeight = 768);
 void forceScreenSize(int w, int h);
@@ -41,6 +42,12 @@ void closeBox(int win);
 void activate(int win);
 void openRequest(const std::string& path);
 void postEvent(const Event& e);
+// The program's own open-request server, as init starts it: later launches of `appName` (real
+// processes) hand their files to this process.
+void listenForOpenRequests(const std::string& appName);
+// Runs the toolkit in real time, at most `ms` milliseconds, until an event of `kind` is queued
+// (left in the queue); false when none came.
+bool awaitEvent(EventKind kind, int ms);
 // The mouse that mouseButton and mouseLocal report (drags); `p` is local to window `win`.
 void setMouse(int win, Point p, bool buttonDown);
 

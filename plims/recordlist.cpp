@@ -94,10 +94,14 @@ void CHOOSERECFILE() {
   shell::CLEARWINDOW();
   if (const auto chosen = plat::openDialog("Choose a Records File", {plat::FileKind::Records})) {
     records::State& r = records::state();
-    r.ZFSREAD = *chosen;
+    const std::string before = r.ZFSWHICH;
     r.ZFSWHICH = *chosen;
-    records::GETRECTITLE();
-    r.ZREADTITLE = r.ZRECTITLE;
+    if (records::GETRECTITLE()) {
+      r.ZFSREAD = *chosen;
+      r.ZREADTITLE = r.ZRECTITLE;
+    } else {
+      r.ZFSWHICH = before;  // refused with its note: the list shown before comes back, as after Cancel
+    }
   }
   shell::jumpTo(SEERECORDS);
 }

@@ -14,12 +14,14 @@ namespace records {
 namespace {
 
 void openRequest(const std::string& path) {
-  if (FINDEROPENREC(path) == OpenOutcome::RecordsFile) {
-    shell::HOLDPREFS();
-    return;
+  switch (FINDEROPENREC(path)) {
+    case OpenOutcome::RecordsFile: shell::HOLDPREFS(); return;
+    case OpenOutcome::RecordsRefused: return;  // carries on with the records file it had
+    case OpenOutcome::Refused:
+      // Another kind of file: at launch the program ends; open windows would lose their work.
+      if (shell::state().WINDOWTOTAL == 0) shell::endProgram(0);
+      return;
   }
-  // Another kind of file: at launch the program ends; open windows would lose their work.
-  if (shell::state().WINDOWTOTAL == 0) shell::endProgram(0);
 }
 
 }  // namespace

@@ -14,17 +14,25 @@ namespace records {
 
 namespace {
 
-// Opens `path` as file 1; a failure is fatal, a file of the wrong size is refused.
+// Opens `path` as file 1; a failure is fatal, a name that is no records file is refused.
 bool openFile1(const std::string& path, bool writable, const plat::MacStr& label,
                const plat::MacStr& location, int parameter, bool errorIsParameter) {
   State& s = state();
   s.file1.close();   // one records file open at a time; its locks go with it
   s.sectionHeld = s.infoHeld = false;
-  const int e = s.file1.open(path, writable);
+  int e = s.file1.open(path, writable);
+  if (e == plat::notFileErr) {
+    closeAllFiles();
+    noteWithName(kDamagedNote, path);
+    return false;
+  }
   if (e != plat::noErr)
     DISKERROR(label, location + (errorIsParameter ? "" : numberText(e)), path,
               errorIsParameter ? e : parameter);
-  if (s.file1.size() != kRecordsFileBytes) {
+  bool isRecords = false;
+  e = checkRecordsFile(s.file1, isRecords);
+  if (e != plat::noErr) DISKERROR(label, "READ" + numberText(e), path, 0);
+  if (!isRecords) {
     refuseDamagedFile();
     return false;
   }
@@ -128,7 +136,24 @@ void refuseDamagedFile() {
   State& s = state();
   const std::string path = s.file1.path();
   closeAllFiles();
-  hooks().note(plat::MacStr(kDamagedNote) + "\r" + GetLongFileNameFromFSRef(path));
+  noteWithName(kDamagedNote, path);
+}
+
+void noteWithName(const plat::MacStr& message, const std::string& path) {
+  hooks().note(message + "\r" + GetLongFileNameFromFSRef(path));
+}
+
+int checkRecordsFile(plat::RecordFile& f, bool& isRecords) {
+  isRecords = false;
+  if (f.size() != kRecordsFileBytes) return plat::noErr;
+  Record info{};
+  takeRange(f, 0, 1, false);
+  const int e = f.readRecord(0, info.data());
+  dropRange(f, 0, 1);
+  if (e != plat::noErr) return e;
+  getInfoOrder(info);
+  isRecords = infoValid(info);
+  return plat::noErr;
 }
 
 }  // namespace records

@@ -4,13 +4,16 @@
 // ends the program through DISKERROR, naming the file actually used.
 #pragma once
 #include <functional>
+#include <string>
+#include "platform/files.h"
 #include "records/layout.h"
 
 namespace records {
 
 // Open ZFSREAD (reading), ZFSSAVE (reading and writing) or ZFSCHANGE (reading only when
-// ZOTLOCKED) as file 1. A file without a records file's size is refused with the damaged-file
-// note: the result is then false and nothing is open.
+// ZOTLOCKED) as file 1. A name that is no regular file, or a file without a records file's size
+// and version, is refused with the damaged-file note: the result is then false and nothing is
+// open.
 bool OPENZREADFILE();
 bool OPENZSAVEFILE();
 bool OPENZCHANGEFILE();
@@ -30,8 +33,15 @@ void PUTRELINFOREC();
 // writing): reads HINFO, calls `change`, writes it back and syncs.
 void updateInfoRecord(const std::function<void(Record& hinfo)>& change);
 
-// The damaged-file note for file 1's file (or `path`), closing all files.
+// The damaged-file note for file 1's file, closing all files.
 void refuseDamagedFile();
+// A note alert: `message`, and the file's name as the explanation.
+void noteWithName(const plat::MacStr& message, const std::string& path);
+
+// Whether the open file `f` holds a records file: its size, then the version and subversion of
+// its info record (read under a shared range lock). The result code of that read; `isRecords`
+// false when the size or the version is wrong.
+int checkRecordsFile(plat::RecordFile& f, bool& isRecords);
 
 // Byte range of record n of a records file, for the range locks.
 constexpr int64_t recordOffset(int n) { return int64_t{n} * kRecLen; }

@@ -39,10 +39,6 @@ plat::MacStr nameOf(const std::string& path) {
   return plat::fromUtf8(std::filesystem::path(path).filename().string());
 }
 
-void noteWithName(const plat::MacStr& message, const std::string& path) {
-  hooks().note(message + "\r" + GetLongFileNameFromFSRef(path));
-}
-
 // The type of a file that is not ours, as the note names it.
 std::string typeText(const std::string& path) {
   std::string ext = std::filesystem::path(path).extension().string();
@@ -54,20 +50,19 @@ std::string typeText(const std::string& path) {
 void takeCurrentFile() {
   State& s = state();
   s.ZLOCKEDRECFILE = 0;
-  if (!looksLikeRecordsFile(s.ZFSSAVE)) {
-    // Nothing can be added to, or listed from, a file that is not a records file.
+  s.ZFSWHICH = s.ZFSSAVE;
+  if (!GETRECTITLE()) {
+    // Nothing can be added to, or listed from, a file that is not a records file (the
+    // damaged-file note was shown).
     s.ZLOCKEDRECFILE = -1;
     s.ZSAVETITLE.clear();
     s.ZNOSOUNDPREF = s.ZNOSWITCHPREF = 0;
-    noteWithName(kDamagedNote, s.ZFSSAVE);
     return;
   }
   if (IsFileAccessReadOnly(s.ZFSSAVE) != 0) {
     s.ZLOCKEDRECFILE = -1;
     noteWithName(kReadOnlyNote, s.ZFSSAVE);
   }
-  s.ZFSWHICH = s.ZFSSAVE;
-  GETRECTITLE();
   s.ZSAVETITLE = s.ZRECTITLE;
   GETSOUNDPREFS();
 }
@@ -112,11 +107,9 @@ int createEmptyRecordsFile(const std::string& path) {
 
 bool looksLikeRecordsFile(const std::string& path) {
   plat::RecordFile f;
-  if (!plat::fileExists(path) || f.open(path, false) != plat::noErr) return false;
-  Record r{};
-  if (f.size() != kRecordsFileBytes || f.readRecord(0, r.data()) != plat::noErr) return false;
-  getInfoOrder(r);
-  return infoValid(r);
+  bool isRecords = false;
+  return f.open(path, false) == plat::noErr && checkRecordsFile(f, isRecords) == plat::noErr &&
+         isRecords;
 }
 
 void startRecordsFile() {
@@ -133,19 +126,32 @@ void startRecordsFile() {
 
 void LOADSAVEFILEINFO() { takeCurrentFile(); }
 
-void GETRECTITLE() {
+bool GETRECTITLE() {
   State& s = state();
   hooks().cursor(plat::Cursor::Watch);
-  if (const int e = s.file2.open(s.ZFSWHICH, false); e != plat::noErr)
+  int e = s.file2.open(s.ZFSWHICH, false);
+  bool isRecords = false;
+  if (e == plat::noErr) {
+    e = checkRecordsFile(s.file2, isRecords);
+    if (e != plat::noErr) DISKERROR("GETRECTITLE", "READ", s.ZFSWHICH, e);
+  } else if (e != plat::notFileErr) {
     DISKERROR("GETRECTITLE", "OPEN", s.ZFSWHICH, e);
+  }
+  if (!isRecords) {
+    s.file2.close();
+    hooks().cursor(plat::Cursor::Arrow);
+    noteWithName(kDamagedNote, s.ZFSWHICH);
+    return false;
+  }
   takeRange(s.file2, 0, 1, false);
-  const int e = s.file2.readRecord(0, s.HINFO.data());
+  e = s.file2.readRecord(0, s.HINFO.data());
   dropRange(s.file2, 0, 1);
   if (e != plat::noErr) DISKERROR("GETRECTITLE", "READ", s.ZFSWHICH, e);
   clampInfoTexts(s.HINFO);
   s.ZRECTITLE = slotText(s.HINFO, info::kTitle, info::kTitleLen);
   s.file2.close();
   hooks().cursor(plat::Cursor::Arrow);
+  return true;
 }
 
 // As stored: only whether they are zero counts, which the byte order does not change.
@@ -166,15 +172,21 @@ OpenOutcome FINDEROPENREC(const std::string& path) {
     kind = plat::FileKind::Unknown;
   s.ZFILETYPE = kind == plat::FileKind::Records ? "plimrec" : plat::fromUtf8(typeText(path));
   switch (kind) {
-    case plat::FileKind::Records:
+    case plat::FileKind::Records: {
+      std::error_code ec;
+      if (!std::filesystem::exists(path, ec)) {
+        hooks().note(plat::MacStr(kMissingNote) + "\r" + nameOf(path));
+        return OpenOutcome::RecordsRefused;
+      }
       if (!looksLikeRecordsFile(path)) {
         noteWithName(kDamagedNote, path);
-        return OpenOutcome::Refused;
+        return OpenOutcome::RecordsRefused;
       }
       s.ZFSSAVE = path;
       s.ZFSSAVEwasSetInFinderinfo = -1;
       takeCurrentFile();
       return OpenOutcome::RecordsFile;
+    }
     case plat::FileKind::RecordsList:
       noteWithName("This file type is no longer in use. Create a list of Records files (or aliases "
                    "to them) in a folder. Then users can select that folder after choosing "

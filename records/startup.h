@@ -18,8 +18,10 @@ void startRecordsFile();
 
 // ZFSSAVE's write access (a note when it cannot be written), title and sound words.
 void LOADSAVEFILEINFO();
-// The title of ZFSWHICH into ZRECTITLE (record 0 read as stored, on file 2).
-void GETRECTITLE();
+// The title of ZFSWHICH into ZRECTITLE (record 0 read as stored, on file 2). A name that is
+// no records file of this version (no regular file, another size or version) gets the
+// damaged-file note: false, and ZRECTITLE is left as it was.
+bool GETRECTITLE();
 // ZNOSOUNDPREF and ZNOSWITCHPREF from the info record GETRECTITLE just read.
 void GETSOUNDPREFS();
 // The ZONSOUND a program starts with: -1 (on) when ZNOSOUNDPREF is 0, else 0.
@@ -27,10 +29,12 @@ int16_t SETINITIALSOUND();
 
 // An open request for `path`.
 enum class OpenOutcome {
-  RecordsFile,   // it is now the current records file (ZFSSAVE, ZSAVETITLE, sound words);
-                 // the caller remembers them as every program's start (HOLDPREFS)
-  Refused        // another kind of file, or a damaged records file: its note was shown; at
-                 // launch the program then ends, with program windows open it keeps running
+  RecordsFile,     // it is now the current records file (ZFSSAVE, ZSAVETITLE, sound words);
+                   // the caller remembers them as every program's start (HOLDPREFS)
+  RecordsRefused,  // a records file that is missing or damaged: its note was shown and the
+                   // current records file stays, at launch as later
+  Refused          // another kind of file: its note was shown; at launch the program then
+                   // ends, with program windows open it keeps running
 };
 OpenOutcome FINDEROPENREC(const std::string& path);
 
@@ -46,5 +50,6 @@ constexpr const char* kReadOnlyNote =
     "You do not have access to write to the file shown below. "
     "You will not be able to save record scoring games in it.";
 constexpr const char* kDamagedNote = "The Records file shown below is damaged and cannot be used.";
+constexpr const char* kMissingNote = "The Records file shown below cannot be found.";
 
 }  // namespace records

@@ -58,9 +58,11 @@ void openSavedWork() {
   s.ZFILE = plat::longName(r.ZFS);
   plat::setCursor(plat::Cursor::Watch);
   plat::RecordFile f;
+  // A name that is no file (a folder, a FIFO, a device) holds no saved work: the kind's note.
   int err = f.open(r.ZFS, false);
-  if (err != 0) fatalFileError(curvelab ? "LOADWORK M1" : "LOADWORK M3", "OPEN", err);
-  const int rec = savedWorkRecord(f.size());
+  if (err != 0 && err != plat::notFileErr)
+    fatalFileError(curvelab ? "LOADWORK M1" : "LOADWORK M3", "OPEN", err);
+  const int rec = err == 0 ? savedWorkRecord(f.size()) : -1;
   std::array<uint8_t, kWorkRecordSize> buf{};
   if (rec >= 0) {
     err = f.readRecord(rec, buf.data());

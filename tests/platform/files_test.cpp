@@ -112,6 +112,34 @@ TEST(FileWords, BigEndian) {
   EXPECT_EQ(getBE16(w), 0x8001);
 }
 
+// Names from outside may name anything: none of these may block, and none is taken for a file.
+TEST_F(Files, OnlyRegularFilesOpenAndNothingElseBlocks) {
+  ASSERT_EQ(::mkfifo(path("x.plimrec").c_str(), 0600), 0);
+  ASSERT_EQ(::mkfifo(path("plain").c_str(), 0600), 0);
+  const std::string folder = dir_.string(), fifo = path("x.plimrec"), device = "/dev/null";
+  for (const std::string& p : {folder, fifo, path("plain"), device}) {
+    SCOPED_TRACE(p);
+    RecordFile f;
+    EXPECT_EQ(f.open(p, false), notFileErr);
+    EXPECT_EQ(f.open(p, true), notFileErr);
+    EXPECT_FALSE(f.isOpen());
+    EXPECT_EQ(lastError(), notFileErr);
+    EXPECT_FALSE(canWrite(p));
+    std::vector<uint8_t> got;
+    EXPECT_EQ(readFile(p, got), notFileErr);
+  }
+  RecordFile f;
+  EXPECT_EQ(f.create(fifo), notFileErr);
+  struct stat st {};
+  ASSERT_EQ(::stat(fifo.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode)) << "left as it was";
+  EXPECT_EQ(detectKind(path("plain")), FileKind::Unknown);
+  // A regular file still opens.
+  write("r", pattern(kRecordSize, 1));
+  ASSERT_EQ(f.open(path("r"), true), noErr);
+  EXPECT_EQ(f.size(), static_cast<int64_t>(kRecordSize));
+}
+
 TEST_F(Files, FailuresGiveResultCodes) {
   RecordFile f;
   EXPECT_EQ(f.open(path("missing"), false), fnfErr);
@@ -123,8 +151,6 @@ TEST_F(Files, FailuresGiveResultCodes) {
   errno = EAGAIN;
   EXPECT_FALSE(f.tryLock(0, 2, true));
   EXPECT_EQ(errno, EBADF) << "waiting cannot help";
-  EXPECT_EQ(f.open(dir_.string(), true), paramErr);           // a folder
-  EXPECT_EQ(f.open(dir_.string(), false), paramErr);
   EXPECT_FALSE(f.isOpen());
   EXPECT_EQ(f.create(path("no/such/folder/x")), fnfErr);
 

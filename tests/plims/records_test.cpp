@@ -163,6 +163,36 @@ TEST_F(Records, AnotherGroupsFileIsListedAndACancelledChoiceKeepsTheFileShown) {
   EXPECT_EQ(shell::state().ZSELECTMAX, 0);
 }
 
+// A chosen file that is no records file of this version is refused with the note that names
+// it, and the window shows the list it would show after Cancel (the current records file's).
+TEST_F(Records, AnotherGroupsFileThatIsNoRecordsFileGivesTheNoteAndThePreviousList) {
+  addGame(40, "Zed");
+  addGame(30, "Yan");
+  ASSERT_TRUE(play({program(), menu(kNoviceRecords)}));
+  ASSERT_EQ(shell::state().ZSELECTMAX, 2);
+
+  std::vector<uint8_t> otherVersion;
+  ASSERT_EQ(plat::readFile(recordsPath, otherVersion), 0);
+  otherVersion[719] = 5;  // version 5 in the info record
+  struct Bad { const char* name; std::vector<uint8_t> bytes; };
+  const Bad files[] = {{"empty.plimrec", {}},
+                       {"thirty.plimrec", std::vector<uint8_t>(30, 7)},
+                       {"short.plimrec", std::vector<uint8_t>(46079, 0)},
+                       {"newer.plimrec", otherVersion}};
+  for (const Bad& f : files) {
+    SCOPED_TRACE(f.name);
+    const std::string path = dir.file(f.name);
+    ASSERT_EQ(plat::replaceFile(path, f.bytes), 0);
+    plat::test::answerOpen(path);
+    ASSERT_TRUE(play({menu(kNoviceOther)}, plims::RECLISTLOOP)) << "never the fatal report";
+    EXPECT_EQ(plat::test::alertsShown().back().message,
+              std::string(records::kDamagedNote) + "\r" + f.name);
+    EXPECT_EQ(records::state().ZFSREAD, recordsPath);
+    EXPECT_EQ(shell::state().ZTRACE, -3);
+    EXPECT_EQ(shell::state().ZSELECTMAX, 2);
+  }
+}
+
 TEST_F(Records, ReplayWindowParkedAndResumedGoesOnAtTheShotReached) {
   addGame(1234, "Top");
   plims::JRecord J = twoRowBoard();

@@ -334,12 +334,12 @@ TEST_F(AddGame, InfoRecordChangesHoldRecordZerosLock) {
   State& s = state();
   plat::RecordFile other;   // another copy changing the info record
   ASSERT_EQ(other.open(s.ZFSSAVE, true), 0);
+  ASSERT_TRUE(OPENZSAVEFILE());
   ASSERT_TRUE(other.tryLock(0, 1024, true));
   hooks().pause = [&](int ms) {
     pauses.push_back(ms);
     if (pauses.size() == 2) other.unlock(0, 1024);
   };
-  ASSERT_TRUE(OPENZSAVEFILE());
   updateInfoRecord([](Record& r) { setSlotText(r, info::kTitle, info::kTitleLen, "Room 9"); });
   EXPECT_EQ(pauses, (std::vector<int>{50, 50}));
   EXPECT_EQ(slotText(s.HINFO, info::kTitle, info::kTitleLen), "Room 9");

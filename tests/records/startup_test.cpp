@@ -159,7 +159,12 @@ TEST_F(Startup, OpenRequestsByKind) {
   EXPECT_EQ(FINDEROPENREC(noExtension), OpenOutcome::RecordsFile) << "told by its contents";
   EXPECT_TRUE(notes.empty());
 
-  struct Case { std::string name; std::vector<uint8_t> bytes; plat::MacStr note; };
+  struct Case {
+    std::string name;
+    std::vector<uint8_t> bytes;
+    plat::MacStr note;
+    OpenOutcome outcome = OpenOutcome::Refused;
+  };
   std::vector<uint8_t> curvelab(1024, 0);
   curvelab[0] = 0x43;   // version 4, subversion 3, Curvelab
   curvelab[1] = 0x10;
@@ -174,7 +179,8 @@ TEST_F(Startup, OpenRequestsByKind) {
        "\rold.plimlist"},
       {"notes.txt", {'h', 'i'},
        "The file shown below is file type txt, which is not recognized by this application.\rnotes.txt"},
-      {"short.plimrec", std::vector<uint8_t>(2048, 0), std::string(kDamagedNote) + "\rshort.plimrec"},
+      {"short.plimrec", std::vector<uint8_t>(2048, 0), std::string(kDamagedNote) + "\rshort.plimrec",
+       OpenOutcome::RecordsRefused},
       {"sized", std::vector<uint8_t>(46080, 0),
        "The file shown below is file type ????, which is not recognized by this application.\rsized"},
   };
@@ -182,7 +188,7 @@ TEST_F(Startup, OpenRequestsByKind) {
     SCOPED_TRACE(c.name);
     notes.clear();
     ASSERT_EQ(plat::replaceFile(dir.file(c.name), c.bytes), 0);
-    EXPECT_EQ(FINDEROPENREC(dir.file(c.name)), OpenOutcome::Refused);
+    EXPECT_EQ(FINDEROPENREC(dir.file(c.name)), c.outcome);
     ASSERT_EQ(notes.size(), 1u);
     EXPECT_EQ(notes[0], c.note);
     EXPECT_EQ(s.ZFSSAVE, noExtension) << "the current records file stays";

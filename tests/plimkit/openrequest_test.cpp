@@ -1,0 +1,155 @@
+// Names that reach Plimkit from outside: the command line, a later launch (the real program,
+// run as a second process), File > Open and the choice of another group's records file.
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+
+#include <cerrno>
+#include <cstdlib>
+
+#include "platform/app.h"
+#include "records/startup.h"
+#include "tests/plims/fixture.h"
+#include "tests/support/env.h"
+#include "tests/support/fifo.h"
+#include "tests/support/process.h"
+
+namespace {
+
+using namespace plimstest;
+
+using testsupport::EnvVar;
+
+class OpenRequests : public PlimshotTest {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(::mkdir(runtimeDir.c_str(), 0700), 0);
+    PlimshotTest::SetUp();
+  }
+
+  // The program, at `argv`'s files, started again as a separate process: 0 when it handed its
+  // files to a running copy and ended.
+  int secondLaunch(const std::string& file, std::map<std::string, std::string> env = {}) {
+    env["XDG_RUNTIME_DIR"] = runtimeDir;
+    env["XDG_DATA_HOME"] = dir.file("second");
+    env["QT_QPA_PLATFORM"] = "offscreen";
+    return testsupport::runProcess({PLIMKIT_BINARY, file}, env, 30000);
+  }
+  // This copy listens as the program does, and takes the file a second launch hands over.
+  void handOverBySecondLaunch(const std::string& file, std::map<std::string, std::string> env = {}) {
+    plat::test::listenForOpenRequests(plimkit::kAppName);
+    ASSERT_EQ(secondLaunch(file, std::move(env)), 0) << "the second launch hands its file over and ends";
+    ASSERT_TRUE(plat::test::awaitEvent(plat::EventKind::OpenFile, 10000));
+  }
+
+  static plat::MacStr lastNote() {
+    const auto shown = plat::test::alertsShown();
+    return shown.empty() ? plat::MacStr() : shown.back().message;
+  }
+
+  std::string runtimeDir = dir.file("run");
+  EnvVar runtime{"XDG_RUNTIME_DIR", runtimeDir};
+};
+
+const plat::MacStr kDamaged = std::string(records::kDamagedNote) + "\rx.plimrec";
+
+// A FIFO named like a records file never holds the program: each way its name can come in, the
+// note is shown and the program goes on, at launch as later.
+TEST_F(OpenRequests, AFifoGetsItsNoteWhereverItsNameComesFrom) {
+  const std::string fifo = dir.file("x.plimrec");
+  testsupport::makeFifo(fifo);
+  const std::string current = recordsPath;
+
+  {
+    SCOPED_TRACE("the command line");
+    testsupport::FifoWatch watch(fifo);
+    plat::test::openRequest(fifo);
+    EXPECT_TRUE(play({})) << "the program goes on";
+    EXPECT_FALSE(watch.readerWasBlocked());
+    EXPECT_EQ(lastNote(), kDamaged);
+    EXPECT_EQ(records::state().ZFSSAVE, current);
+  }
+  {
+    SCOPED_TRACE("a second launch");
+    handOverBySecondLaunch(fifo);
+    testsupport::FifoWatch watch(fifo);
+    const size_t before = plat::test::alertsShown().size();
+    EXPECT_TRUE(play({}));
+    EXPECT_FALSE(watch.readerWasBlocked());
+    EXPECT_EQ(plat::test::alertsShown().size(), before + 1);
+    EXPECT_EQ(lastNote(), kDamaged);
+    EXPECT_EQ(records::state().ZFSSAVE, current);
+  }
+  {
+    SCOPED_TRACE("File > Open");
+    startGame();
+    const int game = win();
+    testsupport::FifoWatch watch(fifo);
+    plat::test::answerOpen(fifo);
+    EXPECT_TRUE(play({[] { plat::test::chooseMenu(1, 1); }}, equation::EDITLOOPMODE4));
+    EXPECT_FALSE(watch.readerWasBlocked());
+    EXPECT_EQ(lastNote(),
+              "This file's contents appear to have changed since it was saved. Please select another file.");
+    EXPECT_EQ(win(), game);
+  }
+  {
+    SCOPED_TRACE("another group's records");
+    testsupport::FifoWatch watch(fifo);
+    plat::test::answerOpen(fifo);
+    EXPECT_TRUE(play({menu(kNoviceOther)}, equation::EDITLOOPMODE4));
+    EXPECT_FALSE(watch.readerWasBlocked());
+    EXPECT_EQ(lastNote(), kDamaged);
+    EXPECT_EQ(records::state().ZFSREAD, current);
+    EXPECT_EQ(shell::state().ZTRACE, -3);
+  }
+}
+
+TEST_F(OpenRequests, AMissingRecordsFileOnTheCommandLineIsNamedAndTheCurrentOneStays) {
+  plat::test::openRequest(dir.file("Gone.plimrec"));
+  EXPECT_TRUE(play({}));
+  EXPECT_EQ(lastNote(), std::string(records::kMissingNote) + "\rGone.plimrec");
+  EXPECT_EQ(records::state().ZFSSAVE, recordsPath);
+}
+
+// Another user can leave a socket, or anything else, at the name earlier copies listened on in the
+// shared temporary folder, where this user cannot remove it. Whatever is there neither receives
+// the path nor keeps the program from listening and taking a second launch's file. (A folder
+// with a socket in it stays even for an administrator, who can remove a planted socket.)
+TEST_F(OpenRequests, WhatIsPlantedAtTheOldNameNeitherGetsTheFileNorStopsTheHandOver) {
+  enum class Plant { Socket, FolderWithASocket };
+  for (const Plant plant : {Plant::Socket, Plant::FolderWithASocket}) {
+    SCOPED_TRACE(plant == Plant::Socket ? "a socket" : "a folder with a socket");
+    boot(800, 600);
+    const std::string tmp = dir.file(plant == Plant::Socket ? "tmp1" : "tmp2");
+    ASSERT_EQ(::mkdir(tmp.c_str(), 0700), 0);
+    std::string where = tmp + "/plimora-plimkit-" + std::to_string(::geteuid());
+    if (plant == Plant::FolderWithASocket) {
+      ASSERT_EQ(::mkdir(where.c_str(), 0777), 0);
+      where += "/s";
+    }
+    const int planted = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    ASSERT_GE(planted, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    ASSERT_LT(where.size(), sizeof addr.sun_path);
+    std::copy(where.begin(), where.end(), addr.sun_path);
+    ASSERT_EQ(::bind(planted, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    ASSERT_EQ(::listen(planted, 8), 0);
+    ASSERT_EQ(::chmod(tmp.c_str(), 0555), 0);
+    {
+      EnvVar tmpdir("TMPDIR", tmp);
+      const std::string group = dir.file("Group.plimrec");
+      ASSERT_EQ(records::createEmptyRecordsFile(group), 0);
+      handOverBySecondLaunch(group, {{"TMPDIR", tmp}});
+      EXPECT_TRUE(play({}));
+      EXPECT_EQ(records::state().ZFSSAVE, group) << "the handed-over records file is the current one";
+      errno = 0;
+      EXPECT_LT(::accept(planted, nullptr, nullptr), 0);
+      EXPECT_EQ(errno, EAGAIN) << "nothing reached the planted socket";
+    }
+    ::close(planted);
+    ::chmod(tmp.c_str(), 0700);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,55 @@
+// A FIFO for the tests of names that do not name files, with a watch over it: once `graceMs`
+// have passed, a reader blocked opening it is let go (its write end is opened and closed at once)
+// and counted, so a program that would wait on it for ever fails the test instead of hanging.
+#pragma once
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <stdexcept>
+#include <string>
+#include <thread>
+
+namespace testsupport {
+
+inline void makeFifo(const std::string& path) {
+  if (::mkfifo(path.c_str(), 0600) != 0) throw std::runtime_error("mkfifo " + path);
+}
+
+class FifoWatch {
+ public:
+  explicit FifoWatch(std::string path, int graceMs = 1000)
+      : path_(std::move(path)), watcher_([this, graceMs] { watch(graceMs); }) {}
+  ~FifoWatch() {
+    stop_ = true;
+    watcher_.join();
+  }
+  FifoWatch(const FifoWatch&) = delete;
+  FifoWatch& operator=(const FifoWatch&) = delete;
+
+  // True when something was still waiting on the FIFO after the grace time.
+  bool readerWasBlocked() const { return blocked_; }
+
+ private:
+  void watch(int graceMs) {
+    const auto start = std::chrono::steady_clock::now();
+    while (!stop_) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      if (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(graceMs)) continue;
+      // Opening the write end without waiting succeeds only while a reader has it open.
+      const int fd = ::open(path_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+      if (fd >= 0) {
+        blocked_ = true;
+        ::close(fd);
+      }
+    }
+  }
+
+  std::string path_;
+  std::atomic<bool> stop_{false}, blocked_{false};
+  std::thread watcher_;
+};
+
+}  // namespace testsupport
