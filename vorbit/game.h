@@ -13,6 +13,8 @@ namespace vorbit {
 void VOPRACTICEINIT();
 void VONOVICEINIT();
 void VOEXPERTINIT();
+// The records section and its words NE, NS of a Novice (2) or Expert (3) game.
+void setSection(int wg);
 [[noreturn]] void VOPRACTICESETUP();
 [[noreturn]] void VOCHOOSETYPES();
 [[noreturn]] void VOEXPERTSETUP();

@@ -144,13 +144,13 @@ void VORESUME() {
   equation::State& e = E();
   if (z.ZTRACE >= 20 && z.ZTRACE <= 23) resumeSetup();
   if (z.ZTRACE == -2 || z.ZTRACE == -3) {
-    if (z.WG == 3) VOEXPERTINIT(); else VONOVICEINIT();
+    setSection(z.WG);
     shell::jumpTo(z.ZTRACE == -2 ? plims::CHOOSERECFILE : plims::SEERECORDS);
   }
   if (z.ZTRACE <= -10 && z.ZTRACE >= -12) {
     if (!records::OPENZREADFILE()) shell::jumpTo(plims::PMMENUWAIT);
     z.IRP = 1;
-    if (z.WG == 3) VOEXPERTINIT(); else VONOVICEINIT();
+    setSection(z.WG);
     s.REPLAYMODE = z.ZTRACE;
     if (z.ZTRACE == -10 || NQX() == 0) shell::jumpTo(VOREPLAY);
     s.VOOPEN = -1;

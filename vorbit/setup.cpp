@@ -32,12 +32,6 @@ constexpr int kOK = 1, kCancel = 2, kFirstChoice = 3;
 // A uniform draw of 1 or 2 for the mark kind of a later graph.
 int16_t randomKind() { return static_cast<int16_t>(plat::randomInt(2)); }
 
-void setSection(const char* ne, const char* ns, int16_t dirrec) {
-  plims::state().NE = ne;
-  plims::state().NS = ns;
-  records::state().ZDIRREC = dirrec;
-  records::state().ZGAMESTREC = static_cast<int16_t>(dirrec + 1);
-}
 
 // Logical text at (x, y) through the renderer; leaves the pen in ZX, ZY.
 void write(int x, int y, const plat::MacStr& text) {
@@ -212,6 +206,14 @@ void VOMENU() {
   }
 }
 
+void setSection(int wg) {
+  const bool expert = wg == 3;
+  plims::state().NE = expert ? "EXPERT" : "NOVICE";
+  plims::state().NS = expert ? "Expert" : "Novice";
+  records::state().ZDIRREC = static_cast<int16_t>(expert ? 34 : 23);
+  records::state().ZGAMESTREC = static_cast<int16_t>(records::state().ZDIRREC + 1);
+}
+
 void VOPRACTICEINIT() {
   State& s = state();
   Z().WG = 1;
@@ -222,7 +224,7 @@ void VOPRACTICEINIT() {
 void VONOVICEINIT() {
   State& s = state();
   Z().WG = 2;
-  setSection("NOVICE", "Novice", 23);
+  setSection(2);
   s.KIND[1] = 1;
   s.KIND[2] = 2;
   Z().GTOTAL = 3;
@@ -232,7 +234,7 @@ void VONOVICEINIT() {
 void VOEXPERTINIT() {
   State& s = state();
   Z().WG = 3;
-  setSection("EXPERT", "Expert", 34);
+  setSection(3);
   s.KIND[1] = 1;
   s.KIND[2] = 2;
   Z().GTOTAL = 6;

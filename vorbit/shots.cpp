@@ -350,7 +350,9 @@ void VOGAMEWON() {
   s.RESUMEDWIN = 0;
   const bool entered = resumed && s.SAVEDMODE == 6;
   z.ZTRACE = static_cast<int16_t>(entered ? 6 : 2);
-  s.K.setWord(KRecord::kCounts, static_cast<int16_t>(std::min<int>(records::state().NQX, 999) + 1000 * z.GTOTAL));
+  // A rebuilt game keeps the count it was won with (its rebuild runs only the shots stored).
+  if (!resumed)
+    s.K.setWord(KRecord::kCounts, static_cast<int16_t>(std::min<int>(records::state().NQX, 999) + 1000 * z.GTOTAL));
   const plat::MacStr kept = s.SAVEDMESS;
   if (resumed && !kept.empty() && kept != " ") {
     E().EDITMESS = kept;

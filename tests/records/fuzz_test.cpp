@@ -1,5 +1,7 @@
 // Random and damaged records through every reader, for a fixed budget.
 #include <gtest/gtest.h>
+#include <filesystem>
+#include <fstream>
 #include <random>
 #include "platform/files.h"
 #include "platform/services.h"
@@ -48,6 +50,25 @@ TEST_F(RecordsTest, EveryReaderSurvivesRandomRecords) {
     const Record r = nextRecord(gen, plausible);
     recordstest::feedRecord(r.data(), r.size());
   }
+}
+
+// The kept seeds of the fuzz target (Vorbit game records among them) and mutations of them.
+TEST_F(RecordsTest, EveryReaderSurvivesTheSeedsAndTheirMutations) {
+  std::mt19937 gen(4711);
+  plat::seedRandom(9);
+  int seeds = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(RECORDS_FUZZ_CORPUS)) {
+    std::ifstream in(entry.path(), std::ios::binary);
+    Record seed{};
+    in.read(reinterpret_cast<char*>(seed.data()), seed.size());
+    ++seeds;
+    recordstest::feedRecord(seed.data(), seed.size());
+    for (int i = 0; i < 2000; ++i) {
+      const Record r = nextRecord(gen, seed);
+      recordstest::feedRecord(r.data(), r.size());
+    }
+  }
+  EXPECT_GE(seeds, 5);
 }
 
 // The file readers: a damaged directory is refused, a damaged game record is a mismatch.

@@ -234,3 +234,27 @@ TEST_F(VorbitTest, XyHyperbolaWrittenForXIsFound) {
 }
 
 }  // namespace
+
+namespace {
+
+// The small and the large screen class: the same game, its marks inside their grids.
+TEST_F(VorbitTest, OtherScreenClasses) {
+  for (auto [w, h, cls] : {std::tuple{600, 400, 1}, std::tuple{1100, 760, 3}}) {
+    boot(w, h);
+    ASSERT_EQ(shell::state().ZSCREEN, cls);
+    ASSERT_TRUE(startIssueGame({shot("X=3"), returnKey(), shot("Y=3")}));
+    EXPECT_EQ(marks().size(), 9u);
+    const graph::State& g = graph::state();
+    for (const auto& [x, y] : marks()) {
+      EXPECT_TRUE(x >= g.QXLEFTINT && x <= g.QXRIGHTINT && y >= g.QYTOPINT && y <= g.QYBOTTOMINT) << x << "," << y;
+      EXPECT_GT(count(plat::Color::Green, {x - 9, y - 9, x + 10, y + 10}) +
+                    count(plat::Color::Blue, {x - 11, y - 9, x + 12, y + 10}),
+                0);
+    }
+    EXPECT_EQ(message(), "Probe completed.  Edit this equation, or enter another.");
+    EXPECT_EQ(score(), -3);
+    screenshot("vorbit-class-" + std::to_string(cls));
+  }
+}
+
+}  // namespace

@@ -157,6 +157,17 @@ TEST_F(VorbitRecords, AReplayWindowLeftAfterTheThirdShotComesBackThere) {
   EXPECT_EQ(score(), 34);
 }
 
+TEST_F(VorbitRecords, CancelReplayGoesBackToTheList) {
+  ASSERT_TRUE(startIssueGame(issueShotsToTheEnd()));
+  ASSERT_TRUE(play({returnKey(), type("Ann"), returnKey()}, vorbit::VORECORDSPROMPT));
+  ASSERT_TRUE(replayFirst(vorbit::VONEWGAMEWAIT, {returnKey(), button(kCancelButton)}));
+  EXPECT_EQ(shell::state().ZTRACE, -3);
+  EXPECT_EQ(vo().REPLAY, 0);
+  EXPECT_EQ(title(kGraphButton), "OK");
+  EXPECT_FALSE(exists(kCancelButton));
+  EXPECT_FALSE(exists(kMessageField));
+}
+
 // A game whose 53rd shot did not fit is replayed through its 52 stored shots.
 TEST_F(VorbitRecords, AReplayOfAClosedHistoryEndsWhereItsRoomEnded) {
   std::vector<Action> a;
@@ -169,6 +180,11 @@ TEST_F(VorbitRecords, AReplayOfAClosedHistoryEndsWhereItsRoomEnded) {
     a.push_back(next);
   ASSERT_TRUE(startIssueGame(a));
   ASSERT_EQ(shell::state().ZTRACE, 2);
+  EXPECT_EQ(vo().K.word(vorbit::KRecord::kCounts), 3056);
+  // Its window left and entered again: the end of the game again, the count as it was won.
+  ASSERT_TRUE(play({menu(kRules), windowItem(1)}, vorbit::VONEWGAMEWAIT));
+  ASSERT_EQ(shell::state().ZTRACE, 2);
+  EXPECT_EQ(records::state().NQX, 52);
   EXPECT_EQ(vo().K.word(vorbit::KRecord::kCounts), 3056);
   addGame(vo().K, 50, "Long");
 
