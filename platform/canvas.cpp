@@ -204,7 +204,6 @@ QString qtext(const MacStr& s) {
   return QString::fromUtf8(u.data(), qsizetype(u.size()));
 }
 
-void touch(PortState& p) { detail::requestRepaint(p.win); }
 // Only the changed area goes to the screen: a blinking caret must not repaint a whole window.
 void touch(PortState& p, Rect changed) { detail::requestRepaint(p.win, intersect(changed, visibleBounds(p))); }
 
@@ -292,8 +291,10 @@ QFont qfontFor(int font, int size, int face) {
   return f;
 }
 
+// Every pixel is opaque, so the image is kept in the screen's own format: a repaint is a plain
+// copy, with no conversion (which the toolkit would otherwise spread over a pool of threads).
 QImage newImage(int w, int h) {
-  QImage img(std::max(1, w), std::max(1, h), QImage::Format_ARGB32);
+  QImage img(std::max(1, w), std::max(1, h), QImage::Format_RGB32);
   img.fill(0xFFFFFFFFu);
   return img;
 }
@@ -452,8 +453,10 @@ FontInfo fontInfo() {
   return {fm.ascent(), fm.descent(), fm.maxWidth(), fm.leading()};
 }
 
+// Every primitive has marked what it changed: flushing only makes sure the screen catches up,
+// so a caret's blink repaints the caret and not the whole window.
 void flush() {
-  if (PortState* p = cur()) touch(*p);
+  if (PortState* p = cur()) detail::requestRepaint(p->win, Rect{});
 }
 
 uint32_t pixelAt(int win, int h, int v) {

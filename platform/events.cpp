@@ -153,17 +153,21 @@ void repaintDirty(bool force) {
     w->dirtyArea = QRect();
   }
   if (any) s.lastRepaint = now;
+  // Nothing is left for the catch-up: it would only wake the program for nothing.
+  if (s.catchUp) s.catchUp->stop();
 }
 
 // Drawing only marks the window: the screen catches up when Qt next runs, a tick later at most.
 void scheduleRepaint() {
   Layer& s = layer();
-  if (s.repaintScheduled || !s.app) return;
-  s.repaintScheduled = true;
-  QTimer::singleShot(1000 / 60, s.app, [] {
-    layer().repaintScheduled = false;
-    repaintDirty(true);
-  });
+  if (!s.app) return;
+  if (!s.catchUp) {
+    s.catchUp = new QTimer(s.app);
+    s.catchUp->setSingleShot(true);
+    s.catchUp->setInterval(1000 / 60);
+    QObject::connect(s.catchUp, &QTimer::timeout, s.app, [] { repaintDirty(true); });
+  }
+  if (!s.catchUp->isActive()) s.catchUp->start();
 }
 
 void pumpNow() {
@@ -306,7 +310,14 @@ Point mouseLocal(int win) {
   }
   WindowRec* w = windowRec(win);
   if (!w || !w->canvas) return {};
-  const QPoint p = w->canvas->mapFromGlobal(QCursor::pos());
+  // The windows report every move of the mouse over them and where it left them; the display
+  // server is asked only before the first of these, or while a button is held (a drag may
+  // leave every window).
+  if (!s.pointerKnown || QGuiApplication::mouseButtons() != Qt::NoButton) {
+    s.pointer = QCursor::pos();
+    s.pointerKnown = true;
+  }
+  const QPoint p = w->canvas->mapFromGlobal(s.pointer);
   return {p.x(), p.y()};
 }
 

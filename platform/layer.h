@@ -8,6 +8,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPoint>
 #include <QPointer>
 #include <QRect>
 #include <cstdint>
@@ -110,10 +111,12 @@ struct Layer {
   int64_t virtualTicks = 0;
   int64_t idleSince = -1;                // virtual clock: when waits began returning nothing
   bool mouseMoved = false;               // the mouse moved over a window since the last timed wait
+  QPoint pointer;                        // where the mouse was last seen, in desktop coordinates
+  bool pointerKnown = false;
   QElapsedTimer clock;
   TimerState timer;
   int64_t lastRepaint = -1;
-  bool repaintScheduled = false;
+  QTimer* catchUp = nullptr;             // repaints what was drawn since the last repaint
 
   int lastClickWin = 0, lastClickCount = 0;
   int64_t lastClickMs = -1000000;

@@ -9,7 +9,7 @@ namespace plat::detail {
 
 struct PortState {
   int win = 0;
-  QImage image;                          // Format_ARGB32, the window's content size
+  QImage image;                          // Format_RGB32 (0xFFRRGGBB), the window's content size
   Point pen;
   int penW = 1, penH = 1;
   Mode penMode = Mode::Copy;

@@ -1,6 +1,7 @@
 // Numbered windows: MDI sub-windows of the frame, each painting from its retained image.
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QMdiArea>
 #include <QIcon>
 #include <QMdiSubWindow>
@@ -28,6 +29,14 @@ void drawDefaultRing(QPainter& p, const WindowRec& w) {
   p.setPen(QPen(it->second.enabled ? Qt::black : Qt::gray, 3));
   p.setBrush(Qt::NoBrush);
   p.drawRoundedRect(QRectF(r.left - 2.5, r.top - 2.5, r.width() + 5, r.height() + 5), 7, 7);
+}
+
+// Where the mouse was seen; it ends a timed wait.
+void pointerAt(QPoint global) {
+  Layer& s = layer();
+  s.pointer = global;
+  s.pointerKnown = true;
+  s.mouseMoved = true;
 }
 
 // The content of a window: copies the image out; clicks and keys go to the queue.
@@ -67,9 +76,10 @@ class Canvas : public QWidget {
     mouseDownAt(*w, p, s.lastClickCount, modifiersOf(int(e->modifiers())));
   }
   void mouseDoubleClickEvent(QMouseEvent* e) override { mousePressEvent(e); }
-  // Motion ends a timed wait, so idle work that follows the mouse needs no fast polling.
-  void mouseMoveEvent(QMouseEvent*) override { layer().mouseMoved = true; }
-  void leaveEvent(QEvent*) override { layer().mouseMoved = true; }
+  // Motion ends a timed wait, so idle work that follows the mouse needs no fast polling; where
+  // it went is kept, so that idle work asks the display server nothing.
+  void mouseMoveEvent(QMouseEvent* e) override { pointerAt(e->globalPosition().toPoint()); }
+  void leaveEvent(QEvent*) override { pointerAt(QCursor::pos()); }
   void keyPressEvent(QKeyEvent* e) override { queueWindowKey(num_, *e); }
   bool focusNextPrevChild(bool) override { return false; }  // Tab is a key of the program
 
@@ -207,10 +217,12 @@ void requestRepaint(int win) {
 
 void requestRepaint(int win, Rect area) {
   WindowRec* w = windowRec(win);
-  if (!w || area.empty()) return;
-  w->dirtyArea |= QRect(area.left, area.top, area.width(), area.height());
-  w->dirty = true;
-  scheduleRepaint();
+  if (!w) return;
+  if (!area.empty()) {
+    w->dirtyArea |= QRect(area.left, area.top, area.width(), area.height());
+    w->dirty = true;
+  }
+  if (w->dirty) scheduleRepaint();
 }
 
 }  // namespace detail

@@ -8,6 +8,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QWindow>
 
 #include <chrono>
@@ -130,6 +132,39 @@ TEST_F(Windows, MouseMotionOverAWindowEndsATimedWaitAtOnce) {
   // The motion was consumed: the next timed wait runs its full time.
   EXPECT_EQ(waitEvent(30).kind, EventKind::None);
   EXPECT_EQ(ticks(), t0 + 30);
+}
+
+// What a window repaints: a caret's blink and its flush repaint the caret, not the window.
+class PaintLog : public QObject {
+ public:
+  QRegion painted;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(e)->region();
+    return false;
+  }
+};
+
+TEST_F(Windows, DrawingAndFlushingRepaintOnlyWhatChanged) {
+  openWindow(1, "caret", {10, 10, 310, 210});
+  QWidget* canvas = nullptr;
+  for (QWidget* w : QApplication::allWidgets())
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(w); sub && sub->windowTitle() == "caret") canvas = sub->widget();
+  ASSERT_NE(canvas, nullptr);
+  pauseTicks(2);  // the first, whole paint
+  PaintLog log;
+  canvas->installEventFilter(&log);
+  setPort(1);
+  for (int blink = 0; blink < 2; ++blink) {
+    log.painted = QRegion();
+    foreColor(blink == 0 ? Color::Black : Color::White);
+    moveTo(120, 40);
+    lineTo(120, 58);
+    flush();
+    pauseTicks(2);
+    EXPECT_EQ(log.painted.boundingRect(), QRect(120, 40, 1, 19)) << "blink " << blink;
+  }
+  EXPECT_EQ(pixelAt(1, 120, 50), 0xFFFFFFFFu);
+  canvas->removeEventFilter(&log);
 }
 
 TEST_F(Windows, APictureOfACoveredWindowIsCorrectAndDrawsBack) {
