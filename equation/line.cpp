@@ -461,6 +461,15 @@ void EQMSGERASE() {
     else if (lineHooks().ERASETOY)
       bottom = lineHooks().ERASETOY();
   }
+  // The row's messages hang ZYCORRECTION below its top: the erase reaches their descenders
+  // and commas too.
+  const int font = shell::currentTextFont(), size = shell::currentTextSize(), face = shell::currentTextFace();
+  shell::writeFont();
+  const int below = z.ZYCORRECTION + plat::fontInfo().descent;
+  shell::setTextFont(font);
+  shell::setTextSize(size);
+  shell::setTextFace(face);
+  bottom = std::max(bottom, s.QW + (below * d + n - 1) / n);
   g.ZY2 = static_cast<int16_t>(bottom);
   shell::ERASELOGRECT();
 }

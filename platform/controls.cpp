@@ -72,10 +72,6 @@ class Field : public QLineEdit {
     const int key = macKeyOf(*e);
     WindowRec* w = windowRec(win_);
     if (!key || !w || modalBlocks(win_)) return;
-    if (e->modifiers() & Qt::ControlModifier) {  // a Ctrl key no menu took: the window's
-      queueWindowKey(win_, *e);
-      return;
-    }
     try {
       fieldKey(*w, id_, key, modifiersOf(int(e->modifiers())));
     } catch (...) {

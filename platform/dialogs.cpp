@@ -49,6 +49,21 @@ T next(std::deque<T>& answers, T fallback) {
   return a;
 }
 
+// When an alert or a dialog goes, the keyboard comes back to the frame and the front window's
+// field, as before it came: the menus' Ctrl keys work again without a click.
+void giveBackKeyboard() {
+  Layer& s = layer();
+  if (!s.frame) return;
+  s.frame->activateWindow();
+  if (WindowRec* w = windowRec(frontWindow())) applyFocus(*w);
+}
+
+// Under the test driver the script answers, unless the test asked for the real thing.
+bool scripted() {
+  const Layer& s = layer();
+  return (s.testMode && !s.script.realAlerts) || !s.app;
+}
+
 }  // namespace
 }  // namespace detail
 
@@ -56,7 +71,7 @@ using namespace detail;
 
 void noteAlert(const MacStr& message, const MacStr& button) {
   Layer& s = layer();
-  if (s.testMode || !s.app) {
+  if (scripted()) {
     record("note", message, button);
     return;
   }
@@ -66,11 +81,12 @@ void noteAlert(const MacStr& message, const MacStr& button) {
   box.setDefaultButton(ok);
   box.setEscapeButton(ok);
   box.exec();
+  giveBackKeyboard();
 }
 
 bool cautionAlert(const MacStr& message, const MacStr& confirm) {
   Layer& s = layer();
-  if (s.testMode || !s.app) {
+  if (scripted()) {
     record("caution", message, confirm);
     return next(s.script.cautions, false);
   }
@@ -81,16 +97,18 @@ bool cautionAlert(const MacStr& message, const MacStr& confirm) {
   box.setDefaultButton(cancel);  // Return cancels: the confirm button must be chosen on purpose
   box.setEscapeButton(cancel);
   box.exec();
+  giveBackKeyboard();
   return box.clickedButton() == yes;
 }
 
 std::optional<std::string> openDialog(const MacStr& prompt, const std::vector<FileKind>& kinds) {
   Layer& s = layer();
-  if (s.testMode || !s.app) {
+  if (scripted()) {
     record("open", prompt, "");
     return next(s.script.opens, std::optional<std::string>());
   }
   const QString path = QFileDialog::getOpenFileName(s.frame, qtext(prompt), QString(), filterFor(kinds));
+  giveBackKeyboard();
   if (path.isEmpty()) return std::nullopt;
   return path.toStdString();
 }
@@ -98,12 +116,13 @@ std::optional<std::string> openDialog(const MacStr& prompt, const std::vector<Fi
 std::optional<std::string> saveDialog(const MacStr& prompt, const MacStr& defaultName, FileKind kind) {
   Layer& s = layer();
   std::optional<std::string> path;
-  if (s.testMode || !s.app) {
+  if (scripted()) {
     record("save", prompt, defaultName);
     path = next(s.script.saves, std::optional<std::string>());
   } else {
     const QString p = QFileDialog::getSaveFileName(s.frame, qtext(prompt), qtext(defaultName),
                                                    filterFor({kind}));
+    giveBackKeyboard();
     if (!p.isEmpty()) path = p.toStdString();
   }
   if (path && kind != FileKind::Unknown) path = withExtension(*path, kind);

@@ -118,9 +118,8 @@ int macKeyOf(const QKeyEvent& e) {
     case Qt::Key_PageDown: return 12;
     default: break;
   }
-  // Ctrl+letter that no menu took: the letter itself, with kControl.
-  if ((e.modifiers() & Qt::ControlModifier) && e.key() >= Qt::Key_A && e.key() <= Qt::Key_Z)
-    return 'a' + (e.key() - Qt::Key_A);
+  // Ctrl with a character is a menu's key: one that no menu took is dropped, never typed.
+  if (e.modifiers() & Qt::ControlModifier) return 0;
   const QString t = e.text();
   if (t.size() != 1 || t[0].unicode() < 32 || t[0].unicode() == 127) return 0;
   bool ok = true;

@@ -11,7 +11,9 @@ enum class EventKind {
   None,        // timeout: nothing happened
   Key,         // key typed; `field` is the edit field that took it (after the filter), else 0;
                // `key` is the key as typed. The Ctrl key is kControl (it stands for
-               // the original Command key); Ctrl+letter is the lower-case letter.
+               // the original Command key): Ctrl with a character belongs to the menus,
+               // and one that no enabled item takes is dropped; Ctrl with an arrow,
+               // Return, Tab or a deleting key arrives with kControl set.
   MouseDown,   // click in a window's content, not on an enabled control
   Control,     // click on an enabled control: `control`
   Menu,        // menu choice: `menu`, `item`

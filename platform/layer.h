@@ -83,6 +83,7 @@ struct TestScript {
   std::deque<std::optional<std::string>> opens, saves;
   std::vector<test::AlertShown> alerts;
   bool mouseDown = false;
+  bool realAlerts = false;               // alerts and dialogs shown by the toolkit
   int mouseWin = 0;
   Point mouse;
 };

@@ -101,10 +101,8 @@ void key(int code, int modifiers) {
   if (ctrl) {
     if (code >= 'a' && code <= 'z') code -= 'a' - 'A';
     int menu = 0, item = 0;
-    if (code >= 'A' && code <= 'Z' && findShortcut(char(code), menu, item)) {
-      chooseMenu(menu, item);
-      return;
-    }
+    if (code >= 'A' && code <= 'Z' && findShortcut(char(code), menu, item)) chooseMenu(menu, item);
+    if (code >= 32 && code != 127) return;  // a menu's key: one no menu took is dropped
   }
   const int win = frontWindow();
   if (WindowRec* w = windowRec(win)) {
@@ -202,6 +200,7 @@ void answerCaution(bool confirm) { layer().script.cautions.push_back(confirm); }
 void answerOpen(std::optional<std::string> path) { layer().script.opens.push_back(std::move(path)); }
 void answerSave(std::optional<std::string> path) { layer().script.saves.push_back(std::move(path)); }
 std::vector<AlertShown> alertsShown() { return layer().script.alerts; }
+void showRealAlerts(bool on) { layer().script.realAlerts = on; }
 
 ControlInfo control(int win, int id) {
   ControlInfo c;

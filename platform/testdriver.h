@@ -31,7 +31,8 @@ void advanceSeconds(double s);
 
 // Input, queued as the toolkit would queue it.
 // To the front window (its focused field, through the filter). With kControl (or kCommand) a
-// letter is first offered to the menus as a shortcut, as the Ctrl key is.
+// character is a shortcut, as the Ctrl key is: it goes to the menus, and nowhere when no
+// enabled item takes it.
 void key(int code, int modifiers = 0);
 void typeText(const MacStr& s);
 void click(int win, Point p, int clicks = 1, int modifiers = 0);  // hits controls as a user would
@@ -58,6 +59,9 @@ void answerOpen(std::optional<std::string> path);
 void answerSave(std::optional<std::string> path);
 struct AlertShown { std::string kind; MacStr message; MacStr button; };
 std::vector<AlertShown> alertsShown();   // since reset
+// Alerts and dialogs shown by the toolkit as they are for a user, modal; the test answers them
+// through the toolkit (a timer that presses a button of the active modal widget).
+void showRealAlerts(bool on);
 
 struct ControlInfo {
   bool exists = false, visible = false, enabled = false, isDefault = false;

@@ -4,6 +4,7 @@
 #include <QCursor>
 #include <QMdiArea>
 #include <QIcon>
+#include <QMenu>
 #include <QMdiSubWindow>
 #include <QPixmap>
 #include <QMouseEvent>
@@ -266,6 +267,10 @@ void openWindow(int num, const MacStr& title, Rect content, WindowKind kind) {
   noIcon.fill(Qt::transparent);
   sub->setWindowIcon(QIcon(noIcon));
   sub->setWindowTitle(QString::fromStdString(toUtf8(title)));
+  // The sub-window's own menu claims Ctrl+W for its Close, and a key that two actions claim
+  // runs neither: the program's menus own every Ctrl key.
+  if (QMenu* own = sub->systemMenu())
+    for (QAction* a : own->actions()) a->setShortcuts({});
   r.sub = sub;
   r.canvas = canvas;
   toFront(num);

@@ -31,7 +31,7 @@ void SCOREBOX() {
   s.SHOWSCORESTRING = "0";
   const int top = logToPixY(s.ZY + 16);
   s.ZEDITSCORERECT = {x1 + 2, top, x2 - 2, top + s.ZTEXTHT + 4};
-  plat::addStaticText(s.WINDOWNUM, 20, s.ZEDITSCORERECT, s.SHOWSCORESTRING);
+  plat::addStaticText(s.WINDOWNUM, 20, s.ZEDITSCORERECT, s.SHOWSCORESTRING, 1);  // centred
   plat::flush();
 }
 

@@ -359,10 +359,7 @@ TEST_F(Controls, RealKeysIntoTheQtFieldPassTheFilter) {
   EXPECT_EQ(t.key, kKeyTab);
   EXPECT_EQ(t.field, 10);
   EXPECT_EQ(focusedField(1), 10);  // Tab is the program's, not a focus move
-  Event k = next();  // a Ctrl key no menu took is the window's, not the field's
-  EXPECT_EQ(k.key, 'k');
-  EXPECT_EQ(k.modifiers, kControl);
-  EXPECT_EQ(k.field, 0);
+  EXPECT_EQ(next().kind, EventKind::None);  // a Ctrl key no menu took goes nowhere
 }
 
 TEST_F(Controls, KeysWithoutAFocusedFieldGoToTheWindow) {

@@ -6,6 +6,13 @@
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include "platform/controls.h"
+#include "platform/dialogs.h"
+#include "tests/realkeys.h"
 
 #include "platform/events.h"
 #include "platform/menus.h"
@@ -126,6 +133,72 @@ TEST_F(Menus, AModalWindowHoldsBackMenuChoices) {
   closeWindow(9);
   test::chooseMenu(2, 1);
   EXPECT_EQ(next().kind, EventKind::Menu);
+}
+
+// Ctrl keys typed for real, into a document window whose field has the caret: the toolkit's own
+// shortcut handling decides, and the sub-window's frame must claim none of them.
+class RealKeys : public Menus {
+ protected:
+  void SetUp() override {
+    Menus::SetUp();
+    appendMenuItem(1, "Close", 'W');  // item 4
+    appendMenuItem(3, "Undo", 'Z');   // item 2, disabled below
+    enableMenuItem(3, 2, false);
+    openWindow(1, "doc", {10, 10, 300, 200});
+    addEditText(1, 10, {10, 10, 200, 30}, "Y=");
+    setFocus(1, 10);
+    drain();
+  }
+  void drain() {
+    while (next().kind != EventKind::None) {
+    }
+  }
+};
+
+TEST_F(RealKeys, EachCtrlKeyGoesToItsItemOrNowhere) {
+  struct Case { char letter; int menu, item; };
+  for (const Case c : {Case{'w', 1, 4}, Case{'q', 1, 3}, Case{'c', 3, 1}, Case{'k', 0, 0}, Case{'z', 0, 0}}) {
+    realkeys::ctrl(c.letter);
+    const Event e = next();
+    if (c.menu == 0) {
+      EXPECT_EQ(e.kind, EventKind::None) << "Ctrl+" << c.letter << " reached the program";
+    } else {
+      EXPECT_EQ(e.kind, EventKind::Menu) << "Ctrl+" << c.letter;
+      EXPECT_EQ(e.menu, c.menu) << "Ctrl+" << c.letter;
+      EXPECT_EQ(e.item, c.item) << "Ctrl+" << c.letter;
+    }
+    drain();
+  }
+  EXPECT_EQ(controlTitle(1, 10), "Y=") << "a Ctrl key was typed into the field";
+  // The test driver's short road agrees.
+  test::key('k', kControl);
+  EXPECT_EQ(next().kind, EventKind::None);
+  test::key('w', kControl);
+  EXPECT_EQ(next().item, 4);
+}
+
+TEST_F(RealKeys, AfterAnAlertCtrlKeysReachTheMenusWithoutAClick) {
+  test::showRealAlerts(true);
+  auto pressWhenShown = [](const char* button) {
+    QTimer::singleShot(20, [button] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      for (QAbstractButton* b : box->buttons())
+        if (b->text() == button) b->click();
+    });
+  };
+  pressWhenShown("OK");
+  noteAlert("Saved.", "OK");
+  drain();
+  realkeys::ctrl('w');
+  EXPECT_EQ(next().item, 4) << "after a note alert";
+  pressWhenShown("Delete");
+  EXPECT_TRUE(cautionAlert("Delete it?", "Delete"));
+  drain();
+  realkeys::ctrl('q');
+  EXPECT_EQ(next().item, 3) << "after a caution alert";
+  EXPECT_EQ(focusedField(1), 10);
+  test::showRealAlerts(false);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "graph/state.h"
 #include "plims/sprites.h"
+#include "shell/draw.h"
 #include "tests/plims/fixture.h"
 
 namespace {
@@ -74,6 +75,57 @@ TEST_F(FixedBoard, ThreeHitShotScoresSevenWithRisingSoundsAndUndoTakesItBack) {
   EXPECT_NE(plat::test::grab(win()).pixels, before.pixels);
   // The first undo puts back the very picture of the grid before the shot.
   EXPECT_EQ(plat::copyArea(win(), shell::state().zgridmaprect).pixels, gridBefore.pixels);
+}
+
+// The score sits in the middle of its box, and the message row, once erased, keeps no pixel of
+// the message: descenders and commas included.
+TEST_F(PlimshotTest, ScoreIsCentredAndAnErasedMessageLeavesNoPixels) {
+  struct Screen { int w, h; const char* name; };
+  for (const Screen sc : {Screen{600, 400, "small"}, Screen{800, 600, "medium"}, Screen{1100, 760, "large"}}) {
+  SCOPED_TRACE(sc.name);
+  boot(sc.w, sc.h);
+  startGame();
+  ASSERT_TRUE(continueWith(fixedBoard(), {}));
+  const shell::State& z = shell::state();
+  // The rows of the message: from the top of the row to below the lowest descender.
+  const int top = shell::logToPixY(z.WT) - 2;
+  const plat::Rect band{0, std::max(0, top), plat::contentRect(win()).width(),
+                        top + z.ZYCORRECTION + 2 * z.ZTEXTHT};
+  const plat::Picture before = plat::copyArea(win(), band);
+  ASSERT_TRUE(play({shot("Y=2")}, equation::EDITLOOPMODE4));
+  ASSERT_EQ(scoreShown(), "7");
+  const plat::Picture shown = plat::copyArea(win(), band);
+  ASSERT_TRUE(play({key(plat::kKeyLeft)}, equation::EDITLOOPMODE4));
+  EXPECT_EQ(equation::state().POSTQMESS, 0);
+  const plat::Picture erased = plat::copyArea(win(), band);
+  int drawn = 0, left = 0, lowest = -1;
+  for (size_t i = 0; i < before.pixels.size(); ++i) {
+    if (shown.pixels[i] == before.pixels[i]) continue;
+    ++drawn;
+    if (erased.pixels[i] != before.pixels[i]) {
+      ++left;
+      lowest = std::max(lowest, band.top + int(i) / band.width());
+    }
+  }
+  EXPECT_GT(drawn, 100) << "no message was shown";
+  EXPECT_EQ(left, 0) << "pixels of the message are left, down to row " << lowest;
+
+  // The score's digits: their middle is the box's middle.
+  const plat::Rect box = z.ZEDITSCORERECT;
+  const plat::Picture all = plat::test::grab(win());
+  const uint32_t paper = all.pixels[size_t(box.top + 1) * size_t(all.width) + size_t(box.left + 1)];
+  int minX = box.right, maxX = box.left - 1;
+  for (int y = box.top; y < box.bottom; ++y)
+    for (int x = box.left; x < box.right; ++x)
+      if (all.pixels[size_t(y) * size_t(all.width) + size_t(x)] != paper) {
+        minX = std::min(minX, x);
+        maxX = std::max(maxX, x);
+      }
+  ASSERT_LE(minX, maxX) << "no score shown";
+  EXPECT_NEAR((minX + maxX + 1) / 2.0, (box.left + box.right) / 2.0, 1.5)
+      << "digits span " << minX << ".." << maxX << " in the box " << box.left << ".." << box.right;
+  if (sc.w == 800) screenshot("plimshot-score-centred-message-erased");
+  }
 }
 
 TEST_F(FixedBoard, RedrawReplotsSilently) {

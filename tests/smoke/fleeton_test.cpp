@@ -4,3 +4,7 @@
 TEST(Smoke, FleetonStartsShowsItsMenusAndQuitsWithCtrlQ) {
   smoke::startShowAndQuit("Fleeton", [] { fleeton::start(); }, [] { fleeton::run(); });
 }
+
+TEST(Smoke, FleetonClosesItsWindowWithCtrlW) {
+  smoke::startAndCloseWithCtrlW([] { fleeton::start(); }, [] { fleeton::run(); });
+}

@@ -8,6 +8,8 @@
 #include "platform/app.h"
 #include "platform/menus.h"
 #include "platform/testdriver.h"
+#include "platform/window.h"
+#include "tests/realkeys.h"
 
 namespace smoke {
 
@@ -36,6 +38,20 @@ void startShowAndQuit(const std::string& title, Start start, Run run) {
   plat::test::shortcut('Q');
   run();  // returns once the program has quit; runs out of input otherwise
   EXPECT_TRUE(plat::quitRequested());
+}
+
+// Ctrl+W typed for real closes the window in front (the one start-up opened); Ctrl+Q then quits.
+template <class Start, class Run>
+void startAndCloseWithCtrlW(Start start, Run run) {
+  plat::test::reset();
+  start();
+  const int shown = plat::frontWindow();
+  ASSERT_NE(shown, 0) << "start-up opened no window";
+  realkeys::ctrl('w');
+  realkeys::ctrl('q');
+  run();
+  EXPECT_TRUE(plat::quitRequested()) << "Ctrl+Q did not reach the menus";
+  EXPECT_FALSE(plat::windowExists(shown)) << "Ctrl+W did not close the window";
 }
 
 }  // namespace smoke

@@ -4,3 +4,7 @@
 TEST(Smoke, StorygraphStartsShowsItsMenusAndQuitsWithCtrlQ) {
   smoke::startShowAndQuit("Storygraph", [] { storygraph::start(); }, [] { storygraph::run(); });
 }
+
+TEST(Smoke, StorygraphClosesItsWindowWithCtrlW) {
+  smoke::startAndCloseWithCtrlW([] { storygraph::start(); }, [] { storygraph::run(); });
+}
