@@ -199,6 +199,7 @@ void MAINLOOP() {
   State& s = state();
   s.ZPROGRAM = 0;
   s.ZMENUAFLAG = 0;
+  FRAMEMESSAGE();  // shown with the window, not after its first event
   do {
     WAITEVENT();
     GETMODKEYS();
@@ -303,6 +304,7 @@ void PROGRAMHOME() {
   s.ZTMBOXY1 = static_cast<int16_t>(p + (s.ZWY2 - p - h) / 2);
   s.ZTMBOXY2 = static_cast<int16_t>(s.ZTMBOXY1 + h);
   messageField(a + "\r" + b);
+  FRAMEMESSAGE();
   writeFont();
   plat::flush();
   VALIDATEWINDOW();

@@ -204,6 +204,29 @@ TEST_F(ShellTest, WelcomeWindowShowsTheMessageOnClassesTwoAndThreeOnly) {
   }
 }
 
+// The frame around the message is there as soon as the window is, before any event: on the
+// welcome window and on a program's home window.
+TEST_F(ShellTest, WelcomeAndHomeWindowsFrameTheirMessageAtOnce) {
+  auto framed = [] {
+    const shell::State& s = S();
+    const uint32_t ink = 0xFF000000u;
+    const int left = s.ZTMBOXX1 - 3, top = s.ZTMBOXY1 - 3, right = s.ZTMBOXX2 + 2, bottom = s.ZTMBOXY2 + 2;
+    return plat::pixelAt(13, left, top) == ink && plat::pixelAt(13, (left + right) / 2, top) == ink &&
+           plat::pixelAt(13, right, (top + bottom) / 2) == ink && plat::pixelAt(13, left, bottom) == ink;
+  };
+  for (int cls : {2, 3}) {
+    SCOPED_TRACE(cls);
+    startShell(cls);
+    ASSERT_TRUE(runUntilStarved());
+    EXPECT_TRUE(framed()) << "welcome window";
+    plat::test::chooseMenu(3, 1);
+    ASSERT_TRUE(runUntilStarved());
+    ASSERT_EQ(S().ZPROGRAM, 1);
+    EXPECT_TRUE(framed()) << "home window";
+    if (cls == 2) plat::test::screenshot(13, "plimkit-home-framed");
+  }
+}
+
 TEST_F(ShellTest, FileQuitEndsTheProgramAtOnce) {
   plat::test::chooseMenu(1, 6);
   EXPECT_FALSE(runUntilStarved());
