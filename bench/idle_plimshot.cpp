@@ -1,20 +1,15 @@
 // Benchmark-only: Plimkit as main.cpp starts it, taken into a Plimshot Novice game, then left
 // at rest with the equation line's caret blinking. bench/idle_cpu.sh measures it.
-#include "equation/line.h"
-#include "graph/service.h"
+#include "apps/plimkit/install.h"
 #include "platform/app.h"
 #include "platform/events.h"
 #include "platform/testdriver.h"
-#include "plims/game.h"
-#include "records/install.h"
 #include "shell/app.h"
 
 int main(int argc, char** argv) {
-  if (!plat::init(argc, argv, "plimkit-idle", "Plimora")) return 0;
-  records::install();
-  graph::installServices();
-  equation::installEditor();
-  plims::install();
+  // Its own name, so that it never hands itself to a Plimkit that is running.
+  if (!plat::init(argc, argv, "plimkit-idle", plimkit::kFrameTitle)) return 0;
+  plimkit::install();
   shell::start();
   // The Programs menu's Plimshot, then the Plimshot menu's Novice Game, one per timer beat as
   // a user would choose them; then the timer stops and nothing but the caret wakes the program.
