@@ -27,7 +27,7 @@ bool hidden(float v, bool test) { return test && !finite(v); }
 // library's single-precision power is within 2^-32 of the exact value, so the two round alike
 // unless the product lies within 2^-31 (relative) of a point halfway between two floats, or
 // outside the normal range; there the library decides. (Checked for every float and n.)
-float powDigit(float a, int n) {
+[[gnu::always_inline]] inline bool powDigitByProduct(float a, int n, float& r) {
   const double d = a;
   double p = d;
   for (int k = 1; k < n; ++k) p *= d;
@@ -35,9 +35,9 @@ float powDigit(float a, int n) {
   const int exponent = static_cast<int>((bits >> 52) & 0x7FF);
   const uint32_t low = static_cast<uint32_t>(bits & 0x1FFFFFFF);  // the bits a float drops
   constexpr uint32_t kHalf = 0x10000000, kMargin = 1u << 21;
-  if (exponent < 1023 - 125 || exponent > 1023 + 126 || low - kHalf + kMargin < 2 * kMargin)
-    return std::pow(a, static_cast<float>(n));
-  return static_cast<float>(p);
+  if (exponent < 1023 - 125 || exponent > 1023 + 126 || low - kHalf + kMargin < 2 * kMargin) return false;
+  r = static_cast<float>(p);
+  return true;
 }
 
 // The steps, with the operands' tests where a step could hide a non-finite value.
@@ -52,10 +52,17 @@ float pow(float a, float b, bool testA, bool testB) {
   if (std::fabs(a) > 1e-10f) return a < 0 && b != std::floor(b) ? kUndefined : std::pow(a, b);
   return std::fabs(b) < 1e-10f ? kUndefined : 0.0f;  // 0 to the power 0
 }
-float powerDigit(float a, int n, bool testA) {
-  if (hidden(a, testA)) return kUndefined;
-  if (std::fabs(a) > 1e-10f) return n == 0 ? 1.0f : powDigit(a, n);
-  return n == 0 ? kUndefined : 0.0f;
+// a^n for a one-digit n; false where only the library's power can say.
+[[gnu::always_inline]] inline bool powerDigitByProduct(float a, int n, bool testA, float& r) {
+  if (hidden(a, testA)) {
+    r = kUndefined;
+  } else if (std::fabs(a) > 1e-10f) {
+    if (n != 0) return powDigitByProduct(a, n, r);
+    r = 1.0f;
+  } else {
+    r = n == 0 ? kUndefined : 0.0f;  // 0 to the power 0 is undefined
+  }
+  return true;
 }
 float equals(float a, float b, bool testA, bool testB) {
   if (hidden(a, testA) || hidden(b, testB)) return kUndefined;
@@ -96,9 +103,9 @@ enum Op : uint8_t {
   kUnary = 4 * (kPowDigit + 1),  // + 0 negate, + 1..11 the functions
   kLoad = kUnary + 12,           // register = leaf a
   kSpillLoad,                    // push the register, then register = leaf a
-  kEnd,
-  kEndChecked,                   // the value is a result: undefined unless finite
-  kFail,                         // undefined everywhere
+  kTwoSteps,                     // + 4 * s1 + s2: (leaf a s1 leaf b) s2 leaf c, s1, s2 of + - * /
+  kFail = kTwoSteps + 16,        // undefined everywhere
+  kLast = 128,                   // added to the last step: the value is then the result
 };
 
 // Flags of a step.
@@ -176,9 +183,13 @@ class Translator {
     }
     if (depth_ != 1) return false;
     const Item top = items_[0];
-    if (top.kind == Item::Value) return emit({top.result ? kEndChecked : kEnd});
-    uint16_t leaf;
-    return operand(top, leaf) && emit({kLoad, 0, leaf}) && emit({kEnd});
+    // The step that made the result, or a load of the one leaf, ends the program.
+    if (top.kind != Item::Value) {
+      uint16_t leaf;
+      if (!operand(top, leaf) || !emit({kLoad, 0, leaf})) return false;
+    }
+    p_.code[size_t(n_ - 1)].op += kLast;
+    return true;
   }
 
  private:
@@ -189,6 +200,15 @@ class Translator {
   }
 
   bool emit(Program::Ins ins) {
+    // Two steps of + - * / on leaves, the second on the first's value, are one: 2*X+1.
+    if (n_ > 0 && ins.op <= binaryOp(kDiv, kFormLL) && ins.op % 4 == kFormL) {
+      Program::Ins& before = p_.code[size_t(n_ - 1)];
+      if (before.op <= binaryOp(kDiv, kFormLL) && before.op % 4 == kFormLL) {
+        before.op = static_cast<uint8_t>(kTwoSteps + 4 * (before.op / 4) + ins.op / 4);
+        before.c = ins.b;
+        return true;
+      }
+    }
     if (n_ >= static_cast<int>(p_.code.size())) return false;
     p_.code[size_t(n_++)] = ins;
     return true;
@@ -222,6 +242,7 @@ class Translator {
       return true;
     }
     Program::Ins ins{static_cast<uint8_t>(kUnary + fn), 0, 0, 0};
+    if (fn != 0 && fn != 1 && fn != 10) p_.library = true;  // all but -, SQR and ABS
     if (t.kind == Item::Value) {
       if (t.result) ins.flags = kTestLeft;
     } else {
@@ -277,6 +298,7 @@ class Translator {
         ok = ok && operand(b, ins.b);
       }
     }
+    if (code == kPow && !(digit && !bv)) p_.library = true;  // only X^n needs no library call
     out = {Item::Value, true};
     return ok && emit(ins);
   }
@@ -301,44 +323,70 @@ bool translate(const int16_t* zl, int zn, const float* zkf, Program& p) {
 
 namespace {
 
-// Runs p at (x, y): true with the value in out, false where the expression is undefined.
-// Each step jumps straight to the next one's code (a computed goto, which compilers of this
-// family accept); a table of the opcodes' labels stands for a switch.
+// Runs the compiled program at (X, Y) into QX and ZE. Each step jumps straight to the next
+// one's code (a computed goto, which compilers of this family accept); a table of the opcodes'
+// labels stands for a switch. The plain instance calls no library function, so it needs no
+// registers saved across calls; where a step would need one, it hands the whole run, from the
+// start, to the other instance.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wpedantic"
-bool run(Program& p, float x, float y, float& out) {
-#define EQ_FORMS(N) &&N##_L, &&N##_R, &&N##_S, &&N##_LL
-  static const void* const table[] = {
-      EQ_FORMS(add), EQ_FORMS(sub), EQ_FORMS(mul), EQ_FORMS(div), EQ_FORMS(pow),
-      &&fail, &&fail, &&fail, &&fail, &&fail, &&fail, &&fail, &&fail,  // codes 5 and 6
-      &&fail, &&fail, &&fail, &&fail, &&fail, &&fail, &&fail, &&fail,  // codes 7 and 8
-      EQ_FORMS(equals), &&powDigit_L, &&fail, &&fail, &&powDigit_LL,
-      &&unary0, &&unary1, &&unary2, &&unary3, &&unary4, &&unary5,
-      &&unary6, &&unary7, &&unary8, &&unary9, &&unary10, &&unary11,
-      &&load, &&spillLoad, &&end, &&endChecked, &&fail};
+template <bool kPlain>
+void run(State& s) {
+// The labels of every opcode; S is "" for a step that goes on, or "_last" for one that ends.
+#define EQ_FORMS(N, S) &&N##_L##S, &&N##_R##S, &&N##_S##S, &&N##_LL##S
+#define EQ_TWO(N, S) &&N##_add##S, &&N##_sub##S, &&N##_mul##S, &&N##_div##S
+#define EQ_OPCODES(S)                                                                        \
+  EQ_FORMS(add, S), EQ_FORMS(sub, S), EQ_FORMS(mul, S), EQ_FORMS(div, S), EQ_FORMS(pow, S),  \
+      &&fail, &&fail, &&fail, &&fail, &&fail, &&fail, &&fail, &&fail, /* codes 5 and 6 */    \
+      &&fail, &&fail, &&fail, &&fail, &&fail, &&fail, &&fail, &&fail, /* codes 7 and 8 */    \
+      EQ_FORMS(equals, S), &&powDigit_L##S, &&fail, &&fail, &&powDigit_LL##S,                \
+      &&unary0##S, &&unary1##S, &&unary2##S, &&unary3##S, &&unary4##S, &&unary5##S,          \
+      &&unary6##S, &&unary7##S, &&unary8##S, &&unary9##S, &&unary10##S, &&unary11##S,        \
+      &&load##S, &&spillLoad,                                                                \
+      EQ_TWO(add, S), EQ_TWO(sub, S), EQ_TWO(mul, S), EQ_TWO(div, S), &&fail /* kFail */
+#define EQ_UNUSED &&fail, &&fail, &&fail, &&fail, &&fail, &&fail, &&fail, &&fail
+#define EQ_PAD EQ_UNUSED, EQ_UNUSED, EQ_UNUSED, EQ_UNUSED, EQ_UNUSED, EQ_UNUSED, &&fail, &&fail, &&fail, &&fail, &&fail  // up to kLast
+  static const void* const table[] = {EQ_OPCODES(), EQ_PAD, EQ_OPCODES(_last), EQ_PAD};
+  static_assert(std::size(table) == 2 * kLast && kFail + 1 + 53 == kLast);
+#undef EQ_UNUSED
+#undef EQ_PAD
+#undef EQ_TWO
 #undef EQ_FORMS
-  static_assert(std::size(table) == kFail + 1);
-#define EQ_NEXT goto* table[(++i)->op]
+#undef EQ_OPCODES
 #define EQ_LEFT (i->flags & kTestLeft)
 #define EQ_RIGHT (i->flags & kTestRight)
-#define EQ_BINARY(N)                                                       \
-  N##_L : acc = N(acc, v[i->b], EQ_LEFT, false);                           \
-  EQ_NEXT;                                                                 \
-  N##_R : acc = N(v[i->a], acc, false, EQ_RIGHT);                          \
-  EQ_NEXT;                                                                 \
-  N##_S : {                                                                \
-    const float a = st[sp--];                                              \
-    acc = N(a, acc, EQ_LEFT, EQ_RIGHT);                                    \
-  }                                                                        \
-  EQ_NEXT;                                                                 \
-  N##_LL : acc = N(v[i->a], v[i->b], false, false);                        \
-  EQ_NEXT;
-#define EQ_UNARY(FN)                                                       \
-  unary##FN : acc = unaryStep<FN>(i->flags & kFromLeaf ? v[i->a] : acc, EQ_LEFT); \
-  EQ_NEXT;
+// A step, twice: going on to the next step, and ending with its value as the result.
+#define EQ_STEP(LABEL, ...)        \
+  LABEL : __VA_ARGS__;             \
+  goto* table[(++i)->op];          \
+  LABEL##_last : __VA_ARGS__;      \
+  goto result;
+// A step that calls the maths library.
+#define EQ_LIBRARY(...)                         \
+  if constexpr (kPlain) return run<false>(s);   \
+  else __VA_ARGS__
+#define EQ_BINARY(N, ...)                                                                   \
+  EQ_STEP(N##_L, __VA_ARGS__(acc = N(acc, v[i->b], EQ_LEFT, false)))                        \
+  EQ_STEP(N##_R, __VA_ARGS__(acc = N(v[i->a], acc, false, EQ_RIGHT)))                       \
+  EQ_STEP(N##_S, { const float a = st[sp--]; __VA_ARGS__(acc = N(a, acc, EQ_LEFT, EQ_RIGHT)); }) \
+  EQ_STEP(N##_LL, __VA_ARGS__(acc = N(v[i->a], v[i->b], false, false)))
+#define EQ_UNARY(FN, ...) \
+  EQ_STEP(unary##FN, __VA_ARGS__(acc = unaryStep<FN>(i->flags & kFromLeaf ? v[i->a] : acc, EQ_LEFT)))
+// a^n for a digit n: the product where it rounds as the library's power does.
+#define EQ_POW_DIGIT(BASE)                                                           \
+  {                                                                                  \
+    const float base = BASE;                                                         \
+    float r;                                                                         \
+    if (powerDigitByProduct(base, i->b, EQ_LEFT, r)) {                               \
+      acc = r;                                                                       \
+    } else {                                                                         \
+      EQ_LIBRARY(acc = std::pow(base, static_cast<float>(i->b)));                    \
+    }                                                                                \
+  }
 
-  p.vals[kSlotX] = x;
-  p.vals[kSlotY] = y;
+  Program& p = s.ZLRUN;
+  p.vals[kSlotX] = s.X;
+  p.vals[kSlotY] = s.Y;
   const float* v = p.vals.data();
   float st[kMaxValues + 1];
   int sp = 0;
@@ -349,49 +397,63 @@ bool run(Program& p, float x, float y, float& out) {
   EQ_BINARY(sub)
   EQ_BINARY(mul)
   EQ_BINARY(div)
-  EQ_BINARY(pow)
   EQ_BINARY(equals)
-powDigit_L:
-  acc = powerDigit(acc, i->b, EQ_LEFT);
-  EQ_NEXT;
-powDigit_LL:
-  acc = powerDigit(v[i->a], i->b, false);
-  EQ_NEXT;
-  EQ_UNARY(0) EQ_UNARY(1) EQ_UNARY(2) EQ_UNARY(3) EQ_UNARY(4) EQ_UNARY(5)
-  EQ_UNARY(6) EQ_UNARY(7) EQ_UNARY(8) EQ_UNARY(9) EQ_UNARY(10) EQ_UNARY(11)
-load:
-  acc = v[i->a];
-  EQ_NEXT;
+  EQ_BINARY(pow, EQ_LIBRARY)
+#define EQ_TWO_STEPS(N1, N2) EQ_STEP(N1##_##N2, acc = N2(N1(v[i->a], v[i->b], false, false), v[i->c], false, false))
+#define EQ_TWO_STEPS_FROM(N1) EQ_TWO_STEPS(N1, add) EQ_TWO_STEPS(N1, sub) EQ_TWO_STEPS(N1, mul) EQ_TWO_STEPS(N1, div)
+  EQ_TWO_STEPS_FROM(add)
+  EQ_TWO_STEPS_FROM(sub)
+  EQ_TWO_STEPS_FROM(mul)
+  EQ_TWO_STEPS_FROM(div)
+#undef EQ_TWO_STEPS_FROM
+#undef EQ_TWO_STEPS
+  EQ_STEP(powDigit_L, EQ_POW_DIGIT(acc))
+  EQ_STEP(powDigit_LL, EQ_POW_DIGIT(v[i->a]))
+  EQ_UNARY(0) EQ_UNARY(1) EQ_UNARY(10)
+  EQ_UNARY(2, EQ_LIBRARY) EQ_UNARY(3, EQ_LIBRARY) EQ_UNARY(4, EQ_LIBRARY) EQ_UNARY(5, EQ_LIBRARY)
+  EQ_UNARY(6, EQ_LIBRARY) EQ_UNARY(7, EQ_LIBRARY) EQ_UNARY(8, EQ_LIBRARY) EQ_UNARY(9, EQ_LIBRARY)
+  EQ_UNARY(11, EQ_LIBRARY)
 spillLoad:
   st[++sp] = acc;
   acc = v[i->a];
-  EQ_NEXT;
-endChecked:
-  if (!finite(acc)) return false;
-end:
-  out = acc;
-  return true;
+  goto* table[(++i)->op];
+load:
+  acc = v[i->a];
+  goto* table[(++i)->op];
+load_last:
+  s.QX = v[i->a];  // one leaf as it stands: not a result, not tested
+  s.ZE = 0;
+  return;
+result:
+  if (!finite(acc)) goto fail;
+  s.QX = acc;
+  s.ZE = 0;
+  return;
 fail:
-  return false;
-#undef EQ_NEXT
+  s.ZE = -1;
 #undef EQ_LEFT
 #undef EQ_RIGHT
+#undef EQ_STEP
+#undef EQ_LIBRARY
 #undef EQ_BINARY
 #undef EQ_UNARY
+#undef EQ_POW_DIGIT
 }
 #pragma GCC diagnostic pop
+
+// The application's one state, found once.
+State* const theState = &state();
 
 }  // namespace
 
 void EVALUATE() {
-  static State& s = state();
-  float value;
-  if (s.ZLREADY && run(s.ZLRUN, s.X, s.Y, value)) {
-    s.QX = value;
-    s.ZE = 0;
-  } else {
+  State& s = *theState;
+  if (!s.ZLREADY)
     s.ZE = -1;
-  }
+  else if (s.ZLRUN.library)
+    run<false>(s);
+  else
+    run<true>(s);
 }
 
 }  // namespace equation

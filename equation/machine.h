@@ -16,13 +16,14 @@ struct Program {
   struct Ins {
     uint8_t op = 0;
     uint8_t flags = 0;
-    uint16_t a = 0, b = 0;  // operands: indices into vals (b is n in X^n)
+    uint16_t a = 0, b = 0, c = 0;  // operands: indices into vals (b is n in X^n)
   };
   // X and Y, then the constants the code names. X and Y are apart so that setting them stays
   // two stores that the next loads can take over as they are, not one wide copy.
   std::array<float, 3 + 2 * 128> vals{};
   std::array<Ins, 2 * 128 + 2> code{};
   int valCount = 3;
+  bool library = false;  // a step calls the maths library (a function, or a power not of a digit)
 };
 
 // Translates ZL (entries 1..zn) with its constants zkf into p. False when the program does not

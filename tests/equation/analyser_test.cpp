@@ -127,7 +127,9 @@ TEST(Analyser, NumbersBeyondSinglePrecision) {
     state().QS = c.typed;
     EXPECT_EQ(checkEquation(c.zpart), c.message) << c.typed;
     EXPECT_EQ(state().ZCONIC, c.conic) << c.typed;
-    if (c.message == 0) EXPECT_EQ(state().ZGENERAL, 1 - c.conic) << c.typed;
+    if (c.message == 0) {
+      EXPECT_EQ(state().ZGENERAL, 1 - c.conic) << c.typed;
+    }
   }
   // "Y=X+tiny" is the line Y=X.
   state() = {};
