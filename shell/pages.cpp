@@ -261,10 +261,28 @@ void PAGEREDRAW() {
   }
 }
 
+namespace {
+// The glyphs are laid out in logical units from the top of the text row; the page writes in
+// pixels from the baseline, ZYCORRECTION below that top.
+int rowTop() {
+  const State& s = state();
+  return s.ZSCREENCOORDS ? s.ZY - s.ZYCORRECTION : logToPixY(s.ZY);
+}
+int glyphX(int units) {
+  const State& s = state();
+  return (s.ZSCREENCOORDS ? s.ZX : logToPixX(s.ZX)) + scaled(units);
+}
+// The pen moves on by the glyph's width, in the units ZX is in.
+void advance(int units) {
+  State& s = state();
+  s.ZX = static_cast<int16_t>(s.ZX + (s.ZSCREENCOORDS ? scaled(units) : units));
+}
+}  // namespace
+
 void UPARROWGLYPH() {
   State& s = state();
   const int n = scaled(2);
-  const int x = s.ZX + 4, y = s.ZY + 2;
+  const int x = glyphX(4), y = rowTop() + scaled(2);
   s.ZFOREGNDCOLOR = s.ZRED;
   SETFORECOLOR();
   glyphLine(x, y, x, y + 3 * n);
@@ -272,20 +290,20 @@ void UPARROWGLYPH() {
   glyphLine(x, y, x + n, y + n);
   s.ZFOREGNDCOLOR = s.ZFOREGND;
   SETFORECOLOR();
-  s.ZX = static_cast<int16_t>(s.ZX + 10);
+  advance(10);
 }
 
 namespace {
 int arrowRow() {
   const State& s = state();
-  return s.ZY + (s.ZSCREEN == 1 ? 5 : 3);
+  return rowTop() + scaled(s.ZSCREEN == 1 ? 5 : 3);
 }
 }  // namespace
 
 void LEFTARROWGLYPH() {
   State& s = state();
   const int n = scaled(2);
-  const int x = s.ZX + 2, y = arrowRow();
+  const int x = glyphX(2), y = arrowRow();
   s.ZFOREGNDCOLOR = s.ZRED;
   SETFORECOLOR();
   glyphLine(x, y, x + 4 * n, y);
@@ -293,13 +311,13 @@ void LEFTARROWGLYPH() {
   glyphLine(x, y, x + n, y + n);
   s.ZFOREGNDCOLOR = s.ZFOREGND;
   SETFORECOLOR();
-  s.ZX = static_cast<int16_t>(s.ZX + 12);
+  advance(12);
 }
 
 void RIGHTARROWGLYPH() {
   State& s = state();
   const int n = scaled(2);
-  const int x = s.ZX + 2, y = arrowRow();
+  const int x = glyphX(2), y = arrowRow();
   const int tip = x + 4 * n;
   s.ZFOREGNDCOLOR = s.ZRED;
   SETFORECOLOR();
@@ -308,7 +326,18 @@ void RIGHTARROWGLYPH() {
   glyphLine(tip, y, tip - n, y + n);
   s.ZFOREGNDCOLOR = s.ZFOREGND;
   SETFORECOLOR();
-  s.ZX = static_cast<int16_t>(s.ZX + 12);
+  advance(12);
+}
+
+void CARETSAMPLE() {
+  State& s = state();
+  const int cx = glyphX(2);
+  const int cy = rowTop() + scaled(s.ZSCREEN == 1 ? 9 : 7);
+  const int len = s.ZSCREEN == 3 ? 27 : s.ZSCREEN == 2 ? 18 : 12;
+  plat::penSize(1, 1);
+  glyphLine(cx, cy - (s.ZSCREEN == 1 ? 2 : 0), cx, cy - (s.ZSCREEN == 1 ? 14 : len));
+  penSizeNormal();
+  advance(7);
 }
 
 void HOWTOPAGE() {
@@ -358,16 +387,7 @@ void HOWTOPAGE() {
   writeAt(s.ZX, s.ZY, "   and   ");
   RIGHTARROWGLYPH();
   writeAt(s.ZX, s.ZY, "   keys to move the pointer  ");
-  {
-    // A sample of the equation line's caret.
-    const int cx = s.ZX + scaled(2);
-    const int cy = s.ZY + scaled(s.ZSCREEN == 1 ? 9 : 7);
-    const int len = s.ZSCREEN == 3 ? 27 : s.ZSCREEN == 2 ? 18 : 12;
-    plat::penSize(1, 1);
-    glyphLine(cx, cy - (s.ZSCREEN == 1 ? 2 : 0), cx, cy - (s.ZSCREEN == 1 ? 14 : len));
-    penSizeNormal();
-    s.ZX = static_cast<int16_t>(cx + scaled(5));
-  }
+  CARETSAMPLE();
   writeAt(s.ZX, s.ZY, "  to the||");
   writeAt(s.INSHIFT2, s.ZY,
           "place you want to change.  Delete to the left of the pointer, or insert at it.||You "

@@ -17,6 +17,7 @@ void HOWTOPAGE();
 void UPARROWGLYPH();
 void LEFTARROWGLYPH();
 void RIGHTARROWGLYPH();
+void CARETSAMPLE();     // the equation line's caret, as a glyph in the text
 void INSTRPAGE1();
 void INSTRPAGE2();
 void INSTRPAGE3();

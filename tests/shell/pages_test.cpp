@@ -106,6 +106,45 @@ TEST_F(Pages, HowToWriteEquationsHasNoButtonsAndItsPracticeLine) {
   plat::test::screenshot(S().WINDOWNUM, "plimkit-how-to-write-equations");
 }
 
+// Each glyph of "How to Write Equations" takes its own width in the text flow and stays in its
+// row: nothing before it, after it or on the next row is covered.
+TEST_F(Pages, GlyphsOfHowToWriteEquationsTakeTheirPlaceInTheText) {
+  struct Glyph { const char* name; void (*draw)(); };
+  const Glyph glyphs[] = {{"up arrow", shell::UPARROWGLYPH}, {"left arrow", shell::LEFTARROWGLYPH},
+                          {"right arrow", shell::RIGHTARROWGLYPH}, {"caret", shell::CARETSAMPLE}};
+  for (int cls : {1, 2, 3}) {
+    startShell(cls);
+    plat::setPort(13);
+    shell::writeFont();
+    const plat::FontInfo fi = plat::fontInfo();
+    const int line = shell::scaled(8);  // the page's line break
+    const int w = plat::contentRect(13).width(), h = plat::contentRect(13).height();
+    for (const Glyph& g : glyphs) {
+      SCOPED_TRACE(std::string(g.name) + ", class " + std::to_string(cls));
+      plat::eraseRect({0, 0, w, h});
+      const plat::Picture blank = plat::copyArea(13, {0, 0, w, h});
+      S().ZSCREENCOORDS = -1;
+      S().ZX = 100;
+      S().ZY = 100;  // the baseline
+      g.draw();
+      const int after = S().ZX;
+      const plat::Picture drawn = plat::copyArea(13, {0, 0, w, h});
+      int left = w, right = -1, bottom = -1;
+      for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+          if (drawn.pixels[size_t(y * w + x)] != blank.pixels[size_t(y * w + x)]) {
+            left = std::min(left, x);
+            right = std::max(right, x);
+            bottom = std::max(bottom, y);
+          }
+      ASSERT_GE(right, left) << "nothing drawn";
+      EXPECT_GE(left, 100) << "covers the text before it";
+      EXPECT_LT(right, after) << "the text after it starts at " << after;
+      EXPECT_LT(bottom, 100 + line - fi.ascent + 2) << "reaches the row below";
+    }
+  }
+}
+
 // The equation service of the practice line: the student chooses a menu item while editing.
 std::vector<std::string> g_texts;
 std::vector<int> g_modes, g_rows;
