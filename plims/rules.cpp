@@ -90,12 +90,20 @@ void PMRULESPAGE1() {
   State& s = state();
   header();
   const int lift = z.ZSCREEN == 1 ? 0 : 3;
-  pageTitle("Novice Game Rules", z.ZYOFF + fontHeight() / 2 - lift);
+  const int titleRow = z.ZYOFF + fontHeight() / 2 - lift;
+  // The title sits on the page frame's lines (and the grid's): they are broken behind it, not
+  // run through it.
+  const plat::MacStr title = "Novice Game Rules";
+  const plat::FontInfo f = plat::fontInfo();
+  const int left = z.ZCENTERX - plat::stringWidth(title + "  ") / 2;
   z.IRP = 1;
   z.ZPART = -1;
   CLEARPLIMLATTICE(s.board);
   GAMEFRAME();
   PMPLACEPLIMS(s.board, s.J, false, drawItem);
+  header();
+  plat::eraseRect({left - 4, titleRow - f.ascent, left + plat::stringWidth(title) + 4, titleRow + f.descent + 1});
+  pageTitle(title, titleRow);
   body();
   const int h = fontHeight();
   int y = graph::state().QYBOTTOMINT + z.ZYCORRECTION + (z.ZSCREEN == 1 ? -9 : h / 2);

@@ -1,4 +1,5 @@
 // The rules pages: five Novice pages, the first with a live sample board, one Expert page.
+#include "shell/draw.h"
 #include "shell/pages.h"
 #include "tests/plims/fixture.h"
 
@@ -28,6 +29,30 @@ TEST_F(PlimshotTest, NoviceRulesHaveFivePagesTheFirstWithASampleBoard) {
     }
   EXPECT_EQ(plimsOn, 13);
   EXPECT_EQ(absorbers, 0);
+  // The page frame's lines are broken behind the title: no row of the title's box is inked
+  // from end to end as a line through it would be.
+  {
+    const plat::Picture page = plat::test::grab(win());
+    shell::useFont(z.ZHEADERSIZE, z.ZHEADERFACE);
+    const int w = plat::stringWidth("Novice Game Rules");
+    const int left = z.ZCENTERX - plat::stringWidth("Novice Game Rules  ") / 2;
+    const plat::FontInfo f = plat::fontInfo();
+    const int baseline = z.ZYOFF + (f.ascent + f.descent + f.leading) / 2 - (z.ZSCREEN == 1 ? 0 : 3);
+    int crossed = 0;
+    const uint32_t paper = page.pixels[size_t(z.ZBY1 + z.ZPA + 3) * size_t(page.width) + size_t(z.ZBX1 + z.ZPA + 3)];
+    for (const int row : {int(z.ZBY1), z.ZBY1 + 1, z.ZBY1 + z.ZPA}) {
+      ASSERT_NE(page.pixels[size_t(row) * size_t(page.width) + size_t(z.ZBX1 + z.ZPA + 2)], paper) << "no frame line on row " << row;
+      if (row < baseline - f.ascent || row > baseline + f.descent) continue;
+      ++crossed;
+      int run = 0, longest = 0;
+      for (int x = left; x < left + w; ++x) {
+        run = page.pixels[size_t(row) * size_t(page.width) + size_t(x)] != paper ? run + 1 : 0;
+        longest = std::max(longest, run);
+      }
+      EXPECT_LT(longest, w / 3) << "a frame line runs through the title on row " << row;
+    }
+    EXPECT_GT(crossed, 0) << "the title no longer sits on the frame: the check checks nothing";
+  }
   screenshot("plimshot-rules-page1");
   const auto first = plimPoints();
 
