@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include "platform/controls.h"
@@ -93,6 +94,49 @@ class Field : public QLineEdit {
 
  private:
   int win_, id_;
+};
+
+// A static text field: each line is exactly one line height of its font (ascent, descent and
+// leading) from the top, with no margin, so a field made n line heights tall shows n lines;
+// lines too long for the field break at blanks.
+class StaticText : public QLabel {
+ public:
+  using QLabel::QLabel;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setFont(font());
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
+    const QFontMetrics fm(font());
+    const int lineHeight = fm.ascent() + fm.descent() + fm.leading();
+    int y = 0;
+    for (const QString& paragraph : text().split('\n'))
+      for (const QString& line : wrapped(paragraph, fm)) {
+        const int w = fm.horizontalAdvance(line);
+        int x = 0;
+        if (alignment() & Qt::AlignHCenter) x = (width() - w) / 2;
+        else if (alignment() & Qt::AlignRight) x = width() - w;
+        p.drawText(x, y + fm.ascent(), line);
+        y += lineHeight;
+      }
+  }
+
+ private:
+  QStringList wrapped(QString rest, const QFontMetrics& fm) const {
+    QStringList lines;
+    while (fm.horizontalAdvance(rest) > width()) {
+      int cut = -1;
+      for (qsizetype i = rest.size() - 1; i > 0 && cut < 0; --i)
+        if (rest[i] == ' ' && fm.horizontalAdvance(rest.left(i)) <= width()) cut = int(i);
+      if (cut < 0) cut = int(rest.indexOf(' '));  // a word wider than the field keeps a line
+      if (cut <= 0) break;
+      lines << rest.left(cut);
+      rest = rest.mid(cut + 1);
+    }
+    lines << rest;
+    return lines;
+  }
 };
 
 // What the field does with one key after the filter; Shift with a caret key extends the selection.
@@ -232,7 +276,7 @@ static Qt::Alignment horizontal(int justification) {
 void addStaticText(int win, int id, Rect r, const MacStr& s, int justification) {
   QWidget* parent = canvasOf(win);
   if (!parent) return;
-  auto* l = new QLabel(parent);
+  auto* l = new StaticText(parent);
   l->setTextFormat(Qt::PlainText);
   l->setFont(portFont(win));
   l->setAlignment(horizontal(justification) | Qt::AlignTop);

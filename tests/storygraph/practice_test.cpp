@@ -184,6 +184,22 @@ TEST_F(Practice, RightPickErasesTheOtherGraphs) {
       nextIs(event);
     }
     if (event == 7) plat::test::screenshot(kPracticeWindow, "storygraph-practice");
+    if (s.ev.VLS == "total income") {
+      // The vertical label shows all its twelve lines, one line height each: the last letter
+      // is inked in the lower half of the last line's band.
+      const plat::Rect r = plat::controlRect(kPracticeWindow, 6);
+      const plat::Picture pic = plat::test::grab(kPracticeWindow);
+      const int lh = r.height() / 12;
+      int ink = 0;
+      for (int y = r.top + 11 * lh + lh / 2; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x) ink += (pic.pixels[size_t(y * pic.width + x)] & 0xFFFFFF) == 0;
+      int edge = 0;  // a letter cut off by the field's bottom leaves ink on its last row
+      for (int x = r.left; x < r.right; ++x) edge += (pic.pixels[size_t((r.bottom - 1) * pic.width + x)] & 0xFFFFFF) == 0;
+      EXPECT_EQ(r.height() % 12, 0);
+      EXPECT_GT(ink, 3) << "no last letter of \"total income\"";
+      EXPECT_EQ(edge, 0) << "the last letter of \"total income\" is cut off";
+      plat::test::screenshot(kPracticeWindow, "storygraph-total-income");
+    }
     const uint32_t other2 = rgb24(sgcommon::setColorRGB(s.n[s.C[2]]));
     const uint32_t other3 = rgb24(sgcommon::setColorRGB(s.n[s.C[3]]));
     ASSERT_GT(countAwayFromLabels(other2), 0) << "event " << event;
