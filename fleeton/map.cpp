@@ -98,6 +98,8 @@ void MarkerCityCenter(State& s) {
   plat::paintRect({s.V - 2, s.W - 4, s.V + 3, s.W + 5});
 }
 
+constexpr int kStreetPitch = 20, kMapCentreX = 408;  // as DrawCity lays the streets
+
 void DisplayXYNumbers(State& s) {
   plat::textFont(plat::kApplFont);
   plat::textSize(14);
@@ -111,33 +113,32 @@ void DisplayXYNumbers(State& s) {
     plat::drawString(shownum(j - 8));
   }
   for (int j = 0; j <= 24; ++j) {
-    int size = 13, left, right, textDx;
+    int size = 13, left, right;
     if (j <= 2) {
       size = 12;
       left = 22 * j + 149;
       right = 22 * j + 174;
-      textDx = 3;
-    } else if (j <= 11) {
-      left = 20 * j + 159;
-      right = 20 * j + 179;
-      textDx = 4;
     } else if (j <= 21) {
       left = 20 * j + 159;
       right = 20 * j + 179;
-      textDx = 6;
     } else {
       left = 20 * j + 158;
       right = 20 * j + 178;
-      textDx = 2;
     }
     s.hx1[j] = static_cast<int16_t>(left);
     s.hx2[j] = static_cast<int16_t>(right);
     s.hy1[j] = 556;
     s.hy2[j] = 582;
+    // Each number is centred on its street, 20 pixels from the next: a number too wide to
+    // leave a gap there is set a size smaller.
+    const plat::MacStr text = shownum(j - 12);
     plat::textSize(size);
-    plat::moveTo(left + textDx, 571);
-    plat::drawString(shownum(j - 12));
+    while (plat::stringWidth(text) > kStreetPitch - 3 && size > 9) plat::textSize(--size);
+    const int street = kMapCentreX + kStreetPitch * (j - 12);
+    plat::moveTo(street - plat::stringWidth(text) / 2, 571);
+    plat::drawString(text);
   }
+  plat::textSize(13);
 }
 
 void lblHN_Click(State& s, int j) {

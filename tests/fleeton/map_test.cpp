@@ -32,6 +32,29 @@ TEST_F(MapTest, NumberBoxes) {
   }
 }
 
+// The numbers under the map stand apart, each centred on its street (x = 168 + 20 j).
+TEST_F(MapTest, StreetNumbersStandApartCentredOnTheirStreets) {
+  auto inked = [&](int x) {
+    for (int y = 557; y < 581; ++y)
+      if (pixel(kWinIntro, x, y) == 0) return true;
+    return false;
+  };
+  for (int j = 0; j <= 24; ++j) {
+    const int street = 168 + 20 * j;
+    SCOPED_TRACE("x = " + std::to_string(j - 12));
+    int left = street + 10, right = street - 10;
+    for (int x = street - 9; x <= street + 9; ++x)
+      if (inked(x)) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+    ASSERT_LE(left, right) << "no number";
+    EXPECT_NEAR((left + right + 1) / 2.0, street + 0.5, 1.5) << "ink from " << left << " to " << right;
+    if (j < 24) EXPECT_FALSE(inked(street + 10)) << "runs into the next number";
+  }
+  plat::test::screenshot(kWinIntro, "fleeton-map-street-numbers");
+}
+
 TEST_F(MapTest, PickingFramesNumbersAndFillsField6) {
   clickAt(kWinIntro, 173, 570);  // in the boxes of x = -12 and x = -11: the first counts
   EXPECT_EQ(s.XB, -12);
