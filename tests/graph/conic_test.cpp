@@ -32,6 +32,9 @@ TEST_F(ConicTable, GraphTypesEdgePointsAndVertex) {
       {"X^2+Y^2+1=0", 3, 13, -1, {}, std::nullopt},
       {"3=3", 2, 4, -2, {}, std::nullopt},
       {"XY=1", 3, 17, 1, {{0.125f, 8}, {10, 0.1f}}, std::nullopt},
+      // Products whose second factor carries its own multiplier.
+      {"Y(3X-6)=12", 3, 17, 1, {{2.5f, 8}, {10, 0.5f}}, std::nullopt},
+      {"(X+1)(2Y-4)=6", 3, 17, 1, {{-0.5f, 8}, {10, 2.2727273f}}, std::nullopt},
       {"X=11", 3, 1, 0, {}, std::nullopt},
       {"Y=2X+1", 3, 3, 1, {{-4.5f, -8}, {3.5f, 8}}, std::nullopt},
       {"Y=-3", 3, 2, 1, {{-10, -3}, {10, -3}}, std::nullopt},
