@@ -125,7 +125,7 @@ bool PROBEHITS() {
   const bool vertical = qgt == 1;
   const float low = vertical ? g.JLX : g.JLY, high = vertical ? g.JUX : g.JUY;
   if (!(c >= low && c <= high)) {
-    E().EDITMESS = "This Probe is off the screen.";
+    e.EDITMESS = "This Probe is off the screen.";
     return false;
   }
   s.U = 0;
@@ -162,7 +162,7 @@ bool PROBEHITS() {
       if (r >= kTouching) PROBEMARK(n, c, -r - B[size_t(W)]);
     }
   }
-  E().EDITMESS = s.U == 0 ? "No intersections found on the screen." : "Probe completed.";
+  e.EDITMESS = s.U == 0 ? "No intersections found on the screen." : "Probe completed.";
   return true;
 }
 

@@ -127,7 +127,7 @@ void VOSAVESTATE() {
     const plat::MacStr pending = (s.QVOSW == 0 ? "Z" : "") + e.QS + ",";
     if (pending.size() <= KRecord::kStringMax) VORECORDSHOT(pending);
   }
-  if (s.KQNINDEX < 3) s.K.setHistory(3, E().EDITMESS);
+  if (s.KQNINDEX < 3) s.K.setHistory(3, e.EDITMESS);
   // The state word keeps 4 bits for the syntax message. Leaving the window erases a syntax
   // message first (the equation line's first event does), so none is kept in practice; a
   // number that does not fit is not let spill into the other fields.
@@ -256,7 +256,7 @@ void VONEXTSHOT() {
   graph::QSERVICE(graph::kEqCheck);
   if (e.QERROR != 0) {
     // A recorded shot that no longer passes the check shows its message; the replay goes on.
-    E().EDITMESS = equation::messageText(e.QERROR);
+    e.EDITMESS = equation::messageText(e.QERROR);
     e.QERROR = 0;
     shell::jumpTo(VOSHOTREPLAYED);
   }
@@ -348,10 +348,10 @@ void VOLOADDONE() {
   while (s.KQNINDEX > 0 && s.K.history(s.KQNINDEX).empty()) --s.KQNINDEX;
   VOBUTTONS();
   VOSHOTKINDLABEL();
-  E().EDITMESS = s.SAVEDMESS;
+  e.EDITMESS = s.SAVEDMESS;
   s.SAVEDMESS.clear();
-  if (blank(E().EDITMESS) && s.SAVEDQERROR == 0) {
-    E().EDITMESS = " ";
+  if (blank(e.EDITMESS) && s.SAVEDQERROR == 0) {
+    e.EDITMESS = " ";
     shell::jumpTo(equation::EDITLOOPMODE12);
   }
   equation::EQLINEPLACE();
@@ -406,7 +406,7 @@ void VOREPLAYRESUME() {
     s.VOSHOTTOTAL = std::min(shown, s.VOSHOTTOTAL);
     shell::jumpTo(VONEXTSHOT);
   }
-  E().EDITMESS = "To watch the replay, click the 'See Next Shot' button.";
+  e.EDITMESS = "To watch the replay, click the 'See Next Shot' button.";
   replayMessage();
   VOREPLAYWAIT();
 }

@@ -90,7 +90,7 @@ void VONEWGAME() {
   showBoardPieces();
   VOBUTTONS();
   VOSHOTKINDLABEL();
-  E().EDITMESS = " ";
+  e.EDITMESS = " ";
   shell::VALIDATEWINDOW();
   shell::FLUSHEVENTS();
   shell::jumpTo(equation::EDITLOOPMODE1);

@@ -174,7 +174,6 @@ void typePrompt(int x, const plat::MacStr& text, int kind) {
   write(z.ZX, z.ZY, "'s:");
 }
 
-int g_typeIndent = 0;    // where the type pages' prompt starts (logical x)
 
 }  // namespace
 
@@ -287,21 +286,19 @@ void VOTYPEPAGE1() {
     shell::writeFont();
     centred(25, "There will be " + shell::SINT(z.GTOTAL) + " graph" + (z.GTOTAL >= 2 ? "s" : "") + " to find.");
   }
-  g_typeIndent = z.ZXCENTERED;
-  typePrompt(g_typeIndent, "Choose a type of graph to be marked||with ", 1);
+  state().TYPEINDENT = z.ZXCENTERED;
+  typePrompt(state().TYPEINDENT, "Choose a type of graph to be marked||with ", 1);
 }
 
 void VOTYPEPAGE2() {
-  shell::State& z = Z();
   graph::State& g = graph::state();
-  g.ZX1 = static_cast<int16_t>(g_typeIndent);
+  g.ZX1 = static_cast<int16_t>(state().TYPEINDENT);
   g.ZY1 = 40;
   g.ZX2 = 319;
   g.ZY2 = 61;
   shell::ERASELOGRECT();
   shell::writeFont();
-  typePrompt(g_typeIndent, "Now choose a different type of graph||to be marked with ", 2);
-  (void)z;
+  typePrompt(state().TYPEINDENT, "Now choose a different type of graph||to be marked with ", 2);
 }
 
 namespace {

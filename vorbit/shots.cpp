@@ -129,12 +129,12 @@ void VOSHOT() {
   State& s = state();
   equation::State& e = E();
   graph::State& g = G();
-  E().EDITMESS = " ";
+  e.EDITMESS = " ";
   s.MESSLINES = 0;
   e.QDS = 0;
   z.ZY = z.WT;
   if (e.ZGENERAL) {
-    E().EDITMESS = "This program doesn't understand that form.";
+    e.EDITMESS = "This program doesn't understand that form.";
     shell::jumpTo(VOSHOTDONE);
   }
   // Sampled along X as the hidden graphs were, so that an xy-hyperbola typed as X = f(Y)
@@ -163,7 +163,7 @@ void VOSHOT() {
     VORECORDSHOT(e.QS + ",");
   }
   if (g.QANY == -1 || g.QANY == 0) {
-    E().EDITMESS = g.QANY == -1 ? "There is no graph for that equation." : "This graph is not on the screen.";
+    e.EDITMESS = g.QANY == -1 ? "There is no graph for that equation." : "This graph is not on the screen.";
     SCOREWRONGVORBIT();
     shell::jumpTo(VOSHOTDONE);
   }
@@ -176,7 +176,7 @@ void VOSHOT() {
   if (n == 0) {
     s.WRONGVORBITON = -1;
     s.REFRESHVORBIT[0] = e.QS;
-    E().EDITMESS = "Vorbit missed.";
+    e.EDITMESS = "Vorbit missed.";
     SCOREWRONGVORBIT();
     shell::jumpTo(VOSHOTDONE);
   }
@@ -190,13 +190,13 @@ void VOSHOT() {
   s.PP[0] = static_cast<int16_t>(s.PP[0] - 1);
   UPDATEHIDDENBOX();
   if (replaying()) {
-    E().EDITMESS = s.AB;
+    e.EDITMESS = s.AB;
     if (s.PP[0] == 0 && !s.VOLOADING && !s.VOOPEN) shell::jumpTo(VOREPLAYDONE);
     shell::jumpTo(VOSHOTREPLAYED);
   }
   s.AB += "  ";
   if (s.PP[0] == 0) shell::jumpTo(VOGAMEWON);
-  E().EDITMESS = s.AB + leftToFind(s.PP[0]);
+  e.EDITMESS = s.AB + leftToFind(s.PP[0]);
   s.MESSLINES = 1;
   shell::jumpTo(VOSHOTDONE);
 }
@@ -208,7 +208,7 @@ void VOSHOTDONE() {
   e.QMSTATE = 1;
   shell::FLUSHKEYS();
   if (s.MESSLINES != 2) {
-    E().EDITMESS += "  Edit this equation, or enter another.";
+    e.EDITMESS += "  Edit this equation, or enter another.";
     e.QMSTATE = 3;
   }
   shell::RETURNISTWO();

@@ -20,6 +20,7 @@ struct State {
   // Set-up: the chosen menu item and the texts of the current page's choices.
   int16_t MENUCHOICEVO = 0;
   std::array<plat::MacStr, 6> ZSHOW{};
+  int16_t TYPEINDENT = 0;          // logical x where the type pages' prompt starts
   std::array<int16_t, 7> PP{};     // PP(0) graphs still hidden; PP(n) type of graph n, 0 found
   std::array<int16_t, 7> KIND{};   // mark kind of graph n: 1 X, 2 O
   std::array<int16_t, 7> HLV{};    // generator level of graph n

@@ -14,6 +14,7 @@ using namespace vorbittest;
 class Setup : public VorbitTest {
  protected:
   static int value(int id) { return plat::test::control(win(), id).value; }
+  static int choiceId(int row) { return int{kFirstChoice} + row - 1; }
   static bool enabled(int id) { return plat::test::control(win(), id).enabled; }
   // The glyph strip left of choice row `row`.
   static plat::Rect glyphStrip(int row) {
@@ -73,8 +74,8 @@ TEST_F(Setup, TypePagesOfANoviceGame) {
 
   // Choosing a row marks it with the page's glyph; another choice moves the glyph.
   ASSERT_TRUE(play({choose(kLine), choose(kCircle)}, vorbit::VOCHOOSETYPES));
-  EXPECT_EQ(value(kFirstChoice + kCircle - 1), 1);
-  EXPECT_EQ(value(kFirstChoice + kLine - 1), 0);
+  EXPECT_EQ(value(choiceId(kCircle)), 1);
+  EXPECT_EQ(value(choiceId(kLine)), 0);
   EXPECT_GT(count(plat::Color::Green, glyphStrip(kCircle)), 5);
   EXPECT_EQ(count(plat::Color::Green, glyphStrip(kLine)), 0);
   EXPECT_TRUE(enabled(kOK));
@@ -83,7 +84,7 @@ TEST_F(Setup, TypePagesOfANoviceGame) {
   ASSERT_TRUE(play({choose(kCircle), returnKey(), choose(kCircle)}, vorbit::VOCHOOSETYPES));
   EXPECT_EQ(shell::state().ZTRACE, 22);
   EXPECT_EQ(shell::state().ZSELECTN, -1);
-  EXPECT_EQ(value(kFirstChoice + kCircle - 1), 0);
+  EXPECT_EQ(value(choiceId(kCircle)), 0);
   EXPECT_FALSE(enabled(kOK));
   EXPECT_GT(count(plat::Color::Green, glyphStrip(kCircle)), 5);
   EXPECT_TRUE(exists(kCancelButton));
