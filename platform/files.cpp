@@ -18,6 +18,7 @@ namespace plat {
 namespace {
 
 int gLastError = noErr;
+bool gRefuseRangeLocks = false;
 
 int setResult(int code) {
   gLastError = code;
@@ -242,6 +243,10 @@ bool RecordFile::tryLock(int64_t offset, int64_t len, bool exclusive) {
     errno = EBADF;
     return false;
   }
+  if (gRefuseRangeLocks) {
+    errno = ENOLCK;
+    return false;
+  }
   struct flock fl {};
   fl.l_type = exclusive ? F_WRLCK : F_RDLCK;
   fl.l_whence = SEEK_SET;
@@ -251,6 +256,8 @@ bool RecordFile::tryLock(int64_t offset, int64_t len, bool exclusive) {
   do r = ::fcntl(fd_, F_OFD_SETLK, &fl); while (r != 0 && errno == EINTR);
   return r == 0;
 }
+
+void RecordFile::refuseRangeLocks(bool refuse) { gRefuseRangeLocks = refuse; }
 
 void RecordFile::unlock(int64_t offset, int64_t len) {
   if (fd_ < 0) return;

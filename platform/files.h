@@ -56,6 +56,9 @@ class RecordFile {
   // another holder has the range, anything else when waiting cannot help.
   bool tryLock(int64_t offset, int64_t len, bool exclusive);
   void unlock(int64_t offset, int64_t len);
+  // Tests: every byte-range lock is refused (errno ENOLCK), as a file system without them
+  // refuses them. Copies forked after the call refuse them too.
+  static void refuseRangeLocks(bool refuse);
 
  private:
   int fd_ = -1;

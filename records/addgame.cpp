@@ -82,23 +82,27 @@ void ADDPUTGAMEREC() {
   int e = s.file1.writeRecord(s.ZGAMEREC, gameRecord().data());
   if (e == plat::noErr) e = s.file1.sync();
   if (e != plat::noErr) DISKERROR("ADDPUTGAMEREC", "WRITE", s.file1.path(), s.ZGAMEREC);
+  if (hooks().betweenGameAndDirectory) hooks().betweenGameAndDirectory();
 }
 
 void ADDGAMEREC() {
   State& s = state();
-  s.ZADDRECFAILED = 0;
   hooks().cursor(plat::Cursor::Watch);
-  if (!LOCKDIRREC()) {
-    s.ZADDRECFAILED = -2;
-    refuseDamagedFile();
-    hooks().cursor(plat::Cursor::Arrow);
-    return;
-  }
-  if (word(s.H, dir::kThreshold) >= s.RECSCORE)
-    s.ZADDRECFAILED = -1;
-  else
-    ADDPUTGAMEREC();
-  RELEASEDIRREC(true);
+  // Where the lock word alone guards the section, another copy can take it over meanwhile (it
+  // took this copy for dead): the update is then made again, from the directory it left.
+  do {
+    s.ZADDRECFAILED = 0;
+    if (!LOCKDIRREC()) {
+      s.ZADDRECFAILED = -2;
+      refuseDamagedFile();
+      hooks().cursor(plat::Cursor::Arrow);
+      return;
+    }
+    if (word(s.H, dir::kThreshold) >= s.RECSCORE)
+      s.ZADDRECFAILED = -1;
+    else if (sectionStillHeld())
+      ADDPUTGAMEREC();
+  } while (!RELEASEDIRREC(true));
   closeAllFiles();
   hooks().cursor(plat::Cursor::Arrow);
 }

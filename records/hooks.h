@@ -19,6 +19,11 @@ struct Hooks {
   std::function<Record&()> J;
   // The Vorbit game record K, the Vorbit game's in the same way.
   std::function<Record&()> K;
+  // Tests, empty by default: called when an added game's record is written and its directory
+  // not yet (a copy can be stopped there), and between reading a lock word that lets this copy
+  // take a section and writing its own there (copies can be made to collide).
+  std::function<void()> betweenGameAndDirectory;
+  std::function<void()> beforeTakingLock;
 };
 
 Hooks& hooks();

@@ -1,5 +1,6 @@
 #include "records/lock.h"
 
+#include "records/byteorder.h"
 #include "records/fatal.h"
 #include "records/hooks.h"
 #include "records/rangelock.h"
@@ -10,47 +11,133 @@ namespace records {
 
 namespace {
 constexpr int kStaleWaitMs = 5000;
+constexpr int kConfirmWaitMs = 20;
 constexpr int kSectionRecords = 1 + kGamesPerSection;
+
+bool takeSection() {
+  State& s = state();
+  const bool ranged = takeRange(s.file1, s.ZDIRREC, kSectionRecords, true, kLockWaitMessage);
+  s.sectionHeld = true;
+  s.sectionByWordOnly = !ranged;
+  return ranged;
+}
+
+void dropSection() {
+  State& s = state();
+  dropRange(s.file1, s.ZDIRREC, kSectionRecords);
+  s.sectionHeld = false;
+  s.sectionByWordOnly = false;
+}
+
+bool isThisCopys(const Record& h) {
+  const State& s = state();
+  return word(h, dir::kLock) == s.RECID && slotText(h, dir::kHolder, dir::kHolderLen) == s.RECNAME;
+}
+
+// The directory as it is on disk now, in the processor's order, H untouched.
+Record directoryOnDisk() {
+  State& s = state();
+  Record h{};
+  if (const int e = readShared(s.ZDIRREC, h); e != plat::noErr)
+    DISKERROR("GETDIRREC", numberText(e), s.file1.path(), s.ZDIRREC);
+  getDirOrder(h);
+  return h;
+}
+
+// After taking over a dead holder's lock: every rank whose game record does not carry the id
+// the directory gives its slot is removed. True when one was.
+bool dropBrokenRanks() {
+  State& s = state();
+  bool removed = false;
+  for (int rank = word(s.H, dir::kCount); rank >= 1; --rank) {
+    const int slot = wordAt(s.H, dir::kRanks, rank);
+    Record game{};
+    if (const int e = readShared(s.ZGAMESTREC + slot - 1, game); e != plat::noErr)
+      DISKERROR("GETGAMEREC", "READ" + numberText(e), s.file1.path(), s.ZGAMESTREC + slot - 1);
+    if (static_cast<int16_t>(plat::getBE16(game.data())) != wordAt(s.H, dir::kIds, slot)) {
+      removeRank(s.H, rank);
+      removed = true;
+    }
+  }
+  return removed;
+}
+
 }  // namespace
+
+void removeRank(Record& h, int rank) {
+  const int count = word(h, dir::kCount);
+  const int16_t freed = wordAt(h, dir::kRanks, rank);
+  for (int r = rank; r < count; ++r) setWordAt(h, dir::kRanks, r, wordAt(h, dir::kRanks, r + 1));
+  setWordAt(h, dir::kRanks, count, freed);
+  setWord(h, dir::kCount, static_cast<int16_t>(count - 1));
+  setWord(h, dir::kThreshold, 0);
+}
 
 bool LOCKDIRREC() {
   State& s = state();
-  int16_t remembered = 0;   // a holder seen before a wait; lock words are never 0 when held
+  bool ranged = takeSection();
+  if (!GETDIRREC()) {
+    dropSection();
+    return false;
+  }
+  bool tookOver = false;
   for (;;) {
-    takeRange(s.file1, s.ZDIRREC, kSectionRecords, true, kLockWaitMessage);
-    s.sectionHeld = true;
+    // Wait while another copy holds the section; a holder unchanged across the wait has given up.
+    int16_t remembered = 0;
+    while (word(s.H, dir::kLock) != 0) {
+      remembered = word(s.H, dir::kLock);
+      s.HOLDDIRRECLOCKID = remembered;
+      hooks().message(kLockWaitMessage);
+      dropSection();
+      hooks().pause(kStaleWaitMs);
+      ranged = takeSection();
+      if (!GETDIRREC()) {
+        dropSection();
+        return false;
+      }
+      if (word(s.H, dir::kLock) == remembered) {
+        tookOver = true;
+        break;
+      }
+    }
+    if (hooks().beforeTakingLock) hooks().beforeTakingLock();
+    setWord(s.H, dir::kLock, s.RECID);
+    setSlotText(s.H, dir::kHolder, dir::kHolderLen, s.RECNAME);
+    PUTDIRREC();
+    if (ranged) break;
+    // The lock word alone: another copy may have written its own at the same moment; the last
+    // write stands.
+    hooks().pause(kConfirmWaitMs);
     if (!GETDIRREC()) {
-      dropRange(s.file1, s.ZDIRREC, kSectionRecords);
-      s.sectionHeld = false;
+      dropSection();
       return false;
     }
-    const int16_t lockWord = word(s.H, dir::kLock);
-    if (lockWord == 0 || lockWord == remembered) break;
-    // Left by a copy that stopped while it held the section: wait, then take it over when
-    // nobody has changed it meanwhile.
-    remembered = lockWord;
-    s.HOLDDIRRECLOCKID = lockWord;
-    hooks().message(kLockWaitMessage);
-    dropRange(s.file1, s.ZDIRREC, kSectionRecords);
-    s.sectionHeld = false;
-    hooks().pause(kStaleWaitMs);
+    if (isThisCopys(s.H)) break;
+    tookOver = false;
   }
-  setWord(s.H, dir::kLock, s.RECID);
-  setSlotText(s.H, dir::kHolder, dir::kHolderLen, s.RECNAME);
-  PUTDIRREC();
+  if (tookOver && dropBrokenRanks()) PUTDIRREC();
   return true;
 }
 
-void RELEASEDIRREC(bool clearHolder) {
+bool sectionStillHeld() {
+  const State& s = state();
+  if (!s.sectionHeld) return false;
+  return !s.sectionByWordOnly || isThisCopys(directoryOnDisk());
+}
+
+bool RELEASEDIRREC(bool clearHolder) {
   State& s = state();
-  if (!s.sectionHeld) return;
+  if (!sectionStillHeld()) {
+    dropSection();
+    return false;
+  }
   setWord(s.H, dir::kLock, 0);
   if (clearHolder) setSlotText(s.H, dir::kHolder, dir::kHolderLen, "");
   PUTDIRREC();
   if (const int e = s.file1.sync(); e != plat::noErr)
     DISKERROR("PUTDIRREC", numberText(e), s.file1.path(), s.ZDIRREC);
-  dropRange(s.file1, s.ZDIRREC, kSectionRecords);
-  s.sectionHeld = false;
+  dropSection();
+  return true;
 }
 
 }  // namespace records

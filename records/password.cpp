@@ -30,9 +30,11 @@ plat::MacStr unscramble(const plat::MacStr& stored) {
   return plain;
 }
 
+bool gUnavailable = false;
+
 bool ready() {
   static const bool ok = sodium_init() >= 0;
-  return ok;
+  return ok && !gUnavailable;
 }
 
 }  // namespace
@@ -45,6 +47,7 @@ void resetPasswordHashCost() {
   gOpsLimit = kOpsLimit;
   gMemLimit = kMemLimit;
 }
+void setHashingUnavailable(bool unavailable) { gUnavailable = unavailable; }
 
 void wipePassword(plat::MacStr& s) {
   if (!s.empty()) sodium_memzero(s.data(), s.size());
@@ -53,7 +56,7 @@ void wipePassword(plat::MacStr& s) {
 
 plat::MacStr storedPasswordForm(const plat::MacStr& typed) {
   State& s = state();
-  if (typed == kBlankPassword || !ready()) {
+  if (typed == kBlankPassword) {
     s.PY = kBlankPassword;
     ENCRYPT();
     plat::MacStr out = s.PX.substr(0, kPasswordSlotChars);
@@ -61,6 +64,7 @@ plat::MacStr storedPasswordForm(const plat::MacStr& typed) {
     wipePassword(s.PY);
     return out;
   }
+  if (!ready()) return {};
   char hash[crypto_pwhash_STRBYTES];
   if (crypto_pwhash_str(hash, typed.data(), typed.size(), gOpsLimit, gMemLimit) != 0) return {};
   return plat::MacStr(hash);

@@ -11,7 +11,9 @@ namespace records {
 constexpr const char* kBlankPassword = ">";
 constexpr int kPasswordSlotChars = 101;
 
-// The slot text for a typed password (">" for none).
+// The slot text for a typed password (">" for none). Empty when the password cannot be hashed
+// (the hashing library could not start, or hashing failed): the caller's write then fails as a
+// failed write of the info record. A set password is never stored in a reversible form.
 plat::MacStr storedPasswordForm(const plat::MacStr& typed);
 // True when the typed password opens the stored form. An empty typed password never does.
 bool passwordMatches(const plat::MacStr& stored, const plat::MacStr& typed);
@@ -26,6 +28,8 @@ int16_t SECURITYFAILED(const plat::MacStr& DISKPASS, const plat::MacStr& DISKMAS
 // The hash's cost. Tests lower it to keep fast; verifying takes the cost stored in the string.
 void setPasswordHashCost(unsigned long long opsLimit, std::size_t memLimit);
 void resetPasswordHashCost();
+// Tests: behave as if the hashing library had failed to start.
+void setHashingUnavailable(bool unavailable);
 
 // Overwrites the text's bytes, then empties it.
 void wipePassword(plat::MacStr& s);

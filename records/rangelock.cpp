@@ -17,17 +17,18 @@ bool heldHere(int n) {
 }
 }  // namespace
 
-void takeRange(plat::RecordFile& f, int firstRecord, int records, bool exclusive,
+bool takeRange(plat::RecordFile& f, int firstRecord, int records, bool exclusive,
                const char* waitMessage) {
   bool shown = false;
   while (!f.tryLock(int64_t{firstRecord} * kRecLen, int64_t{records} * kRecLen, exclusive)) {
-    if (errno != EAGAIN && errno != EACCES) return;
+    if (errno != EAGAIN && errno != EACCES) return false;
     if (waitMessage != nullptr && !shown) {
       hooks().message(waitMessage);
       shown = true;
     }
     hooks().pause(exclusive ? kExclusivePollMs : kSharedPollMs);
   }
+  return true;
 }
 
 void dropRange(plat::RecordFile& f, int firstRecord, int records) {

@@ -8,8 +8,9 @@
 namespace records {
 
 // Polls until the range lock is taken. `waitMessage` is shown after the first refusal (empty:
-// none). A file system without range locks is used with the lock words alone.
-void takeRange(plat::RecordFile& f, int firstRecord, int records, bool exclusive,
+// none). False at once where the file system refuses range locks: the lock words alone guard
+// the file then.
+bool takeRange(plat::RecordFile& f, int firstRecord, int records, bool exclusive,
                const char* waitMessage = nullptr);
 void dropRange(plat::RecordFile& f, int firstRecord, int records);
 

@@ -36,7 +36,8 @@ struct State {
 
   // File 1 holds the records file of an update or a shown list; file 2 the short reads.
   plat::RecordFile file1, file2;
-  bool sectionHeld = false;     // file 1 holds the exclusive range lock of section ZDIRREC
+  bool sectionHeld = false;     // this copy holds section ZDIRREC of file 1 ...
+  bool sectionByWordOnly = false;  // ... by its lock word alone (range locks were refused)
   bool infoHeld = false;        // file 1 holds the exclusive range lock of record 0
 
   // The section: directory record (1, 12, 23, 34) and its first game record.

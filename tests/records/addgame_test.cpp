@@ -262,6 +262,9 @@ TEST_F(AddGame, StaleLockIsTakenOverAfterOneFiveSecondWait) {
   setWord(s.H, dir::kLock, 777);
   setSlotText(s.H, dir::kHolder, dir::kHolderLen, "GONE");
   PUTDIRREC();
+  Record game{};
+  plat::putBE16(game.data(), 101);   // the listed game's record carries its id
+  ASSERT_EQ(s.file1.writeRecord(2, game.data()), 0);
   closeAllFiles();
 
   addFinishedGame(55, "AMY");

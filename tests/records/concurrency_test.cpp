@@ -1,5 +1,6 @@
 // Several real processes share one records file, as the copies of a class do.
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <csignal>
 #include <string>
 #include <vector>
@@ -27,11 +28,16 @@ using recordstest::gameJ;
 constexpr int kAdders = 8;
 constexpr int kGamesEach = 50;
 
-// A child process: fresh state, waits on a scaled real clock (1/1000), shows nothing.
-void becomeHelperProcess(const std::string& path) {
+// A child process: fresh state, waits on a real clock shortened `shortenBy` times, shows
+// nothing. The 20 ms wait of the lock word's own check keeps its length: copies tell each other
+// apart by it, so a copy is taken for dead only after a wait well beyond the time a live one
+// holds a section.
+void becomeHelperProcess(const std::string& path, int shortenBy = 1000) {
   resetState();
   Hooks& h = hooks();
-  h.pause = [](int ms) { ::usleep(static_cast<useconds_t>(ms)); };
+  h.pause = [shortenBy](int ms) {
+    ::usleep(static_cast<useconds_t>(ms == 20 ? ms * 1000 : ms * 1000 / shortenBy));
+  };
   h.message = [](const plat::MacStr&) {};
   h.cursor = [](plat::Cursor) {};
   h.note = [](const plat::MacStr&) { ::_exit(4); };
@@ -62,24 +68,26 @@ int waitExit(pid_t pid) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : 100 + WTERMSIG(status);
 }
 
-TEST_F(RecordsTest, EightProcessesAddingAtOnceLoseNothing) {
-  const std::string path = newRecordsFile();
-  const std::string done = dir.file("done");
+// `adders` processes each add `gamesEach` games with distinct scores to one file at the same
+// moment while a reader lists the section over and over; afterwards the section holds exactly
+// the ten best games, each with its own record.
+void addAtOnceAndCheck(const std::string& path, int processes, int gamesEach, int shortenBy) {
+  const std::string done = path + ".done";
   int go[2];
   ASSERT_EQ(::pipe(go), 0);
 
   std::vector<pid_t> adders;
-  for (int c = 0; c < kAdders; ++c) {
+  for (int c = 0; c < processes; ++c) {
     const pid_t pid = ::fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
       ::close(go[1]);
       char b;
       (void)!::read(go[0], &b, 1);   // all start when the parent closes the pipe
-      becomeHelperProcess(path);
-      for (int i = 0; i < kGamesEach; ++i) {
+      becomeHelperProcess(path, shortenBy);
+      for (int i = 0; i < gamesEach; ++i) {
         // Distinct scores in a scattered order, so the best games come at any moment.
-        const int score = 1 + ((c * kGamesEach + i) * 263) % (kAdders * kGamesEach);
+        const int score = 1 + ((c * gamesEach + i) * 263) % (processes * gamesEach);
         makeGame(gameJ(), score);
         addFinishedGame(score, "P" + std::to_string(c));
         if (state().ZADDRECFAILED == -2) ::_exit(5);
@@ -125,7 +133,7 @@ TEST_F(RecordsTest, EightProcessesAddingAtOnceLoseNothing) {
   EXPECT_EQ(word(s.H, dir::kCount), 10);
   EXPECT_EQ(word(s.H, dir::kLock), 0);
   EXPECT_EQ(slotText(s.H, dir::kHolder, dir::kHolderLen), "");
-  const int top = kAdders * kGamesEach;
+  const int top = processes * gamesEach;
   for (int r = 1; r <= 10; ++r) {
     const int slot = wordAt(s.H, dir::kRanks, r);
     EXPECT_EQ(wordAt(s.H, dir::kScores, slot), top + 1 - r) << "rank " << r;
@@ -137,6 +145,21 @@ TEST_F(RecordsTest, EightProcessesAddingAtOnceLoseNothing) {
   }
   EXPECT_EQ(word(s.H, dir::kThreshold), top - 9);
   closeAllFiles();
+}
+
+TEST_F(RecordsTest, EightProcessesAddingAtOnceLoseNothing) {
+  addAtOnceAndCheck(newRecordsFile(), kAdders, kGamesEach, 1000);
+}
+
+// Where the file system refuses byte-range locks, the lock words alone keep two copies apart.
+// Each copy dawdles up to 10 ms between reading a free lock word and writing its own, so that
+// they often write over each other: the 20 ms check after the write tells them apart.
+TEST_F(RecordsTest, TwoProcessesAddingAtOnceWithoutRangeLocksLoseNothing) {
+  plat::RecordFile::refuseRangeLocks(true);
+  hooks().beforeTakingLock = [] { ::usleep(static_cast<useconds_t>(plat::randomInt(10000))); };
+  addAtOnceAndCheck(newRecordsFile(), 2, 20, 20);
+  hooks().beforeTakingLock = {};
+  plat::RecordFile::refuseRangeLocks(false);
 }
 
 TEST_F(RecordsTest, CopyKilledWhileHoldingTheLockCostsTheNextWriterOneWait) {
@@ -189,6 +212,69 @@ TEST_F(RecordsTest, CopyKilledWhileHoldingTheLockCostsTheNextWriterOneWait) {
   EXPECT_EQ(word(s.H, dir::kCount), 1);
   EXPECT_EQ(slotText(s.H, dir::kNames + dir::kNameLen, dir::kNameLen), "AMY");
   closeAllFiles();
+}
+
+// A writer stopped between writing an added game's record and writing the directory leaves the
+// last-ranked game listed while its slot holds the stopped writer's game. The copy that takes
+// the lock over removes that rank, as a deletion would, and then adds its own game; every other
+// game keeps its record.
+TEST_F(RecordsTest, TakeoverRemovesTheRankAWriterStoppedMidUpdateLeftBroken) {
+  for (const bool refused : {false, true}) {
+    SCOPED_TRACE(refused ? "the lock words alone" : "range locks");
+    plat::RecordFile::refuseRangeLocks(refused);
+    State& s = state();
+    const std::string path = newRecordsFile(refused ? "Words.plimrec" : "Ranges.plimrec");
+    s.ZFSSAVE = path;
+    for (int score = 10; score <= 100; score += 10) {
+      makeGame(gameJ(), score);
+      addFinishedGame(score, "G" + std::to_string(score));
+    }
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      ::close(ready[0]);
+      becomeHelperProcess(path);
+      hooks().betweenGameAndDirectory = [fd = ready[1]] {
+        (void)!::write(fd, "x", 1);
+        for (;;) ::pause();
+      };
+      makeGame(gameJ(), 1000);
+      addFinishedGame(1000, "STOPPED");
+      ::_exit(1);
+    }
+    ::close(ready[1]);
+    char b;
+    ASSERT_EQ(::read(ready[0], &b, 1), 1);
+    ::close(ready[0]);
+    ::kill(pid, SIGKILL);
+    EXPECT_EQ(waitExit(pid), 100 + SIGKILL);
+
+    // A game below the old threshold: only the removal of the broken rank makes room for it.
+    pauses.clear();
+    makeGame(gameJ(), 5);
+    addFinishedGame(5, "NEW");
+    EXPECT_EQ(s.ZADDRECFAILED, 0);
+    EXPECT_EQ(std::count(pauses.begin(), pauses.end(), 5000), 1) << "one five-second wait";
+    s.ZFSREAD = s.ZFSSAVE;
+    ASSERT_TRUE(OPENZREADFILE());
+    ASSERT_TRUE(GETDIRREC());
+    EXPECT_EQ(word(s.H, dir::kLock), 0);
+    const std::vector<int> expected = {100, 90, 80, 70, 60, 50, 40, 30, 20, 5};
+    ASSERT_EQ(word(s.H, dir::kCount), 10);
+    for (int r = 1; r <= 10; ++r) {
+      const int score = expected[static_cast<std::size_t>(r - 1)];
+      EXPECT_EQ(wordAt(s.H, dir::kScores, wordAt(s.H, dir::kRanks, r)), score) << "rank " << r;
+      s.RN = static_cast<int16_t>(r);
+      GETGAMEREC();
+      EXPECT_EQ(s.MATCHERROR, 0) << "rank " << r;
+      EXPECT_EQ(slotText(gameJ(), pm::kShots + pm::kShotLen, pm::kShotLen), "S" + std::to_string(score));
+    }
+    EXPECT_EQ(word(s.H, dir::kThreshold), 5);
+    closeAllFiles();
+  }
+  plat::RecordFile::refuseRangeLocks(false);
 }
 
 }  // namespace

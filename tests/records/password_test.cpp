@@ -47,6 +47,16 @@ TEST_F(RecordsTest, SetPasswordIsAnArgon2idStringThatFitsItsSlot) {
   EXPECT_TRUE(secret.empty());
 }
 
+// Without the hashing library a set password has no stored form at all (the write fails), never
+// the reversible scrambled one; the blank password keeps its form.
+TEST_F(RecordsTest, WithoutHashingASetPasswordIsNotStored) {
+  setHashingUnavailable(true);
+  EXPECT_EQ(storedPasswordForm("CAT"), "");
+  const plat::MacStr blank = storedPasswordForm(">");
+  EXPECT_TRUE(isBlankPassword(blank));
+  setHashingUnavailable(false);
+}
+
 TEST_F(RecordsTest, SecurityFailedTable) {
   plat::seedRandom(1);
   setPasswordHashCost(crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN);
