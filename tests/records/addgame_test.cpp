@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <functional>
 #include <string>
 #include <vector>
 #include "platform/files.h"
@@ -275,6 +276,75 @@ TEST_F(AddGame, StaleLockIsTakenOverAfterOneFiveSecondWait) {
   EXPECT_EQ(word(after, dir::kLock), 0);
   EXPECT_EQ(slotText(after, dir::kHolder, dir::kHolderLen), "");
   EXPECT_EQ(ranks(after), (std::vector<int>{2, 1}));
+}
+
+// Another copy changes section 1 of `path` as it is on disk.
+void otherCopyChanges(const std::string& path, const std::function<void(Record& dir)>& change) {
+  plat::RecordFile other;
+  ASSERT_EQ(other.open(path, true), 0);
+  Record h{};
+  ASSERT_EQ(other.readRecord(1, h.data()), 0);
+  getDirOrder(h);
+  change(h);
+  putDirOrder(h);
+  ASSERT_EQ(other.writeRecord(1, h.data()), 0);
+}
+
+// Where range locks are refused, a copy reads its lock word back 20 ms after writing it: one
+// that finds another copy's there waits as for any holder, and adds its game after the other's.
+TEST_F(AddGame, WithoutRangeLocksACopyWrittenOverInItsCheckWaitsForTheOther) {
+  plat::RecordFile::refuseRangeLocks(true);
+  const std::string path = state().ZFSSAVE;
+  hooks().pause = [&](int ms) {
+    pauses.push_back(ms);
+    if (pauses.size() == 1) {  // within this copy's 20 ms, another writes its own id over it
+      otherCopyChanges(path, [](Record& h) {
+        setWord(h, dir::kLock, 999);
+        setSlotText(h, dir::kHolder, dir::kHolderLen, "OTHER");
+      });
+    } else if (pauses.size() == 2) {  // during the five-second wait it adds its game and releases
+      Record game{};
+      plat::putBE16(game.data(), 999);
+      plat::RecordFile other;
+      ASSERT_EQ(other.open(path, true), 0);
+      ASSERT_EQ(other.writeRecord(2, game.data()), 0);
+      otherCopyChanges(path, [](Record& h) {
+        fillDir(h, {{1}, {70}, {}});
+        setWordAt(h, dir::kIds, 1, 999);
+      });
+    }
+  };
+  addFinishedGame(55, "AMY");
+  plat::RecordFile::refuseRangeLocks(false);
+  EXPECT_EQ(state().ZADDRECFAILED, 0);
+  EXPECT_EQ(pauses, (std::vector<int>{20, 5000, 20, 500}));
+  EXPECT_EQ(messages, std::vector<plat::MacStr>{kLockWaitMessage});
+  const Record after = readDir();
+  EXPECT_EQ(word(after, dir::kLock), 0);
+  EXPECT_EQ(ranks(after), (std::vector<int>{1, 2}));
+  EXPECT_EQ(wordAt(after, dir::kScores, 2), 55);
+}
+
+// Where range locks are refused, a release whose lock word another copy has taken meanwhile
+// writes nothing: the other copy's section stays as it left it.
+TEST_F(AddGame, WithoutRangeLocksAReleaseWritesOnlyALockThisCopyHolds) {
+  plat::RecordFile::refuseRangeLocks(true);
+  State& s = state();
+  s.RECID = 1234;
+  s.RECNAME = "ME";
+  ASSERT_TRUE(OPENZSAVEFILE());
+  ASSERT_TRUE(LOCKDIRREC());
+  EXPECT_EQ(pauses, std::vector<int>{20}) << "the lock word read back";
+  EXPECT_TRUE(sectionStillHeld());
+  otherCopyChanges(s.ZFSSAVE, [](Record& h) { setWord(h, dir::kLock, 999); });
+  EXPECT_FALSE(sectionStillHeld());
+  setWord(s.H, dir::kCount, 1);   // what this copy would have written
+  EXPECT_FALSE(RELEASEDIRREC(true));
+  plat::RecordFile::refuseRangeLocks(false);
+  closeAllFiles();
+  const Record after = readDir();
+  EXPECT_EQ(word(after, dir::kLock), 999);
+  EXPECT_EQ(word(after, dir::kCount), 0);
 }
 
 TEST_F(AddGame, HolderThatChangesDuringTheWaitIsWaitedOnAgain) {

@@ -157,7 +157,9 @@ TEST_F(RecordsTest, EightProcessesAddingAtOnceLoseNothing) {
 TEST_F(RecordsTest, TwoProcessesAddingAtOnceWithoutRangeLocksLoseNothing) {
   plat::RecordFile::refuseRangeLocks(true);
   hooks().beforeTakingLock = [] { ::usleep(static_cast<useconds_t>(plat::randomInt(10000))); };
-  addAtOnceAndCheck(newRecordsFile(), 2, 20, 20);
+  // Ten games in all, so that any game lost shows; a few rounds, for the collisions.
+  for (int round = 1; round <= 6; ++round)
+    addAtOnceAndCheck(newRecordsFile("Round" + std::to_string(round) + ".plimrec"), 2, 5, 20);
   hooks().beforeTakingLock = {};
   plat::RecordFile::refuseRangeLocks(false);
 }
