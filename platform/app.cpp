@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QMainWindow>
@@ -181,9 +182,46 @@ void forceScreen(int w, int h) {
   s.frame->resize(w, h + std::max(bar->sizeHint().height(), bar->minimumHeight()));
 }
 
+// Fits the frame, title bar and borders included, into the desktop's free space, at most
+// 1024 × 768 of screen area, and lets its layout settle so that the screen area reported is the
+// one the user gets.
+void fitFrame() {
+  Layer& s = layer();
+  if (!s.frame || !s.mdi) return;
+  settle();
+  if (QScreen* scr = s.frame->screen() ? s.frame->screen() : QGuiApplication::primaryScreen()) {
+    const QRect avail = scr->availableGeometry();
+    const QSize decorations = s.frame->frameGeometry().size() - s.frame->size();
+    const QSize around = s.frame->size() - s.mdi->viewport()->size();  // menu bar, margins
+    const int w = std::min(1024 + around.width(), avail.width() - decorations.width());
+    const int h = std::min(768 + around.height(), avail.height() - decorations.height());
+    s.frame->resize(std::max(1, w), std::max(1, h));
+    s.frame->move(avail.topLeft());
+  }
+  settle();
+}
+
+// Lets Qt lay the frame out now: a resize is applied to the central area only when its events run.
+void settle() {
+  Layer& s = layer();
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents();
+  if (s.frame && s.frame->layout()) s.frame->layout()->activate();
+  QCoreApplication::sendPostedEvents();
+}
+
 }  // namespace detail
 
 using namespace detail;
+
+void keepScreenAreaAtLeast(int w, int h) {
+  Layer& s = layer();
+  if (!s.frame || !s.mdi) return;
+  settle();
+  const QSize around = s.frame->size() - s.mdi->viewport()->size();
+  s.frame->setMinimumSize(std::max(0, w + around.width()), std::max(0, h + around.height()));
+  settle();
+}
 
 bool init(int& argc, char** argv, const std::string& appName, const std::string& frameTitle) {
   Layer& s = layer();
@@ -200,13 +238,8 @@ bool init(int& argc, char** argv, const std::string& appName, const std::string&
   listen(appName);
 
   setUpApp();
-  int w = 1024, h = 768;
-  if (QScreen* scr = QGuiApplication::primaryScreen()) {
-    const QRect avail = scr->availableGeometry();
-    w = std::min(w, avail.width());
-    h = std::min(h, avail.height() - 60);
-  }
-  createFrame(w, h);
+  createFrame(1024, 768);
+  fitFrame();
   for (const QString& f : files) queueOpen(f);
   return true;
 }

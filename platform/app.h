@@ -19,8 +19,13 @@ bool init(int& argc, char** argv, const std::string& appName, const std::string&
 std::string openRequestSocket(const std::string& appName);
 void shutdown();
 
-// The frame's central area, where numbered windows live: the program's "screen".
+// The frame's central area, where numbered windows live: the program's "screen". At start the
+// frame, its decorations included, is fitted into the space the desktop leaves (panels
+// excluded) and laid out, so this is the space the user really has.
 Rect screenArea();
+// The frame can no longer be made so small that its screen area is under w × h: the windows of
+// the screen class chosen at start stay within reach.
+void keepScreenAreaAtLeast(int w, int h);
 
 // Quit: set by the program (its Quit item) or by closing the frame.
 void requestQuit();

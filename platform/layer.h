@@ -166,6 +166,8 @@ void createMenuBar();
 void setUpApp();                         // fonts, style, activation watch: once per application
 void createFrame(int w, int h);
 void forceScreen(int w, int h);
+void fitFrame();                         // into the desktop's free space, decorations included
+void settle();                           // applies pending layout to the frame
 // Listens for the open requests of later launches of `appName` (replacing any server before).
 void listen(const std::string& appName);
 

@@ -56,6 +56,7 @@ void reset(int screenWidth, int screenHeight) {
   s.lastClickWin = 0;
   s.swallowClickFor = 0;
   if (!s.frame) createFrame(screenWidth, screenHeight);
+  s.frame->setMinimumSize(0, 0);
   forceScreen(screenWidth, screenHeight);
   setCursor(Cursor::Arrow);
   soundLog().clear();

@@ -190,6 +190,8 @@ void SCREENSETUP() {
   else
     s.ZSCREEN = 1;
   SCREENSCALE();
+  // The frame keeps room for this class's windows (and the about box, 20 pixels taller).
+  plat::keepScreenAreaAtLeast(s.ZWINDOWX2, s.ZWINDOWY2 + 20);
   s.ZFOREGNDCOLOR = s.ZFOREGND;
   s.ZBACKGNDCOLOR = s.ZBACKGND;
   s.ZPROP = s.ZPROPPUTWRITE = s.ZSHOWBESIDEGRID = -1;

@@ -18,6 +18,7 @@
 #include "platform/app.h"
 #include "platform/canvas.h"
 #include "platform/events.h"
+#include "platform/layer.h"
 #include "platform/testdriver.h"
 #include "platform/window.h"
 
@@ -165,6 +166,30 @@ TEST_F(Windows, DrawingAndFlushingRepaintOnlyWhatChanged) {
   }
   EXPECT_EQ(pixelAt(1, 120, 50), 0xFFFFFFFFu);
   canvas->removeEventFilter(&log);
+}
+
+// The screen is the space the desktop really leaves: the frame, its decorations and menu bar
+// included, fits the screen's free area; and once a class is chosen the frame cannot be made
+// so small that its windows fall out of reach.
+TEST_F(Windows, TheScreenAreaIsTheRealSpaceAndKeepsRoomForTheClass) {
+  detail::Layer& l = detail::layer();
+  test::forceScreenSize(2000, 1500);  // a frame larger than the desktop, as a guess could make it
+  l.forcedW = l.forcedH = 0;
+  detail::fitFrame();
+  const QRect avail = l.frame->screen()->availableGeometry();
+  EXPECT_TRUE(avail.contains(l.frame->frameGeometry())) << "the frame runs off the desktop";
+  const Rect area = screenArea();
+  const QSize around = l.frame->size() - l.mdi->viewport()->size();  // menu bar, margins
+  const QSize decorations = l.frame->frameGeometry().size() - l.frame->size();
+  EXPECT_EQ(area.width(), std::min(1024, avail.width() - decorations.width() - around.width()));
+  EXPECT_EQ(area.height(), std::min(768, avail.height() - decorations.height() - around.height()));
+
+  keepScreenAreaAtLeast(640, 460);
+  l.frame->resize(300, 200);  // the user drags it smaller
+  while (waitEvent(0).kind != EventKind::None) {
+  }
+  EXPECT_GE(screenArea().width(), 640);
+  EXPECT_GE(screenArea().height(), 460);
 }
 
 TEST_F(Windows, APictureOfACoveredWindowIsCorrectAndDrawsBack) {
