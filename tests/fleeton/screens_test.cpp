@@ -266,6 +266,9 @@ TEST_F(FleetonTest, GameInProgressScreenshot) {
   pick(kWinGame, -6, 1);
   plat::test::screenshot(kWinGame, "fleeton-game-blocks-north");
   EXPECT_GE(s.UX, 13);
+  // Beside the map: where the blockade just set stands.
+  EXPECT_EQ(text(kWinGame, 7), "Blockade set at");
+  EXPECT_EQ(text(kWinGame, 8), "4 , -2  Horizontal");
 }
 
 }  // namespace

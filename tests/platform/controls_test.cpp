@@ -1,6 +1,8 @@
 // Numbered controls: replacing, removing, states, titles, clicks and the edit-field key filter.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -59,8 +61,24 @@ TEST_F(Controls, EveryKindAsPeopleSeeIt) {
   addCheckBox(1, 5, {10, 90, 150, 110}, "Check off", 0);
   addStaticText(1, 6, {160, 60, 390, 110}, "Static text\rsecond line");
   addEditText(1, 7, {10, 130, 200, 150}, "edit field");
+  addRadioButton(1, 8, {210, 130, 350, 150}, "Radio off", 0);
   test::screenshot(1, "platform-controls");
-  SUCCEED();
+
+  // What the picture shows: the darkest pixel of an area, and whether it holds ink at all.
+  const Picture p = test::grab(1);
+  auto darkest = [&p](Rect r) {
+    int d = 0xFF;
+    for (int v = r.top; v < r.bottom; ++v)
+      for (int h = r.left; h < r.right; ++h) d = std::min<int>(d, p.pixels[size_t(v * p.width + h)] & 0xFF);
+    return d;
+  };
+  EXPECT_LT(darkest({10, 130, 200, 150}), 0x80) << "the edit field's text";
+  EXPECT_LT(darkest({160, 76, 390, 88}), 0x80) << "the static text's second line";
+  EXPECT_LT(darkest({116, 18, 119, 22}), 0x80) << "the ring outside the default button";
+  EXPECT_EQ(darkest({6, 18, 9, 22}), 0xFF) << "none outside the other";
+  EXPECT_GT(darkest({230, 14, 270, 26}), darkest({130, 14, 190, 26})) << "a dimmed title is lighter";
+  EXPECT_LT(darkest({15, 68, 20, 73}), 0x80) << "the mark of the radio button that is on";
+  EXPECT_GT(darkest({215, 138, 220, 143}), 0xC0) << "none in the one that is off";
 }
 
 TEST_F(Controls, StatesHiddenDimmedEnabledAndDefault) {

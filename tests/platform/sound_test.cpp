@@ -1,11 +1,10 @@
-// Sound: requests are recorded and return at once; files are decoded; a missing file or a
-// machine without audio plays nothing and fails nothing.
+// Sound: requests are recorded; files are decoded; a missing file or a machine without audio
+// plays nothing and fails nothing. What a request costs is measured in bench/sound_bench.cpp.
 #include <gtest/gtest.h>
 
 #include <QAudioDevice>
 #include <QApplication>
 #include <QMediaDevices>
-#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -70,14 +69,11 @@ class Sound : public ::testing::Test {
   fs::path dir_;
 };
 
-TEST_F(Sound, MissingSoundPlaysNothingShowsNothingAndReturnsAtOnce) {
+TEST_F(Sound, MissingSoundPlaysNothingAndShowsNothing) {
   const int before = detail::soundsStarted();
   const auto windows = QApplication::topLevelWidgets().size();
-  const auto t0 = std::chrono::steady_clock::now();
   playSound("sound7.aiff");
   playSound("soundAbsorber.aiff");
-  const auto spent = std::chrono::steady_clock::now() - t0;
-  EXPECT_LT(spent, std::chrono::milliseconds(100));
   detail::drainSounds();
   EXPECT_EQ(detail::soundsStarted(), before);
   EXPECT_EQ(test::soundRequests(), (std::vector<std::string>{"sound7.aiff", "soundAbsorber.aiff"}));

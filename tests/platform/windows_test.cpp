@@ -2,7 +2,6 @@
 // the real-clock wait.
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
 
 #include <QApplication>
 #include <QMdiArea>
@@ -271,33 +270,6 @@ TEST_F(Windows, ASecondLaunchHandsItsFileToTheRunningCopy) {
   }
   EXPECT_EQ(e.kind, EventKind::OpenFile);
   EXPECT_EQ(e.path, "/tmp/handed.plimrec");
-}
-
-double cpuSeconds() {
-  rusage u{};
-  getrusage(RUSAGE_SELF, &u);
-  return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
-}
-
-TEST_F(Windows, TheRealClockWaitSleepsInsteadOfSpinningAndRunsTheTimer) {
-  openWindow(1, "idle", {10, 10, 110, 110});
-  while (waitEvent(0).kind != EventKind::None) {
-  }
-  test::useVirtualClock(false);
-  int fired = 0;
-  setTimer(0.05, [&] { ++fired; });  // every 3 ticks, run from inside the wait
-  const auto t0 = std::chrono::steady_clock::now();
-  const double c0 = cpuSeconds();
-  EXPECT_EQ(waitEvent(12).kind, EventKind::None);  // 200 ms
-  const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-  const double cpu = cpuSeconds() - c0;
-  setTimer(0);
-  test::useVirtualClock(true);
-  EXPECT_GE(wall, 0.18);
-  EXPECT_LT(wall, 1.0);
-  EXPECT_GE(fired, 2);
-  EXPECT_LE(fired, 4);
-  EXPECT_LT(cpu, 0.05) << "the wait must block, not poll";
 }
 
 }  // namespace

@@ -97,13 +97,47 @@ TEST(ByteOrder, EachKindSwapsExactlyItsWordsAndPutGetIsIdentity) {
   }
 }
 
-TEST(ByteOrder, WordCountsPerKind) {
-  const int expected[] = {8, 36, 44, 14, 28};
-  int i = 0;
-  for (const KindCase& k : kindCases()) {
-    int n = 0;
-    for (auto [off, count] : k.words) n += count;
-    EXPECT_EQ(n, expected[i++]) << k.name;
+// What each converter swaps, found by running it, against the layouts: the number of words
+// the stored layout gives each kind, and never a byte of a text slot (texts are stored as they
+// are).
+TEST(ByteOrder, ConvertersSwapTheLayoutsWordsAndNoText) {
+  struct Slot { int off, len; };
+  struct Kind {
+    const char* name;
+    void (*put)(Record&);
+    int words;
+    std::vector<Slot> texts;
+  };
+  const Kind kinds[] = {
+      {"info", putInfoOrder, 8,
+       {{info::kPassword, info::kPasswordLen}, {info::kTitle, info::kTitleLen},
+        {info::kMasterPassword, info::kPasswordLen}}},
+      {"directory", putDirOrder, 36,
+       {{dir::kDates, 11 * dir::kDateLen}, {dir::kNames, 11 * dir::kNameLen},
+        {dir::kHolder, dir::kHolderLen}}},
+      {"plimshot", putPMOrder, 44,
+       {{pm::kShots, pm::kShotSlots * pm::kShotLen}, {pm::kEquationLine, pm::kEquationLen},
+        {pm::kCheck, pm::kCheckLen}}},
+      {"vorbit", putVOOrder, 14,
+       {{vo::kEquations, vo::kGraphs * vo::kEquationLen},
+        {vo::kHistory, vo::kHistorySlots * vo::kHistoryLen}}},
+      {"curvelab", putCUOrder, 28,
+       {{cu::kReals, cu::kRealSlots * cu::kRealLen}, {cu::kBounds, cu::kBoundSlots * cu::kBoundLen},
+        {cu::kEquationLine, cu::kEquationLen}}},
+  };
+  for (const Kind& k : kinds) {
+    SCOPED_TRACE(k.name);
+    Record r;
+    for (int i = 0; i < kRecLen; ++i) r[static_cast<std::size_t>(i)] = static_cast<uint8_t>(i % 2 ? 0x5A : 0xA5);
+    const Record before = r;
+    k.put(r);
+    int swapped = 0;
+    for (int p = 0; p < kRecLen; p += 2) {
+      if (r[static_cast<std::size_t>(p)] == before[static_cast<std::size_t>(p)]) continue;
+      ++swapped;
+      for (const Slot& t : k.texts) EXPECT_FALSE(p + 1 >= t.off && p < t.off + t.len) << "byte " << p << " of a text";
+    }
+    EXPECT_EQ(swapped, k.words);
   }
 }
 

@@ -76,6 +76,32 @@ Record sampleGame() {
   return j;
 }
 
+// The stored form, pinned by a text built by hand: "CAT" with key 2 and one filler in front is a
+// header of length, key and filler count ('+' 43, '*' 42, ')' 41: each 40 above its value), the
+// filler 'Z', then from the last letter on each letter raised by the key and its position,
+// T 84 + 2 + 3 = 'Y', A 65 + 2 + 2 = 'E', C 67 + 2 + 1 = 'F', each followed by a filler, and two
+// fillers at the end.
+TEST_F(RecordsTest, ScrambledFormIsPinnedByAHandBuiltText) {
+  const std::string built = "+*)ZYqEqFqzz";
+  EXPECT_EQ(unscramble(built), "CAT");
+  // The random draws that give it: filler count 1, key 2, the fillers, 2 fillers at the end
+  // (randomInt(n) gives the source's bits modulo n, plus 1).
+  std::vector<uint32_t> bits = {0, 1, 'Z' - 40, 'q' - 40, 'q' - 40, 'q' - 40, 1, 'z' - 40, 'z' - 40};
+  std::size_t next = 0;
+  plat::setRandomSource([&] { return next < bits.size() ? bits[next++] : 0u; });
+  EXPECT_EQ(scramble("CAT"), built);
+  plat::setRandomSource({});
+}
+
+// The check sum, pinned: item i's column counts i + 3 times and its row i + 23 times, and every
+// character of the shots and of the equation line counts its code. For the sample game the
+// positions give 5834 and the texts "Y=2X+1", "X^2+Y^2=9" and "Y=" give 1156.
+TEST_F(RecordsTest, CheckSumIsPinnedForAFixedGame) {
+  state().HOLDJ = sampleGame();
+  CALCGAMESUM();
+  EXPECT_EQ(state().PMcalcsum, 6990);
+}
+
 TEST_F(RecordsTest, CheckTextCatchesBoardAndShotChangesOnly) {
   plat::seedRandom(5);
   Record j = sampleGame();

@@ -1,4 +1,5 @@
 #include <algorithm>
+
 #include "shell/about.h"
 #include "shell/pages.h"
 
@@ -175,11 +176,42 @@ TEST_F(Pages, LeavingThePracticeLineThroughAMenuRestoresThePlayMode) {
   EXPECT_EQ(S().WINDOWINFO[1].ZPART, 3);
 }
 
-TEST_F(ShellTest, AboutBoxScreenshot) {
+// The about box on class 2: its first line centred with its baseline at 25, the four names
+// starting at one x (that of the centred "Matchplot"), the last two lines centred.
+TEST_F(ShellTest, AboutBoxLinesStandWhereTheyBelong) {
   plat::openWindow(15, "", {0, 0, 641, 461}, plat::WindowKind::Modal);
   plat::setPort(15);
   shell::ABOUTBOX();
   plat::test::screenshot(15, "plimkit-about");
+  const plat::FontInfo f = plat::fontInfo();
+  const int line = f.ascent + f.descent + f.leading;
+  const int centre = S().ZCENTERX;
+  // The first and last inked columns of the text line whose baseline is at y.
+  auto ink = [&](int y) {
+    std::pair<int, int> span{10000, -1};
+    for (int v = y - f.ascent; v <= y + f.descent - 1; ++v)
+      for (int h = 0; h < 641; ++h)
+        if ((plat::pixelAt(15, h, v) & 0xFFFFFF) != 0xFFFFFF) {
+          span.first = std::min(span.first, h);
+          span.second = std::max(span.second, h);
+        }
+    return span;
+  };
+  auto expectCentred = [&](int y, const char* what) {
+    const auto [left, right] = ink(y);
+    ASSERT_LT(left, right) << what;
+    EXPECT_NEAR((left + right) / 2.0, centre, 3.0) << what;
+  };
+  expectCentred(25, "the first line");
+  const int nameX = centre - plat::stringWidth("Matchplot") / 2;
+  int y = 25 + 2 * line;
+  for (const char* name : {"Curvelab", "Matchplot", "Plimshot", "Vorbit"}) {
+    EXPECT_NEAR(ink(y).first, nameX, 2) << name;
+    y += line;
+  }
+  expectCentred(y + line, "the version line");
+  expectCentred(y + 3 * line + 4, "To resume, ...");
+  EXPECT_EQ(ink(y + 2 * line + 2).second, -1) << "an empty line after the version";
   plat::closeWindow(15);
 }
 
