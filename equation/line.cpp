@@ -227,7 +227,8 @@ void clearAll() {
 
 enum class Pass { Top, Entry, Leave };
 
-// One event of the input loop (steps 2 to 13).
+// One event of the input loop: the wait, the message erased by the next event, then a menu
+// action, an Edit command, the buttons, a click, and a key (Return checks the equation).
 Pass onePass() {
   State& s = state();
   shell::State& z = Z();

@@ -1,4 +1,4 @@
-// Immediate-mode drawing into the current port's image, with the classic pixel rules:
+// Immediate-mode drawing into the current port's image, with these pixel rules:
 // the pen is a w×h rectangle hanging right and down from the point; lines include both ends;
 // paint/erase/invert/frame of a rectangle cover left..right-1 × top..bottom-1 (a frame lies
 // inside it); modes copy, or, xor (inverts where the pen is set) and bic (paints the background).
@@ -12,7 +12,7 @@ namespace plat {
 
 enum class Mode { Copy, Or, Xor, Bic };
 
-// The eight classic colours by index.
+// The eight drawing colours by index.
 enum class Color { White, Black, Red, Green, Blue, Cyan, Magenta, Yellow };
 RGB colorRGB(Color c);
 

@@ -88,8 +88,8 @@ bool isInput(EventKind k) {
          k == EventKind::Menu || k == EventKind::Close;
 }
 
-// The keys by their names here: Ctrl is kControl (which the programs take for the original
-// Command key), Alt is kOption, the logo key kCommand.
+// The keys by their names here: Ctrl is kControl (the programs' shortcut key), Alt is kOption,
+// the logo key kCommand.
 int modifiersOf(int q) {
   int m = 0;
   if (q & Qt::ShiftModifier) m |= kShift;

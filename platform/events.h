@@ -10,8 +10,8 @@ namespace plat {
 enum class EventKind {
   None,        // timeout: nothing happened
   Key,         // key typed; `field` is the edit field that took it (after the filter), else 0;
-               // `key` is the key as typed. The Ctrl key is kControl (it stands for
-               // the original Command key): Ctrl with a character belongs to the menus,
+               // `key` is the key as typed. The Ctrl key is kControl, the key of the
+               // menu shortcuts: Ctrl with a character belongs to the menus,
                // and one that no enabled item takes is dropped; Ctrl with an arrow,
                // Return, Tab or a deleting key arrives with kControl set.
   MouseDown,   // click in a window's content, not on an enabled control

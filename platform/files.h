@@ -1,6 +1,6 @@
 // Files by path. Record files of 1024-byte records with explicit offsets, big-endian words,
 // byte-range locks shared between processes, the write-access test and the long name.
-// Errors are the classic result codes (0 none, negative otherwise).
+// Errors are result codes: 0 for none, a negative number naming each kind of failure (OSErr).
 #pragma once
 #include <cstddef>
 #include <cstdint>

@@ -21,7 +21,7 @@ struct Rect {
   friend bool operator==(const Rect&, const Rect&) = default;
 };
 
-// 16-bit components, as the classic colour calls take them.
+// Colour components of 16 bits each (0 to 65535).
 struct RGB {
   uint16_t red = 0, green = 0, blue = 0;
   friend bool operator==(const RGB&, const RGB&) = default;
@@ -33,7 +33,7 @@ using MacStr = std::string;
 // Keyboard modifiers of keys and clicks.
 enum Modifier : int { kShift = 1, kControl = 2, kOption = 4, kCommand = 8 };
 
-// Special key codes, as the original programs see them.
+// The key codes programs receive for the keys that type no character.
 enum Key : int {
   kKeyBackspace = 8, kKeyReturn = 13, kKeyEnter = 3, kKeyEscape = 27, kKeyLeft = 28, kKeyRight = 29,
   kKeyUp = 30, kKeyDown = 31, kKeyDelete = 127, kKeyTab = 9

@@ -47,10 +47,12 @@ bool alreadyValid(const plat::Event& e) {
   return it != validated().end() && e.when <= it->second;
 }
 
-int classicModifiers(int m) {
+// The modifier bits the programs test in ZMODIFIERS: Shift 0x200, the shortcut key (Ctrl)
+// 0x100, Alt 0x800.
+int modifierBits(int m) {
   int bits = 0;
   if (m & plat::kShift) bits |= 0x200;
-  if (m & plat::kControl) bits |= 0x100;  // Ctrl stands for the original Command key
+  if (m & plat::kControl) bits |= 0x100;
   if (m & plat::kOption) bits |= 0x800;
   return bits;
 }
@@ -64,7 +66,7 @@ bool isOpenProgramWindow(int win) {
 void classify(const plat::Event& e, Requests& r) {
   State& s = state();
   r.event = e;
-  s.ZMODIFIERS = static_cast<int16_t>(classicModifiers(e.modifiers));
+  s.ZMODIFIERS = static_cast<int16_t>(modifierBits(e.modifiers));
   switch (e.kind) {
     case plat::EventKind::OpenFile: r.finderOpen = true; break;
     case plat::EventKind::Menu: r.menu = true; break;

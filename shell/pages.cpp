@@ -519,7 +519,7 @@ void INSTRPAGE4() {
   heading(s.INSHIFT, y - line / 2, "Erasing");
   y += line;
   const MacStr first = "You can have up to" + STRNUM(10) + " graphs on the screen at once.  To erase a graph";
-  // The command-key symbol of the original stands for the Ctrl key here.
+  // The help names the Ctrl key, the shortcut key of this desktop.
   y = printLines(s.INSHIFT2, y,
                  {first.c_str(), "you don't want, click on its equation (to the left of the grid) and",
                   "press the DELETE key.  To delete several at once, hold down the",

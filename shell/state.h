@@ -92,7 +92,7 @@ struct State {
   std::array<int16_t, 6> MAXEDITLEN{};
   std::array<int16_t, 6> MAXEDITWIDTH{};
 
-  // Colours: the classic colour constants and the colour numbers that index them.
+  // Colours: the eight drawing colours' constants and the colour numbers that index them.
   std::array<int32_t, 8> ZCOLOR{};
   int16_t ZWHITE = 0, ZGREEN = 1, ZRED = 2, ZYELLOW = 3, ZBLUE = 4, ZCYAN = 5, ZMAGENTA = 6,
           ZBLACK = 7;
@@ -149,7 +149,7 @@ struct State {
   int16_t ZMOVEEDITFIELD = 0, ZREFRESHING = 0, ZRETURN = 0;
   int16_t ZMENUAFLAG = 0;
   int16_t ZSHIFTKEY = 0, ZCTRLKEY = 0, ZCMDKEY = 0;
-  int16_t ZMODIFIERS = 0;          // modifier bits of the current event (shift 0x200, ctrl 0x1000, cmd 0x100)
+  int16_t ZMODIFIERS = 0;          // modifier bits of the current event (Shift 0x200, Ctrl 0x100, Alt 0x800)
   int16_t ZONSOUND = -1;
   int16_t ZBUTTONRETURN = 0, ZBUTTONESC = 0, ZBUTTONFRAME = 0;
   int16_t ZOOMING = 0;

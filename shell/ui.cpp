@@ -273,7 +273,7 @@ MacStr SFLT(float x) {
     std::string t = charsOf(d, std::chars_format::scientific, 9);
     const auto e = t.find('e');
     std::string exponent = t.substr(e + 1);
-    // The exponent form of the classic conversion: "E", a sign and at least two digits.
+    // The exponent form: "E", a sign and at least two digits.
     const char sign = exponent[0] == '-' ? '-' : '+';
     if (exponent[0] == '-' || exponent[0] == '+') exponent.erase(0, 1);
     if (exponent.size() < 2) exponent.insert(0, "0");
