@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the programs and the tests need, when missing.
 set -euo pipefail
-pkgs=(cmake ninja-build g++ pkg-config clang
+pkgs=(cmake ninja-build g++ pkg-config clang libclang-rt-14-dev
       qt6-base-dev qt6-multimedia-dev libsndfile1-dev libsodium-dev
       fonts-dejavu-core fonts-liberation2
       libgtest-dev libgmock-dev libbenchmark-dev xvfb

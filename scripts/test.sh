@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test headless (Qt offscreen).
+# Installs what is missing, builds, and runs every test headless (Qt offscreen), then the fuzz
+# targets over their kept seeds for a bounded number of further inputs (scripts/fuzz.sh).
 # SANITIZE=1 builds with address and undefined-behaviour sanitizers into build-asan/.
+# FUZZ=0 leaves the fuzzing out.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -16,3 +18,6 @@ else
   dir=build
 fi
 ctest --test-dir "$dir" --output-on-failure -j "$jobs" --timeout 600
+if [ "${FUZZ:-1}" != 0 ]; then
+  bash scripts/fuzz.sh
+fi
