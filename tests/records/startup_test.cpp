@@ -11,6 +11,7 @@
 #include "records/recfile.h"
 #include "records/validate.h"
 #include "helpers.h"
+#include "tests/support/fifo.h"
 
 namespace records {
 namespace {
@@ -91,6 +92,20 @@ TEST_F(Startup, MissingDefaultFileIsCreatedEmptyAndWorks) {
   s.ZGAMESTREC = 2;
   addFinishedGame(12, "AMY");
   EXPECT_EQ(s.ZADDRECFAILED, 0);
+}
+
+// A default records file that is no file (here a FIFO, which would hold any open that waits for
+// a writer) gives the damaged-file note at once; nothing can be added to it.
+TEST_F(Startup, DefaultRecordsNameThatIsNoFileGivesTheNote) {
+  std::filesystem::create_directories(dir.path() / "plimora");
+  const std::string fifo = dir.file("plimora/Records.plimrec");
+  testsupport::makeFifo(fifo);
+  testsupport::FifoWatch watch(fifo);
+  startRecordsFile();
+  EXPECT_FALSE(watch.readerWasBlocked());
+  ASSERT_EQ(notes.size(), 1u);
+  EXPECT_EQ(notes[0], std::string(kDamagedNote) + "\rRecords.plimrec");
+  EXPECT_EQ(state().ZLOCKEDRECFILE, -1);
 }
 
 TEST_F(Startup, DefaultLocationComesFromTheSystemConfiguration) {
