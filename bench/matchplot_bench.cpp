@@ -3,6 +3,9 @@
 // Each runs the program's own entries up to the jump that follows them.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+
+#include "apps/plimkit/install.h"
 #include "equation/checker.h"
 #include "equation/line.h"
 #include "equation/state.h"
@@ -19,6 +22,7 @@
 #include "shell/startup.h"
 #include "shell/state.h"
 #include "shell/ui.h"
+#include "tests/support/tempdir.h"
 
 namespace {
 
@@ -60,9 +64,11 @@ void setUp(int kind, int level) {
   plims::resetState();
   matchplot::resetState();
   matchplot::resetDecks();
+  // Start-up makes its default records file in a data folder of the bench's own.
+  static const testsupport::TempDir dataHome;
+  ::setenv("XDG_DATA_HOME", dataHome.path().c_str(), 1);
   shell::installStandIns();
-  equation::installEditor();
-  matchplot::install();
+  plimkit::install();
   shell::startupSequence();
   shell::State& z = shell::state();
   z.ZPROGRAM = 2;
