@@ -159,6 +159,13 @@ QFont portFont(int win) {
   return p ? qfontFor(p->font, p->size, p->face) : qfontFor(kSystemFont, 12, 0);
 }
 
+// Under the test driver, every text a field shows is kept for the tests to read.
+void noteText(int win, int id, ControlKind kind, const MacStr& text) {
+  Layer& s = layer();
+  if (s.testMode && (kind == ControlKind::StaticText || kind == ControlKind::EditText))
+    s.script.texts.push_back({win, id, text});
+}
+
 void place(int win, int id, ControlKind kind, QWidget* widget, Rect r, const MacStr& title, int value) {
   WindowRec* w = windowRec(win);
   if (!w) {
@@ -175,6 +182,7 @@ void place(int win, int id, ControlKind kind, QWidget* widget, Rect r, const Mac
   c.rect = r;
   w->controls[id] = c;
   if (w->visible) widget->show();
+  noteText(win, id, kind, title);
 }
 
 QWidget* canvasOf(int win) {
@@ -342,6 +350,7 @@ void setControlTitle(int win, int id, const MacStr& title) {
       break;
     case ControlKind::None: break;
   }
+  noteText(win, id, c->kind, title);
 }
 
 MacStr controlTitle(int win, int id) {

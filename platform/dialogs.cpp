@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
+#include <string_view>
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/layer.h"
@@ -120,10 +121,24 @@ std::optional<std::string> saveDialog(const MacStr& prompt, const MacStr& defaul
     record("save", prompt, defaultName);
     path = next(s.script.saves, std::optional<std::string>());
   } else {
-    const QString p = QFileDialog::getSaveFileName(s.frame, qtext(prompt), qtext(defaultName),
-                                                   filterFor({kind}));
+    // The dialog adds the extension itself, so that its question before replacing an existing
+    // file names the file that would be replaced. A name with another extension gets ours after
+    // the dialog: an existing file of that name is replaced only when the user says so.
+    QFileDialog dialog(s.frame, qtext(prompt), QString(), filterFor({kind}));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.selectFile(qtext(defaultName));
+    const std::string_view ext = kindExtension(kind);
+    if (!ext.empty()) dialog.setDefaultSuffix(QString::fromLatin1(ext.substr(1)));
+    while (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+      const std::string chosen = dialog.selectedFiles().front().toStdString();
+      const std::string named = kind != FileKind::Unknown ? withExtension(chosen, kind) : chosen;
+      if (named == chosen || !fileExists(named) ||
+          cautionAlert(fromUtf8(named) + " already exists. Do you want to replace it?", "Replace")) {
+        path = named;
+        break;
+      }
+    }
     giveBackKeyboard();
-    if (!p.isEmpty()) path = p.toStdString();
   }
   if (path && kind != FileKind::Unknown) path = withExtension(*path, kind);
   return path;

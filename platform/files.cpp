@@ -174,12 +174,69 @@ int RecordFile::create(const std::string& path) {
   return setResult(noErr);
 }
 
-// Closing the descriptor also drops every lock taken through it.
+// A temporary file is made in the target's own folder, so that the rename cannot cross file
+// systems and replaces the target in one step.
+int RecordFile::createBeside(const std::string& target) {
+  close();
+  std::string real = target;
+  if (char* r = ::realpath(target.c_str(), nullptr)) {
+    real = r;
+    std::free(r);
+  }
+  std::string tmp = dirOf(real) + "/." + baseOf(real) + ".XXXXXX";
+  if (tmp.size() > 4095) return setResult(bdNamErr);
+  const int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
+  if (fd < 0) return fail();
+  // Keep the old file's permissions; a new file gets the usual ones.
+  struct stat st {};
+  mode_t mode;
+  if (::stat(real.c_str(), &st) == 0) {
+    mode = st.st_mode & 07777;
+  } else {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    mode = 0666 & ~mask;
+  }
+  if (::fchmod(fd, mode) != 0) {
+    const int e = errFromErrno(errno);
+    ::close(fd);
+    ::unlink(tmp.c_str());
+    return setResult(e);
+  }
+  fd_ = fd;
+  writable_ = true;
+  path_ = tmp;
+  target_ = real;
+  return setResult(noErr);
+}
+
+int RecordFile::putInPlace() {
+  if (fd_ < 0 || target_.empty()) return setResult(fnOpnErr);
+  int e = ::fsync(fd_) == 0 ? noErr : errFromErrno(errno);
+  if (::close(fd_) != 0 && e == noErr) e = errFromErrno(errno);
+  fd_ = -1;
+  if (e == noErr && ::rename(path_.c_str(), target_.c_str()) != 0) e = errFromErrno(errno);
+  if (e != noErr) ::unlink(path_.c_str());
+  const std::string dir = dirOf(target_);
+  target_.clear();
+  close();
+  if (e != noErr) return setResult(e);
+  if (const int dfd = openRetry(dir.c_str(), O_RDONLY | O_DIRECTORY); dfd >= 0) {
+    ::fsync(dfd);
+    ::close(dfd);
+  }
+  return setResult(noErr);
+}
+
+// Closing the descriptor also drops every lock taken through it. A temporary file that was
+// never put in place goes with it.
 void RecordFile::close() {
   if (fd_ >= 0) ::close(fd_);
+  if (!target_.empty()) ::unlink(path_.c_str());
   fd_ = -1;
   writable_ = false;
   path_.clear();
+  target_.clear();
 }
 
 int RecordFile::readRecord(int n, uint8_t* buf, std::size_t size) {
@@ -290,42 +347,10 @@ int readFile(const std::string& path, std::vector<uint8_t>& out, std::size_t max
 // name in one rename; the directory is synced so the rename lasts. Any failure leaves the old
 // file as it was. A symbolic link is followed, so the file it names is the one replaced.
 int replaceFile(const std::string& path, const std::vector<uint8_t>& bytes) {
-  std::string target = path;
-  if (char* real = ::realpath(path.c_str(), nullptr)) {
-    target = real;
-    std::free(real);
-  }
-  const std::string dir = dirOf(target);
-  std::string tmp = dir + "/." + baseOf(target) + ".XXXXXX";
-  if (tmp.size() > 4095) return setResult(bdNamErr);
-  const int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
-  if (fd < 0) return fail();
-
-  // Keep the old file's permissions; a new file gets the usual ones.
-  struct stat st {};
-  mode_t mode;
-  if (::stat(target.c_str(), &st) == 0) {
-    mode = st.st_mode & 07777;
-  } else {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    mode = 0666 & ~mask;
-  }
-
-  int e = writeAll(fd, bytes.data(), bytes.size(), 0);
-  if (e == noErr && ::fchmod(fd, mode) != 0) e = errFromErrno(errno);
-  if (e == noErr && ::fsync(fd) != 0) e = errFromErrno(errno);
-  if (::close(fd) != 0 && e == noErr) e = errFromErrno(errno);
-  if (e == noErr && ::rename(tmp.c_str(), target.c_str()) != 0) e = errFromErrno(errno);
-  if (e != noErr) {
-    ::unlink(tmp.c_str());
-    return setResult(e);
-  }
-  if (const int dfd = openRetry(dir.c_str(), O_RDONLY | O_DIRECTORY); dfd >= 0) {
-    ::fsync(dfd);
-    ::close(dfd);
-  }
-  return setResult(noErr);
+  RecordFile f;
+  if (const int e = f.createBeside(path); e != noErr) return e;
+  if (const int e = f.writeAt(0, bytes.data(), bytes.size()); e != noErr) return e;
+  return f.putInPlace();
 }
 
 // Opens the file for reading and writing and closes it at once. Leaves no error behind,
@@ -348,6 +373,12 @@ MacStr longName(const std::string& path) {
   MacStr mac = fromUtf8(name.toStdString(), &ok);
   if (!ok || mac.empty() || mac.size() > 255) return {};
   return mac;
+}
+
+bool sameFile(const std::string& a, const std::string& b) {
+  struct stat sa {}, sb {};
+  if (::stat(a.c_str(), &sa) != 0 || ::stat(b.c_str(), &sb) != 0) return false;
+  return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
 bool fileExists(const std::string& path) {

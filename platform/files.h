@@ -38,6 +38,14 @@ class RecordFile {
   int open(const std::string& path, bool writable);
   // Creates (or truncates) a regular file for reading and writing; notFileErr as open.
   int create(const std::string& path);
+  // Creates a new, empty temporary file beside `target` (a link to it followed), for reading
+  // and writing, with the permissions `target` has (a new name gets the usual ones). path()
+  // names the temporary file until putInPlace gives it `target`'s name.
+  int createBeside(const std::string& target);
+  // Syncs and closes the file made by createBeside, then renames it over its target in one
+  // step and syncs the folder. On failure the temporary file is removed and the target stays
+  // as it was. Closing such a file without this also removes it.
+  int putInPlace();
   void close();
   bool isOpen() const { return fd_ >= 0; }
   bool writable() const { return writable_; }
@@ -64,6 +72,7 @@ class RecordFile {
   int fd_ = -1;
   bool writable_ = false;
   std::string path_;
+  std::string target_;   // createBeside: the name the file takes when put in place
 };
 
 // The result code of the last failing call of this header (0 after success).
@@ -76,6 +85,8 @@ int replaceFile(const std::string& path, const std::vector<uint8_t>& bytes);
 // True when the file is a regular file that can be opened for writing (and so the records can
 // be changed).
 bool canWrite(const std::string& path);
+// True when both names lead to one existing file (the same device and inode), however spelt.
+bool sameFile(const std::string& a, const std::string& b);
 // The file's name in Mac Roman, at most 255 bytes; empty when it cannot be written in Mac Roman.
 MacStr longName(const std::string& path);
 bool fileExists(const std::string& path);

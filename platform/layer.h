@@ -82,6 +82,7 @@ struct TestScript {
   std::deque<bool> cautions;
   std::deque<std::optional<std::string>> opens, saves;
   std::vector<test::AlertShown> alerts;
+  std::vector<test::TextShown> texts;    // every text a static or edit field was given
   bool mouseDown = false;
   bool realAlerts = false;               // alerts and dialogs shown by the toolkit
   int mouseWin = 0;

@@ -203,6 +203,13 @@ void answerSave(std::optional<std::string> path) { layer().script.saves.push_bac
 std::vector<AlertShown> alertsShown() { return layer().script.alerts; }
 void showRealAlerts(bool on) { layer().script.realAlerts = on; }
 
+std::vector<MacStr> textsShown(int win, int id) {
+  std::vector<MacStr> out;
+  for (const TextShown& t : layer().script.texts)
+    if (t.win == win && t.id == id) out.push_back(t.text);
+  return out;
+}
+
 ControlInfo control(int win, int id) {
   ControlInfo c;
   c.exists = controlExists(win, id);

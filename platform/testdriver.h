@@ -62,6 +62,10 @@ std::vector<AlertShown> alertsShown();   // since reset
 // Alerts and dialogs shown by the toolkit as they are for a user, modal; the test answers them
 // through the toolkit (a timer that presses a button of the active modal widget).
 void showRealAlerts(bool on);
+// Every text that field `id` of window `win` was given, at creation or later, in order (since
+// reset): what the user saw there, also when the field is gone.
+struct TextShown { int win = 0, id = 0; MacStr text; };
+std::vector<MacStr> textsShown(int win, int id);
 
 struct ControlInfo {
   bool exists = false, visible = false, enabled = false, isDefault = false;

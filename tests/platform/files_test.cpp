@@ -328,6 +328,43 @@ TEST_F(Files, FailedReplaceKeepsOldFile) {
   EXPECT_EQ(entries, 1) << "no temporary file left";
 }
 
+// A file written record by record beside its name takes the name only when put in place; one
+// that is not leaves nothing behind, and the old file stays.
+TEST_F(Files, FileBuiltBesideItsNameReplacesItOnlyWhenPutInPlace) {
+  write("class.plimrec", pattern(2048, 1));
+  {
+    RecordFile f;
+    ASSERT_EQ(f.createBeside(path("class.plimrec")), noErr);
+    EXPECT_NE(f.path(), path("class.plimrec"));
+    ASSERT_EQ(f.writeRecord(0, pattern(1024, 2).data()), noErr);
+    EXPECT_EQ(contents("class.plimrec"), pattern(2048, 1)) << "the old file until then";
+  }
+  int entries = 0;
+  for (const auto& e : fs::directory_iterator(dir_)) entries += e.is_regular_file() ? 1 : 0;
+  EXPECT_EQ(entries, 1) << "a file never put in place is removed";
+  EXPECT_EQ(contents("class.plimrec"), pattern(2048, 1));
+
+  RecordFile f;
+  ASSERT_EQ(f.createBeside(path("class.plimrec")), noErr);
+  ASSERT_EQ(f.writeRecord(0, pattern(1024, 3).data()), noErr);
+  ASSERT_EQ(f.putInPlace(), noErr);
+  EXPECT_FALSE(f.isOpen());
+  EXPECT_EQ(contents("class.plimrec"), pattern(1024, 3));
+  EXPECT_EQ(f.createBeside(path("nowhere/x.plimrec")), fnfErr);
+}
+
+TEST_F(Files, SameFileFollowsLinksAndIgnoresSpelling) {
+  write("a.plimrec", pattern(10, 1));
+  write("b.plimrec", pattern(10, 1));
+  fs::create_symlink(path("a.plimrec"), path("link.plimrec"));
+  fs::create_hard_link(path("a.plimrec"), path("hard.plimrec"));
+  EXPECT_TRUE(sameFile(path("a.plimrec"), (dir_ / "." / "a.plimrec").string()));
+  EXPECT_TRUE(sameFile(path("a.plimrec"), path("link.plimrec")));
+  EXPECT_TRUE(sameFile(path("hard.plimrec"), path("a.plimrec")));
+  EXPECT_FALSE(sameFile(path("a.plimrec"), path("b.plimrec")));
+  EXPECT_FALSE(sameFile(path("a.plimrec"), path("missing.plimrec")));
+}
+
 TEST_F(Files, KindsByExtensionThenContents) {
   auto saved = [](std::size_t size, std::size_t at, uint16_t word) {
     std::vector<uint8_t> v(size);
