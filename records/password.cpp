@@ -91,6 +91,23 @@ bool isBlankPassword(const plat::MacStr& stored) {
   return blank;
 }
 
+bool isStoredPasswordForm(const plat::MacStr& stored) {
+  if (isHash(stored)) {
+    if (stored.size() > kPasswordSlotChars) return false;
+    for (const char c : stored)
+      if (c <= ' ' || static_cast<uint8_t>(c) > '~') return false;
+    return true;
+  }
+  if (stored.empty()) return false;
+  plat::MacStr plain = unscramble(stored);
+  bool ok = plain == kBlankPassword || (!plain.empty() && plain.size() <= kMaxTypedChars);
+  if (plain != kBlankPassword)
+    for (const char c : plain)
+      if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) ok = false;
+  wipePassword(plain);
+  return ok;
+}
+
 int16_t SECURITYFAILED(const plat::MacStr& DISKPASS, const plat::MacStr& DISKMASTERPASS,
                        const plat::MacStr& MATCHEDPASSWD) {
   if (isBlankPassword(DISKPASS)) return 0;

@@ -10,6 +10,7 @@ namespace records {
 
 constexpr const char* kBlankPassword = ">";
 constexpr int kPasswordSlotChars = 101;
+constexpr std::size_t kMaxTypedChars = 25;   // a typed password: capitals and digits
 
 // The slot text for a typed password (">" for none). Empty when the password cannot be hashed
 // (the hashing library could not start, or hashing failed): the caller's write then fails as a
@@ -19,6 +20,10 @@ plat::MacStr storedPasswordForm(const plat::MacStr& typed);
 bool passwordMatches(const plat::MacStr& stored, const plat::MacStr& typed);
 // True when the stored form is the blank password.
 bool isBlankPassword(const plat::MacStr& stored);
+// True when a slot text is a form some password can open or that stands for none: a hash
+// string, or a scrambled text of ">" or of 1 to 25 capitals and digits. An empty slot, or one
+// of anything else, would keep everybody out of the file for good.
+bool isStoredPasswordForm(const plat::MacStr& stored);
 
 // -1 when a change must be refused: the file has a password (DISKPASS, stored form) and the
 // password given in this visit (MATCHEDPASSWD) opens neither it nor DISKMASTERPASS.

@@ -57,6 +57,28 @@ TEST_F(RecordsTest, WithoutHashingASetPasswordIsNotStored) {
   setHashingUnavailable(false);
 }
 
+// A slot that holds no form any password opens, nor the blank one, would keep everybody out.
+TEST_F(RecordsTest, StoredPasswordFormsAreTheOnesSomePasswordOpens) {
+  plat::seedRandom(1);
+  setPasswordHashCost(crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN);
+  const plat::MacStr hash = storedPasswordForm("CAT");
+  struct Case { const char* what; plat::MacStr slot; bool usable; };
+  const Case cases[] = {
+      {"a hash string", hash, true},
+      {"the blank password", scrambled(">"), true},
+      {"an older scrambled password", scrambled("OWL25"), true},
+      {"25 characters", scrambled("ABCDEFGHIJKLMNOPQRSTUVWXY"), true},
+      {"an empty slot", "", false},
+      {"a scrambled empty text", scrambled(""), false},
+      {"26 characters", scrambled("ABCDEFGHIJKLMNOPQRSTUVWXYZ"), false},
+      {"small letters", scrambled("owl"), false},
+      {"a blank among capitals", scrambled("O W"), false},
+      {"a hash string with a control character", hash.substr(0, 20) + "\r" + hash.substr(21), false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(isStoredPasswordForm(c.slot), c.usable) << c.what;
+  EXPECT_TRUE(state().PY.empty()) << "no plain text left behind";
+}
+
 TEST_F(RecordsTest, SecurityFailedTable) {
   plat::seedRandom(1);
   setPasswordHashCost(crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN);

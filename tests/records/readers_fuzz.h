@@ -82,6 +82,8 @@ inline void feedRecord(const uint8_t* data, std::size_t size) {
   infoValid(hinfo);
   const plat::MacStr pass = slotText(hinfo, info::kPassword, info::kPasswordLen);
   require(pass.size() <= 101);
+  isStoredPasswordForm(pass);
+  isStoredPasswordForm(slotText(hinfo, info::kMasterPassword, info::kPasswordLen));
   if (!pass.starts_with("$argon2id$")) {
     isBlankPassword(pass);
     passwordMatches(pass, "A");
