@@ -82,6 +82,16 @@ void arrowMove(int field, bool down) {
   }
 }
 
+// The field's selection, start before end, both within its text.
+std::pair<int, int> selectionIn(int win, int field, const MacStr& text) {
+  int a = 0, b = 0;
+  plat::getSelection(win, field, a, b);
+  if (a > b) std::swap(a, b);
+  a = std::clamp(a, 0, static_cast<int>(text.size()));
+  b = std::clamp(b, a, static_cast<int>(text.size()));
+  return {a, b};
+}
+
 }  // namespace
 
 void openClassedField(int id, plat::Rect r, const MacStr& text, int cls, int justification) {
@@ -112,11 +122,7 @@ plat::FilterResult EDITKEYFILTER(int field, int key, int /*modifiers*/) {
   }
   const int cls = fieldClass(field);
   s.A = plat::controlTitle(win, field);
-  int selStart = 0, selEnd = 0;
-  plat::getSelection(win, field, selStart, selEnd);
-  if (selStart > selEnd) std::swap(selStart, selEnd);
-  selStart = std::clamp(selStart, 0, static_cast<int>(s.A.size()));
-  selEnd = std::clamp(selEnd, selStart, static_cast<int>(s.A.size()));
+  const auto [selStart, selEnd] = selectionIn(win, field, s.A);
   s.B = s.A.substr(selStart, selEnd - selStart);
   clearMessage(s.ERRMESSEF);
   if (key == plat::kKeyBackspace || key == plat::kKeyLeft || key == plat::kKeyRight) {
@@ -180,14 +186,29 @@ void PASTEINTOFIELD(int field) {
     const plat::FilterResult r = EDITKEYFILTER(field, key, 0);
     if (r.action != plat::FilterResult::Pass && r.action != plat::FilterResult::Replace) continue;
     MacStr text = plat::controlTitle(win, field);
-    int a = 0, b = 0;
-    plat::getSelection(win, field, a, b);
-    if (a > b) std::swap(a, b);
-    a = std::clamp(a, 0, static_cast<int>(text.size()));
-    b = std::clamp(b, a, static_cast<int>(text.size()));
+    const auto [a, b] = selectionIn(win, field, text);
     text.replace(a, b - a, 1, static_cast<char>(r.action == plat::FilterResult::Replace ? r.key1 : key));
     plat::setControlTitle(win, field, text);
     plat::setSelection(win, field, a + 1, a + 1);
+  }
+}
+
+void FIELDEDITCOMMAND(int field, int item) {
+  const State& s = state();
+  const int win = s.WINDOWNUM;
+  if (!plat::controlExists(win, field)) return;
+  if (item == s.ZMENUPASTE) {
+    PASTEINTOFIELD(field);
+    return;
+  }
+  MacStr text = plat::controlTitle(win, field);
+  const auto [a, b] = selectionIn(win, field, text);
+  if (a == b) return;
+  if (item == s.ZMENUCUT || item == s.ZMENUCOPY) plat::putClipboard(text.substr(a, b - a));
+  if (item == s.ZMENUCUT || item == s.ZMENUCLEAR) {
+    text.erase(a, b - a);
+    plat::setControlTitle(win, field, text);
+    plat::setSelection(win, field, a, a);
   }
 }
 

@@ -17,5 +17,7 @@ void CLIPFIELDTEXT();      // A cut to the limits of class ATEMP
 // Edit > Paste into field `field` of the current window: the clipboard's text passes the key
 // filter character by character, as if typed.
 void PASTEINTOFIELD(int field);
+// Edit menu item `item` (Cut, Copy, Paste or Clear) on edit field `field` of the current window.
+void FIELDEDITCOMMAND(int field, int item);
 
 }  // namespace shell

@@ -106,6 +106,25 @@ TEST_F(KeyFilter, PastedTextPassesTheSameFilter) {
   EXPECT_EQ(plat::controlTitle(13, kMessage), "Limit is 5 digits.");
 }
 
+TEST_F(KeyFilter, EditMenuCutsCopiesAndClearsTheSelectionOfAField) {
+  shell::writeFont();
+  shell::openClassedField(kField, {100, 100, 500, 120}, "Room 12", 3);
+  struct Case { int item; const char* text, *clip; };
+  for (const Case c : {Case{S().ZMENUCOPY, "Room 12", "Room"}, Case{S().ZMENUCUT, " 12", "Room"},
+                       Case{S().ZMENUCLEAR, " 12", "old"}}) {
+    plat::setControlTitle(13, kField, "Room 12");
+    plat::putClipboard("old");
+    plat::setSelection(13, kField, 0, 4);
+    shell::FIELDEDITCOMMAND(kField, c.item);
+    EXPECT_EQ(plat::controlTitle(13, kField), c.text) << c.item;
+    EXPECT_EQ(plat::getClipboard(), c.clip) << c.item;
+  }
+  plat::putClipboard("Room");
+  plat::setSelection(13, kField, 0, 0);
+  shell::FIELDEDITCOMMAND(kField, S().ZMENUPASTE);
+  EXPECT_EQ(plat::controlTitle(13, kField), "Room 12");
+}
+
 TEST_F(KeyFilter, ArrowsMoveThroughTheBoundsInOppositeOrders) {
   S().ZPART = 2;
   for (int id : {31, 32, 33, 34}) {
