@@ -85,7 +85,8 @@ void RECNAMEBOX();
 [[noreturn]] void RECLISTAGAIN();
 [[noreturn]] void RECLISTLOOP();
 void RECLISTHEADER();
-void RECLISTROWS();
+// The rows from logical row `firstRow` (Teacher Options' lists start higher).
+void RECLISTROWS(int firstRow = 44);
 [[noreturn]] void PMREPLAYSTART();
 [[noreturn]] void PMREPLAYNEXTSHOT();
 [[noreturn]] void REPLAYWAIT();
@@ -100,10 +101,13 @@ shell::Entry backToList();
 void redrawRecordsList();
 
 // Where the shared list and replay screens go for the other programs: a Vorbit game chosen in
-// a list, and the Teacher Options section list after a replay. Empty entries return to the list.
+// a list, and the Teacher Options section list after a replay or the next of its chosen games.
+// Empty entries return to the list.
 struct ReplayHooks {
   void (*VOREPLAY)() = nullptr;
   void (*RECSECTIONLIST)() = nullptr;
+  void (*NEXTTOREPLAY)() = nullptr;
+  bool (*moreToReplay)() = nullptr;    // Teacher Options has chosen games still to replay
   // The name entry of a Vorbit game (its record in records' K): its score, and where the
   // screen goes afterwards. Empty entries wait for the menus.
   int16_t (*vorbitScore)() = nullptr;

@@ -189,7 +189,7 @@ void RECLISTHEADER() {
   z.ZCR = 10;
 }
 
-void RECLISTROWS() {
+void RECLISTROWS(int firstRow) {
   shell::State& z = Z();
   State& s = state();
   const int count = countOf();
@@ -210,7 +210,7 @@ void RECLISTROWS() {
   s.ZDATEX = static_cast<int16_t>(s.ZSTARTX + s.ZH1 + s.ZH2 + 2 * s.ZEROWIDTH);
   z.ZSELECTX = s.ZSTARTX;
   z.ZSELECTXR = static_cast<int16_t>(s.ZSTARTX + s.ZH4);
-  z.ZSELECTY = static_cast<int16_t>(shell::logToPixY(44) + z.ZYCORRECTION);
+  z.ZSELECTY = static_cast<int16_t>(shell::logToPixY(firstRow) + z.ZYCORRECTION);
   z.ZSELECTCR = static_cast<int16_t>(fontHeight());
   z.ZSELECTMAX = static_cast<int16_t>(count);
   plat::textMode(plat::Mode::Or);
@@ -350,20 +350,27 @@ void SHOWSHOTNUMBER() {
 void REPLAYEND() {
   shell::State& z = Z();
   z.ZTRACE = -12;
-  plat::removeControl(z.WINDOWNUM, 2);
-  z.ZBUTTONESC = 0;
+  // A Teacher Options replay of chosen games offers the next one while any is left.
+  const ReplayHooks& h = replayHooks();
+  const bool teacher = z.ZPROGRAM == 5 && h.NEXTTOREPLAY;
+  const bool more = teacher && h.moreToReplay && h.moreToReplay();
+  if (!more) {
+    plat::removeControl(z.WINDOWNUM, 2);
+    z.ZBUTTONESC = 0;
+  }
   shell::CLOSERETURNBUTTON();
   const int y = shell::BUTTONYLOC(1);
   const int m = z.gqzXFrame;
   shell::openButton(1, {z.ZWX2 - z.ZBUTTONXSUB - z.ZBUTTONWIDTH - 5 - m, y - m, z.ZWX2 - z.ZBUTTONXSUB + m,
                         y + z.ZBUTTONHT + m},
-                    "See\rRecords", true);
+                    more ? "Next Game" : "See\rRecords", true);
   z.ZBUTTONRETURN = 1;
   shell::BUTTONFRAMEONE();
   z.ZK = 0;
-  do waitOrLeave(); while (z.ZK != 13);
+  do waitOrLeave(); while (z.ZK != 13 && !(teacher && z.ZK == 27));
   shell::CLOSEALLBUTTONS();
   shell::CLOSEALLFIELDS();
+  if (teacher && z.ZK == 13) shell::jumpTo(h.NEXTTOREPLAY);
   shell::jumpTo(backToList());
 }
 
