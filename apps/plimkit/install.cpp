@@ -6,6 +6,7 @@
 #include "platform/app.h"
 #include "plims/game.h"
 #include "records/install.h"
+#include "teacher/teacher.h"
 #include "vorbit/game.h"
 
 namespace plimkit {
@@ -18,6 +19,7 @@ void install() {
   plims::install();
   matchplot::install();
   vorbit::install();
+  teacher::install();
 }
 
 }  // namespace plimkit

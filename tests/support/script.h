@@ -9,6 +9,7 @@
 #include "platform/platform.h"
 #include "platform/testdriver.h"
 #include "shell/flow.h"
+#include "shell/state.h"
 
 namespace testsupport {
 
@@ -42,6 +43,26 @@ inline bool playScript(std::vector<Action> actions, shell::Entry first) {
   }
   plat::setTimer(0);
   return false;
+}
+
+// Input as the user gives it, one action each.
+inline Action menu(int menuId, int item) { return [menuId, item] { plat::test::chooseMenu(menuId, item); }; }
+inline Action key(int code) { return [code] { plat::test::key(code); }; }
+inline Action type(const char* text) {
+  return [text] {
+    for (const char* p = text; *p; ++p) plat::test::key(static_cast<unsigned char>(*p));
+  };
+}
+// The text, then Return.
+inline Action typeLine(const char* text) {
+  return [text] {
+    for (const char* p = text; *p; ++p) plat::test::key(static_cast<unsigned char>(*p));
+    plat::test::key(13);
+  };
+}
+// A click on button `id` of the current window.
+inline Action button(int id) {
+  return [id] { plat::test::clickControl(shell::state().WINDOWNUM, id); };
 }
 
 }  // namespace testsupport

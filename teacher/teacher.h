@@ -1,0 +1,84 @@
+// The Teacher Options program: its set-up, menu, entry and main screen, the title and sound
+// settings, choosing and creating records files, the passwords that guard a records file, and
+// the records-section editor. Entries never return; they end in another entry or a menu action.
+#pragma once
+#include <string>
+
+#include "platform/types.h"
+
+namespace teacher {
+
+// --- Shell, menu and settings ------------------------------------------------------------------
+void TEACHERSETUP();                  // the program's own part of the set-up hook
+[[noreturn]] void TOENTER();
+[[noreturn]] void TOENTERNOCHECK();
+[[noreturn]] void TOMENUCHOICE();
+void TOREFRESH();
+[[noreturn]] void TOMAINSCREEN();
+[[noreturn]] void TOMENUWAIT();       // a screen that waits for the menus only
+void TOMENUOFF();
+void TOMENUON();
+void TOMENUITEMS();
+void TOFILEHEADER();
+[[noreturn]] void CHANGETITLE();
+[[noreturn]] void SOUNDSETTINGS();
+[[noreturn]] void CHOOSETOFILE();
+
+// --- Access control ------------------------------------------------------------------------------
+// The passwords of the file worked on, read through file 2 into HINFO, DISKPASS and
+// DISKMASTERPASS; the wait cursor shows until the next wait for the user. A file that is not a usable records file gets the damaged-file note and the
+// screen goes back (main screen, or the menus alone before the password was given).
+void READDISKPASSWD();
+void PUTDISKPASSWD();
+void PUTDISKMASTERPASS();
+void CHECKTOACCESS();
+// READDISKPASSWD, then the password test: a failure re-enters Teacher Options.
+void passwordTest();
+[[noreturn]] void ASKTOPASSWORD();
+[[noreturn]] void FIRSTPASSWORD();
+[[noreturn]] void PASSWORDOPTIONS();
+[[noreturn]] void MASTERCHOICE();     // step 6 of the password options
+[[noreturn]] void CHOOSEPASSWORD();
+[[noreturn]] void SAVEPASSWORD();
+[[noreturn]] void CHECKMASTERPASS();
+[[noreturn]] void SAVEMASTERPASS();
+// One password entry on logical row `row`: false when Cancel (button 2) was pressed.
+bool TYPEPASSWORD(int row);
+void PASSWORDBOX();
+void REDRAWPASSWORDBOX();
+void WIPEPASSWORDS();
+// The records-file check of a chosen file, before anything is read from it: a records file's
+// size and version, and a password form in both slots.
+bool usableRecordsFile(const std::string& path);
+[[noreturn]] void damagedFile(const std::string& path);
+
+// --- Records-section editor ----------------------------------------------------------------------
+[[noreturn]] void SEERECSECTION();
+[[noreturn]] void RECSECTIONLIST();
+[[noreturn]] void SHOWSECTIONLIST();  // the list with the message as it stands
+void RECSECTIONHEADER();
+void RECSECTIONBUTTONS();
+[[noreturn]] void NEXTTOREPLAY();
+bool moreToReplay();
+void CHECKDIRCURRENT();
+void LOCKDIRCHECK();
+void COMPAREDIRREC();
+[[noreturn]] void DIRCONFLICT();
+[[noreturn]] void RECEDITEXIT();
+[[noreturn]] void REPLAYRECORDS();
+[[noreturn]] void CHANGENAMEDATE();
+[[noreturn]] void DELETERECORDS();
+[[noreturn]] void COPYRECORDS();
+[[noreturn]] void PASTERECORDS();
+// The copy buffer's games into the section held under its lock (file 1 open for writing), each
+// whose score is above the section's threshold at its turn.
+void PASTEGAMES();
+
+// --- Creating a records file ---------------------------------------------------------------------
+[[noreturn]] void CREATERECFILE();
+
+// Fills the Teacher Options row of the shell's hook table, its set-up service and the replay
+// hooks of the records lists.
+void install();
+
+}  // namespace teacher

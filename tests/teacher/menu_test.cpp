@@ -1,0 +1,286 @@
+// Teacher Options' entry, menu, main screen and the settings of the file worked on: its title,
+// its sound settings, and choosing another records file.
+#include "tests/teacher/fixture.h"
+
+namespace {
+
+using namespace teachertest;
+
+constexpr const char* kMainLine = "Select from the menu bar at the top of the screen.";
+constexpr const char* kFirstLine = "Access to this option will be restricted to those who know the correct password.";
+
+class Menu : public TeacherTest {};
+
+// --- Entry ---------------------------------------------------------------------------------------
+
+struct EntryCase {
+  const char* name;
+  friend void PrintTo(const EntryCase& c, std::ostream* os) { *os << c.name; }
+  bool password, readOnly;
+};
+
+class Entry : public TeacherTest, public ::testing::WithParamInterface<EntryCase> {};
+
+TEST_P(Entry, PasswordAndWriteAccessDecideTheFirstScreenAndTheMenu) {
+  const EntryCase c = GetParam();
+  if (c.password) setPasswords(room, "P");
+  const char* const readOnlyNote =
+      "You do not have access to write to file Room12.plimrec. You will not be able to make changes to it.";
+  const std::string item1 = c.readOnly ? "See Plimshot Novice Game Records" : "See or Change Plimshot Novice Game Records";
+  auto expectMenu = [&](bool titleOn) {
+    EXPECT_EQ(plat::test::menuItem(4, 0).enabled, titleOn);
+    EXPECT_EQ(plat::test::menuItem(4, 1).text, item1);
+    EXPECT_EQ(plat::test::menuItem(4, 4).text,
+              c.readOnly ? "See Vorbit Novice Game Records" : "See or Change Vorbit Novice Game Records");
+    for (int item = 7; item <= 9; ++item) EXPECT_EQ(plat::test::menuItem(4, item).enabled, !c.readOnly) << item;
+    EXPECT_TRUE(plat::test::menuItem(4, 12).enabled);
+    EXPECT_TRUE(plat::test::menuItem(4, 15).enabled);
+    EXPECT_EQ(plat::countMenuItems(4), 17);
+  };
+  std::vector<Action> script = {enter(), check([&] {
+    const std::vector<plat::MacStr> notes = newNotes();
+    EXPECT_EQ(notes, c.readOnly ? std::vector<plat::MacStr>{readOnlyNote} : std::vector<plat::MacStr>{});
+    if (c.password) {
+      EXPECT_EQ(trace(), -1);
+      EXPECT_EQ(field(kText), "Teacher Options ");
+      expectMenu(false);
+    } else if (!c.readOnly) {
+      EXPECT_EQ(field(kText + 1), kFirstLine);
+      expectMenu(false);
+    } else {
+      EXPECT_EQ(field(kText + 1), kMainLine);
+      expectMenu(true);
+    }
+  })};
+  if (c.password) script.push_back(typeLine("p"));
+  if (c.readOnly) {
+    asNobody([&] { ASSERT_TRUE(play(script)); });
+  } else {
+    ASSERT_TRUE(play(script));
+  }
+  if (c.password || c.readOnly) {
+    EXPECT_EQ(field(kText + 1), kMainLine);
+    expectMenu(true);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, Entry,
+                         ::testing::Values(EntryCase{"PasswordWritable", true, false},
+                                           EntryCase{"PasswordReadOnly", true, true},
+                                           EntryCase{"BlankWritable", false, false},
+                                           EntryCase{"BlankReadOnly", false, true}),
+                         CaseName());
+
+TEST_F(Menu, MainScreenShowsTheFileAndTakesMenuChoicesOnly) {
+  setPasswords(room, "P");
+  ASSERT_TRUE(play({enter(), typeLine("P"), key('x'), key(13)}));
+  EXPECT_EQ(trace(), 0);
+  EXPECT_EQ(field(kHeaderName), "Room12.plimrec");
+  EXPECT_EQ(field(kHeaderTitle), "(no title given yet)");
+  EXPECT_EQ(field(kText), "Teacher Options");
+  EXPECT_EQ(field(kText + 1), kMainLine);
+  EXPECT_GT(darkPixels(0, control(kText).rect.top, 640, control(kText).rect.bottom), 0)
+      << "the heading is drawn";
+  screenshot("teacher-main-screen");
+}
+
+// --- Title -----------------------------------------------------------------------------------------
+
+TEST_F(Menu, TitleIsCutStoredAndShownAtOnceWhileTheGamesKeepTheirs) {
+  setPasswords(room, "P");
+  const Bytes before = bytes(room);
+  ASSERT_TRUE(play({enter(), typeLine("P"), menu(kTitle), check([&] {
+                      EXPECT_EQ(field(kText + 1), "Enter the new title below (up to 61 characters):");
+                      EXPECT_TRUE(control(teacher::kTitleField).exists);
+                      EXPECT_EQ(control(1).title, "OK");
+                      EXPECT_EQ(control(2).title, "Cancel");
+                      screenshot("teacher-title");
+                    }),
+                    typeLine("  Room 12")}));
+  const Bytes after = bytes(room);
+  EXPECT_EQ(slice(after, 526, 8), (Bytes{0x07, 'R', 'o', 'o', 'm', ' ', '1', '2'}));
+  EXPECT_EQ(slice(after, 0, 526), slice(before, 0, 526));
+  EXPECT_EQ(slice(after, 588, 1024 - 588), slice(before, 588, 1024 - 588));
+  EXPECT_EQ(field(kHeaderTitle), "Room 12") << "the main screen shows it at once";
+
+  // The games keep the title they took at start-up.
+  ASSERT_TRUE(play({programs(3), menu(5)}));
+  EXPECT_EQ(records::state().ZREADTITLE, "");
+}
+
+TEST_F(Menu, EmptiedTitleIsStoredEmptyAndCancelChangesNothing) {
+  ASSERT_EQ(peer({"title", room, "Old title"}), 0);
+  const auto clear = [] {
+    plat::setSelection(kWin, teacher::kTitleField, 0, 255);
+    plat::test::key(8);
+  };
+  // No password is chosen: Cancel on the choice leaves it blank.
+  ASSERT_TRUE(play({enter(), key(13), button(2), menu(kTitle), type("New"), button(2), check([&] {
+                      EXPECT_EQ(slot(room, 526), "Old title") << "Cancel stores nothing";
+                      EXPECT_EQ(field(kHeaderTitle), "Old title");
+                    }),
+                    menu(kTitle), clear, key(13)}));
+  EXPECT_EQ(bytes(room)[526], 0);
+  EXPECT_EQ(field(kHeaderTitle), "(no title given yet)");
+}
+
+// --- Sound settings ------------------------------------------------------------------------------
+
+struct SoundCase {
+  const char* name;
+  friend void PrintTo(const SoundCase& c, std::ostream* os) { *os << c.name; }
+  bool current;
+  int plimshotItems;
+};
+
+class Sound : public TeacherTest, public ::testing::WithParamInterface<SoundCase> {};
+
+TEST_P(Sound, ButtonsFourAndSixStoreBothWordsAndReachTheGamesOfTheCurrentFile) {
+  const SoundCase c = GetParam();
+  const std::string other = dir.file("Other.plimrec");
+  ASSERT_EQ(records::createEmptyRecordsFile(other), 0);
+  const std::string target = c.current ? room : other;
+  const Bytes before = bytes(target);
+  std::vector<Action> script = {enter(), key(13), button(2)};   // no password chosen
+  if (!c.current) {
+    script.push_back([other] { plat::test::answerOpen(other); });
+    script.push_back(menu(kChoose));
+  }
+  script.push_back(menu(kSound));
+  script.push_back(check([&] {
+    EXPECT_EQ(control(3).value, 1);
+    EXPECT_EQ(control(4).value, 0);
+    EXPECT_EQ(control(5).value, 1);
+    EXPECT_EQ(control(6).value, 0);
+    EXPECT_EQ(control(6).title, "Users cannot switch sound from its initial setting");
+    if (c.current) screenshot("teacher-sound");
+  }));
+  script.push_back(button(4));
+  script.push_back(button(6));
+  script.push_back(check([&] {
+    EXPECT_EQ(control(3).value, 0);
+    EXPECT_EQ(control(4).value, 1);
+    EXPECT_EQ(control(5).value, 0);
+    EXPECT_EQ(control(6).value, 1);
+  }));
+  script.push_back(button(1));
+  ASSERT_TRUE(play(script));
+  EXPECT_EQ(field(kText + 1), kMainLine);
+  const Bytes after = bytes(target);
+  EXPECT_EQ(slice(after, 418, 4), (Bytes{0, 1, 0, 1}));
+  EXPECT_EQ(slice(after, 0, 418), slice(before, 0, 418));
+  EXPECT_EQ(slice(after, 422, 1024 - 422), slice(before, 422, 1024 - 422));
+
+  ASSERT_TRUE(play({programs(3)}));
+  EXPECT_EQ(plat::countMenuItems(4), c.plimshotItems);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, Sound,
+                         ::testing::Values(SoundCase{"CurrentFile", true, 12}, SoundCase{"AnotherFile", false, 14}),
+                         CaseName());
+
+TEST_F(Menu, SoundScreenShowsTheFileSettingsAndCancelKeepsThem) {
+  editInfo(room, [](records::Record& r) {
+    records::setWord(r, records::info::kSoundOff, 1);
+    records::setWord(r, records::info::kNoSwitch, 1);
+  });
+  const Bytes before = bytes(room);
+  ASSERT_TRUE(play({enter(), key(13), button(2), menu(kSound), check([] {
+                      EXPECT_EQ(control(4).value, 1);
+                      EXPECT_EQ(control(6).value, 1);
+                    }),
+                    button(3), button(2)}));
+  EXPECT_EQ(bytes(room), before);
+}
+
+// --- The section chosen from the menu --------------------------------------------------------------
+
+TEST_F(Menu, SectionItemsSetTheSectionAndPlaceTheList) {
+  addGames(room, {50, 40}, 23);
+  ASSERT_TRUE(play({enter(), key(13), button(2), menu(kVorbitNovice)}));
+  const teacher::State& t = teacher::state();
+  EXPECT_EQ(t.T, "Vorbit");
+  EXPECT_EQ(plims::state().NS, "Novice");
+  EXPECT_EQ(records::state().ZDIRREC, 23);
+  EXPECT_EQ(records::state().ZGAMESTREC, 24);
+  EXPECT_EQ(shell::state().ZPART, 4);
+  EXPECT_EQ(shell::state().WG, 2);
+  EXPECT_EQ(t.HALLKIND, "VorbitNovice");
+  EXPECT_EQ(trace(), 2);
+  EXPECT_EQ(shell::state().ZSELECTY, 100) << "row 1's baseline";
+  EXPECT_GT(darkPixels(0, 88, 640, 101), 0) << "row 1 is drawn there";
+
+  // The message field lies between the button columns.
+  const plat::Rect m = control(teacher::kMessageField).rect;
+  for (int id = 99; id <= 103; ++id) {
+    const plat::Rect b = control(id).rect;
+    const bool meets = m.left < b.right && b.left < m.right && m.top < b.bottom && b.top < m.bottom;
+    EXPECT_FALSE(meets) << "button " << id;
+  }
+  EXPECT_EQ(field(teacher::kMessageField),
+            "Select one or more records, then select one of the buttons.  To de-select a selected "
+            "record, click on it a second time.");
+}
+
+// --- Choosing a records file ---------------------------------------------------------------------
+
+struct ChooseCase {
+  const char* name;
+  friend void PrintTo(const ChooseCase& c, std::ostream* os) { *os << c.name; }
+  const char* password;   // of the chosen file
+  bool asked;
+};
+
+class Choose : public TeacherTest, public ::testing::WithParamInterface<ChooseCase> {};
+
+TEST_P(Choose, MatchedOrBlankPasswordGoesToTheMainScreenAnotherAsksForIt) {
+  const ChooseCase c = GetParam();
+  setPasswords(room, "P");
+  const std::string other = dir.file("Other.plimrec");
+  ASSERT_EQ(records::createEmptyRecordsFile(other), 0);
+  setPasswords(other, c.password);
+  ASSERT_EQ(peer({"title", other, "Class B"}), 0);
+  ASSERT_TRUE(play({enter(), typeLine("P"), [other] { plat::test::answerOpen(other); }, menu(kChoose)}));
+  EXPECT_EQ(records::state().ZFSCHANGE, other);
+  EXPECT_EQ(records::state().ZREADTITLE, "Class B");
+  EXPECT_EQ(field(kHeaderName), "Other.plimrec");
+  EXPECT_EQ(field(kHeaderTitle), "Class B");
+  if (c.asked) {
+    EXPECT_EQ(trace(), -1);
+    EXPECT_FALSE(plat::test::menuItem(4, 0).enabled);
+  } else {
+    EXPECT_EQ(field(kText + 1), kMainLine);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Passwords, Choose,
+                         ::testing::Values(ChooseCase{"SamePassword", "P", false},
+                                           ChooseCase{"Blank", ">", false},
+                                           ChooseCase{"Another", "Q", true}),
+                         CaseName());
+
+TEST_F(Menu, ChosenFileThatIsNoRecordsFileIsRefusedAndNothingChanges) {
+  setPasswords(room, "P");
+  const std::string small = dir.file("x.plimrec");
+  ASSERT_EQ(plat::replaceFile(small, Bytes(1000, 'x')), 0);
+  ASSERT_TRUE(play({enter(), typeLine("P"), [small] { plat::test::answerOpen(small); }, menu(kChoose)}));
+  EXPECT_EQ(newNotes(), std::vector<plat::MacStr>{"The Records file shown below is damaged and cannot be used.\rx.plimrec"});
+  EXPECT_FALSE(plat::windowExists(records::kFatalWindow));
+  EXPECT_EQ(records::state().ZFSCHANGE, room);
+  EXPECT_EQ(field(kHeaderName), "Room12.plimrec");
+  EXPECT_EQ(field(kText + 1), kMainLine);
+  EXPECT_EQ(bytes(small), Bytes(1000, 'x'));
+}
+
+TEST_F(Menu, CurrentFileWithAnEmptyPasswordSlotIsRefusedAtEntry) {
+  editInfo(room, [](records::Record& r) { records::setSlotText(r, records::info::kPassword, 102, ""); });
+  const Bytes before = bytes(room);
+  ASSERT_TRUE(play({enter()}));
+  EXPECT_EQ(newNotes(), std::vector<plat::MacStr>{"The Records file shown below is damaged and cannot be used.\rRoom12.plimrec"});
+  EXPECT_FALSE(plat::windowExists(records::kFatalWindow));
+  EXPECT_FALSE(plat::test::menuItem(4, 0).enabled) << "nothing but the other menus";
+  EXPECT_FALSE(control(kText).exists);
+  EXPECT_EQ(bytes(room), before);
+}
+
+}  // namespace

@@ -1,0 +1,363 @@
+// The records-section editor: the list, deleting, renaming and redating, copying and pasting and
+// replaying chosen games, and the checks against another copy that changed the section.
+#include "tests/teacher/fixture.h"
+
+namespace {
+
+using namespace teachertest;
+using namespace records::dir;
+
+constexpr const char* kConflict =
+    "That Records Section was just updated by someone else. Since the records you were seeing "
+    "were not current, your action was cancelled.  You can request it again.\rClick OK to see the "
+    "current records.";
+
+class Section : public TeacherTest {
+ protected:
+  void SetUp() override {
+    TeacherTest::SetUp();
+    setPasswords(room, "P");
+  }
+  // Enters with the password and opens section `item`, then `rest`.
+  static std::vector<Action> open(int item, std::vector<Action> rest) {
+    std::vector<Action> s = {enter(), typeLine("P"), menu(item)};
+    s.insert(s.end(), rest.begin(), rest.end());
+    return s;
+  }
+  static plat::MacStr name(const records::Record& h, int rank) {
+    return records::slotText(h, kNames + dirWord(h, kRanks, rank) * kNameLen, kNameLen);
+  }
+  static plat::MacStr date(const records::Record& h, int rank) {
+    return records::slotText(h, kDates + dirWord(h, kRanks, rank) * kDateLen, kDateLen);
+  }
+  static int score(const records::Record& h, int rank) { return dirWord(h, kScores, dirWord(h, kRanks, rank)); }
+  static int id(const records::Record& h, int rank) { return dirWord(h, kIds, dirWord(h, kRanks, rank)); }
+  // The game record of `rank` in section 1 of `path`, as stored.
+  static records::Record game(const std::string& path, int rank) {
+    return record(path, 1 + dirWord(directory(path), kRanks, rank));
+  }
+  static std::vector<Action> rows(std::initializer_list<int> ranks) {
+    std::vector<Action> a;
+    for (const int r : ranks) a.push_back(clickRow(r));
+    return a;
+  }
+  static std::vector<Action> join(std::vector<Action> a, const std::vector<Action>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  }
+  static Action choose(const std::string& path) {
+    return [path] {
+      plat::test::answerOpen(path);
+      plat::test::chooseMenu(4, kChoose);
+    };
+  }
+};
+
+// --- Delete ----------------------------------------------------------------------------------------
+
+struct DeleteCase {
+  const char* name;
+  friend void PrintTo(const DeleteCase& c, std::ostream* os) { *os << c.name; }
+  std::vector<int> rows;
+  bool confirm;
+  const char* message;
+  const char* confirmTitle;
+  std::vector<int> ranksAfter;   // rank entries 1 to 10 as stored afterwards
+};
+
+class Delete : public Section, public ::testing::WithParamInterface<DeleteCase> {};
+
+TEST_P(Delete, ChosenRanksLeaveTheListTheirSlotsParkedForTheNextGames) {
+  const DeleteCase& c = GetParam();
+  addGames(room, {100, 90, 80, 70, 60, 50, 40, 30, 20, 10});   // rank r in slot r
+  std::vector<Action> chosen;
+  for (const int r : c.rows) chosen.push_back(clickRow(r));
+  chosen.push_back(check([] {
+    for (int id = 99; id <= 102; ++id) EXPECT_TRUE(control(id).enabled) << id;
+  }));
+  chosen.push_back(answer(c.confirm));
+  chosen.push_back(button(101));
+  ASSERT_TRUE(play(open(kPlimNovice, chosen)));
+  const auto alerts = plat::test::alertsShown();
+  ASSERT_FALSE(alerts.empty());
+  EXPECT_EQ(alerts.back().kind, "caution");
+  EXPECT_EQ(alerts.back().message, std::string(c.message) + "\rYou cannot un-do this deletion.");
+  EXPECT_EQ(alerts.back().button, c.confirmTitle);
+  EXPECT_EQ(trace(), 2);
+
+  const records::Record h = directory(room);
+  std::vector<int> ranks;
+  for (int r = 1; r <= 10; ++r) ranks.push_back(dirWord(h, kRanks, r));
+  EXPECT_EQ(ranks, c.ranksAfter);
+  const int count = 10 - (c.confirm ? static_cast<int>(c.rows.size()) : 0);
+  EXPECT_EQ(dirWord(h, kCount), count);
+  EXPECT_EQ(dirWord(h, kThreshold), c.confirm ? 0 : 10);
+  EXPECT_EQ(dirWord(h, kLock), 0);
+  EXPECT_EQ(teacher::state().NR, count);
+  if (count == 0) {
+    EXPECT_GT(darkPixels(0, 138, 640, 156), 0) << "No scores have been recorded yet.";
+    EXPECT_EQ(darkPixels(0, 88, 640, 125), 0) << "and no rows";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, Delete,
+    ::testing::Values(
+        DeleteCase{"TwoRows", {3, 7}, true, "You are about to delete 2 records permanently. ", "Delete Records",
+                   {1, 2, 4, 5, 6, 8, 9, 10, 3, 7}},
+        DeleteCase{"OneRowCancelled", {5}, false, "You are about to delete 1 record permanently. ", "Delete Record",
+                   {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+        DeleteCase{"AllRows", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, true,
+                   "You are about to delete 10 records permanently. ", "Delete Records", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}}),
+    CaseName());
+
+TEST_F(Section, NextGameAfterADeletionTakesTheFirstFreedSlot) {
+  addGames(room, {100, 90, 80, 70, 60, 50, 40, 30, 20, 10});
+  ASSERT_TRUE(play(open(kPlimNovice, {clickRow(3), clickRow(7), answer(true), button(101)})));
+  addGames(room, {55});
+  const records::Record h = directory(room);
+  EXPECT_EQ(dirWord(h, kCount), 9);
+  EXPECT_EQ(dirWord(h, kRanks, 5), 3) << "55 ranks fifth, in slot 3";
+  EXPECT_EQ(name(h, 5), "P55");
+}
+
+// --- Another copy changed the section --------------------------------------------------------------
+
+struct ConflictCase {
+  const char* name;
+  friend void PrintTo(const ConflictCase& c, std::ostream* os) { *os << c.name; }
+  std::vector<Action> before;   // after another copy added a game to the section
+};
+
+class Conflict : public Section, public ::testing::WithParamInterface<ConflictCase> {};
+
+TEST_P(Conflict, EveryActionOnAListThatIsNoLongerCurrentIsCancelled) {
+  addGames(room, {100, 90, 80});
+  const std::string path = room;
+  std::vector<Action> script = {check([path] { EXPECT_EQ(peer({"add", path, "1", "85", "Zed"}), 0); })};
+  script = join(script, GetParam().before);
+  ASSERT_TRUE(play(open(kPlimNovice, join({clickRow(3), button(102)}, script))));
+  // The copy before the change only fills the buffer for the paste case.
+  std::vector<plat::MacStr> notes = newNotes();
+  ASSERT_FALSE(notes.empty());
+  EXPECT_EQ(notes.back(), kConflict);
+  const records::Record h = directory(room);
+  EXPECT_EQ(dirWord(h, kCount), 4) << "nothing changed but the other copy's game";
+  EXPECT_EQ(name(h, 1), "P100");
+  EXPECT_EQ(name(h, 2), "P90");
+  EXPECT_EQ(name(h, 3), "Zed");
+  EXPECT_EQ(dirWord(h, kLock), 0);
+  EXPECT_EQ(trace(), 2);
+  EXPECT_EQ(teacher::state().NR, 4) << "the current list is shown";
+  EXPECT_EQ(shell::state().ZCHOICESCOUNT, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Actions, Conflict,
+    ::testing::Values(ConflictCase{"Replay", {TeacherTest::clickRow(2), TeacherTest::button(99)}},
+                      ConflictCase{"Change", {TeacherTest::clickRow(2), TeacherTest::button(100), TeacherTest::typeLine("X")}},
+                      ConflictCase{"Delete", {TeacherTest::clickRow(2), TeacherTest::answer(true), TeacherTest::button(101)}},
+                      ConflictCase{"Copy", {TeacherTest::clickRow(2), TeacherTest::button(102)}},
+                      ConflictCase{"Paste", {TeacherTest::button(103)}}),
+    CaseName());
+
+// --- Change names and dates ------------------------------------------------------------------------
+
+TEST_F(Section, ChangesAskForEachRankAndCancelKeepsThoseConfirmed) {
+  addGames(room, {100, 90, 80});
+  const plat::MacStr oldDate = date(directory(room), 3);
+  const auto replaceName = [](const char* text) {
+    return [text] {
+      plat::setSelection(kWin, teacher::kNameField, 0, 255);
+      for (const char* p = text; *p; ++p) plat::test::key(static_cast<unsigned char>(*p));
+    };
+  };
+  ASSERT_TRUE(play(open(kPlimNovice,
+                        {clickRow(1), clickRow(3), button(100), check([&] {
+                           EXPECT_EQ(field(teacher::kMessageField),
+                                     "Make changes below (click in a box to edit its contents).");
+                           EXPECT_EQ(field(93), "Name #1:");
+                           EXPECT_EQ(field(95), "Date #1:");
+                           EXPECT_EQ(field(teacher::kNameField), "P100");
+                           EXPECT_EQ(control(105).title, "OK");
+                           EXPECT_EQ(control(106).title, "Cancel");
+                           screenshot("teacher-change-box");
+                         }),
+                         replaceName("Ann"), key(13), check([] {
+                           EXPECT_EQ(field(93), "Name #3:");
+                           EXPECT_EQ(field(teacher::kNameField), "P80");
+                         }),
+                         replaceName("Bo"), button(106)})));
+  records::Record h = directory(room);
+  EXPECT_EQ(name(h, 1), "Ann");
+  EXPECT_EQ(name(h, 3), "P80") << "the rank not confirmed is unchanged";
+  EXPECT_EQ(date(h, 3), oldDate);
+  EXPECT_EQ(dirWord(h, kLock), 0);
+  EXPECT_EQ(trace(), 2);
+
+  // A name of blanks keeps the old name; an emptied date empties the date.
+  const auto blanks = [] {
+    plat::setSelection(kWin, teacher::kNameField, 0, 255);
+    plat::test::typeText("   ");
+    plat::setFocus(kWin, teacher::kDateField);
+    plat::setSelection(kWin, teacher::kDateField, 0, 255);
+    plat::test::key(8);
+    plat::test::key(13);
+  };
+  ASSERT_TRUE(play({clickRow(2), button(100), blanks}, teacher::RECSECTIONLIST));
+  h = directory(room);
+  EXPECT_EQ(name(h, 2), "P90");
+  EXPECT_EQ(date(h, 2), "");
+}
+
+// --- Copy and paste --------------------------------------------------------------------------------
+
+TEST_F(Section, CopiedGamesPasteWholeIntoAnotherFileAndNotIntoAFullerSection) {
+  addGames(room, {100, 90, 80});
+  const std::string other = dir.file("Other.plimrec"), full = dir.file("Full.plimrec");
+  ASSERT_EQ(records::createEmptyRecordsFile(other), 0);
+  ASSERT_EQ(records::createEmptyRecordsFile(full), 0);
+  addGames(full, {300, 290, 280, 270, 260, 250, 240, 230, 220, 210});
+  const Bytes fullBefore = bytes(full);
+  ASSERT_TRUE(play(open(kPlimNovice, {clickRow(1), clickRow(3), button(102), check([] {
+                                        EXPECT_EQ(field(teacher::kMessageField),
+                                                  "2 records have been selected for copying.  Now choose the "
+                                                  "Plimshot Novice Game records display for another records file, "
+                                                  "and click the Paste button there.");
+                                        EXPECT_EQ(trace(), 2);
+                                      }),
+                                      choose(other), menu(kPlimNovice),
+                                      check([] { EXPECT_TRUE(control(103).enabled); }), button(103),
+                                      choose(full), menu(kPlimNovice), button(103)})));
+  const records::Record from = directory(room), to = directory(other);
+  ASSERT_EQ(dirWord(to, kCount), 2);
+  for (const auto& [src, dst] : {std::pair{1, 1}, std::pair{3, 2}}) {
+    EXPECT_EQ(name(to, dst), name(from, src));
+    EXPECT_EQ(date(to, dst), date(from, src));
+    EXPECT_EQ(score(to, dst), score(from, src));
+    EXPECT_EQ(id(to, dst), id(from, src));
+    EXPECT_EQ(game(other, dst), game(room, src)) << "the replay goes with it";
+  }
+  // A section whose threshold is above the games keeps its own: its entries and game records.
+  const Bytes fullAfter = bytes(full);
+  EXPECT_EQ(slice(fullAfter, records::kRecLen, kHolder), slice(fullBefore, records::kRecLen, kHolder));
+  EXPECT_EQ(slice(fullAfter, 2 * records::kRecLen, 10 * records::kRecLen),
+            slice(fullBefore, 2 * records::kRecLen, 10 * records::kRecLen));
+}
+
+TEST_F(Section, CopyStoppedByAChangedGameKeepsTheEarlierCopy) {
+  addGames(room, {100, 90, 80});
+  const std::string other = dir.file("Other.plimrec");
+  ASSERT_EQ(records::createEmptyRecordsFile(other), 0);
+  // The game of rank 2 no longer carries its id: another copy is writing it.
+  const std::string path = room;
+  const auto breakRank2 = [path] {
+    const int slot = dirWord(directory(path), kRanks, 2);
+    plat::RecordFile f;
+    ASSERT_EQ(f.open(path, true), 0);
+    const uint8_t word[2] = {0, 0};   // no game carries id 0
+    ASSERT_EQ(f.writeAt(int64_t{1 + slot} * records::kRecLen, word, 2), 0);
+  };
+  ASSERT_TRUE(play(open(kPlimNovice, {clickRow(3), button(102), breakRank2, clickRow(1), clickRow(2), button(102),
+                                      check([&] {
+                                        EXPECT_EQ(newNotes().back(),
+                                                  "Record 2 has been moved to another position, deleted, or "
+                                                  "incompletely recorded. Please select again.");
+                                        EXPECT_EQ(trace(), 2);
+                                      }),
+                                      choose(other), menu(kPlimNovice), button(103)})));
+  const records::Record to = directory(other);
+  ASSERT_EQ(dirWord(to, kCount), 1) << "the copy of rank 3 alone";
+  EXPECT_EQ(name(to, 1), "P80");
+  EXPECT_EQ(game(other, 1), game(room, 3));
+}
+
+// --- Replay ----------------------------------------------------------------------------------------
+
+TEST_F(Section, ChosenGamesReplayInRankOrderOfferingTheNext) {
+  addGames(room, {100, 90, 80, 70});
+  const records::State& r = records::state();
+  auto atEnd = [&](const char* name, bool more) {
+    return check([name, more, &r] {
+      EXPECT_EQ(trace(), -12);
+      EXPECT_EQ(r.RECNAME, name);
+      EXPECT_EQ(control(1).title, more ? "Next Game" : "See\rRecords");
+      EXPECT_EQ(control(2).exists, more);
+    });
+  };
+  ASSERT_TRUE(play(open(kPlimNovice, {clickRow(4), clickRow(1), clickRow(2), button(99), key(13), atEnd("P100", true),
+                                      key(13), key(13), atEnd("P90", true), key(13), key(13), atEnd("P70", false),
+                                      key(13)})));
+  EXPECT_EQ(trace(), 2);
+  EXPECT_EQ(teacher::state().NR, 4);
+}
+
+TEST_F(Section, ChosenVorbitGamesReplayThroughTheVorbitReplay) {
+  addGames(room, {120, 110}, 23);
+  std::vector<std::string> ends;   // the end of each replay: its game and what button 1 offers
+  const auto look = check([&ends] {
+    if (trace() == -12) ends.push_back(std::string(records::state().RECNAME) + " " + control(1).title);
+  });
+  std::vector<Action> script = {clickRow(1), clickRow(2), button(99), look};
+  for (int i = 0; i < 16; ++i) {
+    script.push_back(key(13));
+    script.push_back(look);
+  }
+  ASSERT_TRUE(play(open(kVorbitNovice, script)));
+  ASSERT_FALSE(ends.empty());
+  EXPECT_EQ(ends.front(), "P120 Next Game");
+  EXPECT_EQ(ends.back(), "P110 See\rRecords");
+  EXPECT_EQ(trace(), 2) << "back to the list";
+  EXPECT_EQ(teacher::state().HALLKIND, "VorbitNovice");
+}
+
+// --- The list ----------------------------------------------------------------------------------------
+
+struct ListCase {
+  const char* name;
+  friend void PrintTo(const ListCase& c, std::ostream* os) { *os << c.name; }
+  int w, h;
+};
+
+class List : public Section, public ::testing::WithParamInterface<ListCase> {};
+
+TEST_P(List, ChosenRowsAreHighlightedAndTheMessageMeetsNoButton) {
+  boot(GetParam().w, GetParam().h);
+  setPasswords(room, "P");
+  addGames(room, {100, 90, 80, 70, 60, 50, 40, 30, 20, 10});
+  ASSERT_TRUE(play(open(kPlimNovice, {clickRow(2), clickRow(5)})));
+  EXPECT_EQ(shell::state().ZCHOICESCOUNT, 2);
+  for (const int rank : {2, 5, 3}) {
+    const plat::Rect row = shell::selectRowRect(rank);
+    const int dark = darkPixels(row.left, row.top, row.right, row.bottom);
+    const int all = row.width() * row.height();
+    if (rank == 3) EXPECT_LT(dark, all / 2) << "row 3 is not chosen";
+    else EXPECT_GT(dark, all / 2) << "row " << rank << " is inverted";
+  }
+  const plat::Rect m = control(teacher::kMessageField).rect;
+  for (int id = 99; id <= 103; ++id) {
+    const plat::Rect b = control(id).rect;
+    EXPECT_FALSE(m.left < b.right && b.left < m.right && m.top < b.bottom && b.top < m.bottom) << id;
+    EXPECT_LE(b.bottom, shell::state().ZWY2) << id;
+  }
+  screenshot(std::string("teacher-section-list-") + GetParam().name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Classes, List,
+                         ::testing::Values(ListCase{"class1", 600, 400}, ListCase{"class2", 800, 600}),
+                         CaseName());
+
+TEST_F(Section, ReadOnlyFileOffersReplayAndCopyOnly) {
+  addGames(room, {100, 90});
+  asNobody([&] {
+    ASSERT_TRUE(play(open(kPlimNovice, {clickRow(1), button(102), clickRow(2)})));
+  });
+  EXPECT_EQ(field(teacher::kMessageField).substr(0, 39), "1 record has been selected for copying.");
+  EXPECT_TRUE(control(99).enabled);
+  EXPECT_TRUE(control(102).enabled);
+  EXPECT_FALSE(control(100).enabled);
+  EXPECT_FALSE(control(101).enabled);
+  EXPECT_FALSE(control(103).enabled) << "no paste into a file that cannot be written";
+}
+
+}  // namespace
