@@ -72,24 +72,12 @@ class PlimshotTest : public ::testing::Test {
     return testsupport::playScript(std::move(actions), first);
   }
 
-
-  static Action menu(int item) { return [item] { plat::test::chooseMenu(4, item); }; }
-  static Action program() { return [] { plat::test::chooseMenu(3, 3); }; }
-  static Action type(const char* text) {
-    return [text] {
-      for (const char* p = text; *p; ++p) plat::test::key(static_cast<unsigned char>(*p));
-    };
-  }
-  static Action key(int code) { return [code] { plat::test::key(code); }; }
-  static Action shot(const char* text) {
-    return [text] {
-      for (const char* p = text; *p; ++p) plat::test::key(static_cast<unsigned char>(*p));
-      plat::test::key(13);
-    };
-  }
-  static Action button(int id) {
-    return [id] { plat::test::clickControl(shell::state().WINDOWNUM, id); };
-  }
+  static Action menu(int item) { return testsupport::menu(4, item); }
+  static Action program() { return testsupport::menu(3, 3); }
+  static Action type(const char* text) { return testsupport::type(text); }
+  static Action key(int code) { return testsupport::key(code); }
+  static Action shot(const char* text) { return testsupport::typeLine(text); }
+  static Action button(int id) { return testsupport::button(id); }
   static Action clearLine() {
     return [] {
       for (int i = 0; i < 60; ++i) plat::test::key(8);

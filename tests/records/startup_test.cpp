@@ -12,6 +12,7 @@
 #include "records/validate.h"
 #include "helpers.h"
 #include "tests/support/fifo.h"
+#include "tests/support/nobody.h"
 
 namespace records {
 namespace {
@@ -23,14 +24,7 @@ template <class F>
 void withoutWriteAccess(const std::string& file, const std::filesystem::path& folder, F body) {
   ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
   ASSERT_EQ(::chmod(folder.c_str(), 0755), 0);
-  const bool root = ::geteuid() == 0;
-  if (root) {
-    ASSERT_EQ(::seteuid(65534), 0);
-  }
-  body();
-  if (root) {
-    ASSERT_EQ(::seteuid(0), 0);
-  }
+  testsupport::asNobody(body);
   ::chmod(file.c_str(), 0644);
 }
 
