@@ -163,7 +163,7 @@ void damagedFile(const std::string& path) {
   records::closeAllFiles();
   plat::setCursor(plat::Cursor::Arrow);
   clearScreen();
-  records::hooks().note(plat::MacStr(records::kDamagedNote) + "\r" + records::GetLongFileNameFromFSRef(path));
+  records::noteWithName(records::kDamagedNote, path);
   // Before the password was given the file offers nothing but the menus.
   shell::jumpTo(state().menuOn ? TOMAINSCREEN : TOMENUWAIT);
 }
@@ -174,7 +174,9 @@ void READDISKPASSWD() {
   plat::setCursor(plat::Cursor::Watch);
   // Only read: the file need not be writable for it.
   r.file2.close();
-  if (r.file2.open(r.ZFSCHANGE, false) != plat::noErr)
+  if (const int e = r.file2.open(r.ZFSCHANGE, false); e == plat::notFileErr)
+    damagedFile(r.ZFSCHANGE);
+  else if (e != plat::noErr)
     records::DISKERROR("READDISKPASSWD", "OPEN", r.ZFSCHANGE, r.ZOTLOCKED);
   records::Record info{};
   bool usable = r.file2.size() == records::kRecordsFileBytes;

@@ -351,12 +351,16 @@ void CHOOSETOFILE() {
   if (!chosen) shell::jumpTo(TOMAINSCREEN);
   // Told by its contents before anything is taken from it.
   if (!usableRecordsFile(*chosen)) {
-    records::hooks().note(plat::MacStr(records::kDamagedNote) + "\r" + fileName(*chosen));
+    records::noteWithName(records::kDamagedNote, *chosen);
+    shell::jumpTo(TOMAINSCREEN);
+  }
+  const std::string before = r.ZFSWHICH;
+  r.ZFSWHICH = *chosen;
+  if (!records::GETRECTITLE()) {
+    r.ZFSWHICH = before;
     shell::jumpTo(TOMAINSCREEN);
   }
   r.ZFSREAD = *chosen;
-  r.ZFSWHICH = *chosen;
-  records::GETRECTITLE();
   r.ZREADTITLE = r.ZRECTITLE;
   r.ZFSCHANGE = *chosen;
   s.ZCHANGETITLE = r.ZREADTITLE;

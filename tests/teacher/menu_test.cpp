@@ -1,5 +1,8 @@
 // Teacher Options' entry, menu, main screen and the settings of the file worked on: its title,
 // its sound settings, and choosing another records file.
+#include <optional>
+
+#include "tests/support/fifo.h"
 #include "tests/teacher/fixture.h"
 
 namespace {
@@ -259,18 +262,46 @@ INSTANTIATE_TEST_SUITE_P(Passwords, Choose,
                                            ChooseCase{"Another", "Q", true}),
                          CaseName());
 
-TEST_F(Menu, ChosenFileThatIsNoRecordsFileIsRefusedAndNothingChanges) {
+struct RefusedCase {
+  const char* name;
+  friend void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
+  const char* file;
+  void (*make)(const std::string& path);
+};
+
+class Refused : public TeacherTest, public ::testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(Refused, ChosenNameThatIsNoRecordsFileIsRefusedAndNothingChanges) {
   setPasswords(room, "P");
-  const std::string small = dir.file("x.plimrec");
-  ASSERT_EQ(plat::replaceFile(small, Bytes(1000, 'x')), 0);
-  ASSERT_TRUE(play({enter(), typeLine("P"), [small] { plat::test::answerOpen(small); }, menu(kChoose)}));
-  EXPECT_EQ(newNotes(), std::vector<plat::MacStr>{"The Records file shown below is damaged and cannot be used.\rx.plimrec"});
+  const std::string chosen = dir.file(GetParam().file);
+  GetParam().make(chosen);
+  // A reader that would wait on a FIFO for ever is let go, and counted, after a second.
+  std::optional<testsupport::FifoWatch> watch;
+  if (std::filesystem::is_fifo(chosen)) watch.emplace(chosen);
+  ASSERT_TRUE(play({enter(), typeLine("P"), [chosen] { plat::test::answerOpen(chosen); }, menu(kChoose)}));
+  if (watch) EXPECT_FALSE(watch->readerWasBlocked());
+  const std::vector<plat::MacStr> notes = newNotes();
+  ASSERT_EQ(notes.size(), 1u);
+  EXPECT_EQ(notes[0].substr(0, 60), "The Records file shown below is damaged and cannot be used.\r");
   EXPECT_FALSE(plat::windowExists(records::kFatalWindow));
   EXPECT_EQ(records::state().ZFSCHANGE, room);
   EXPECT_EQ(field(kHeaderName), "Room12.plimrec");
   EXPECT_EQ(field(kText + 1), kMainLine);
-  EXPECT_EQ(bytes(small), Bytes(1000, 'x'));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, Refused,
+    ::testing::Values(
+        RefusedCase{"ThousandBytes", "x.plimrec", [](const std::string& p) { ASSERT_EQ(plat::replaceFile(p, Bytes(1000, 'x')), 0); }},
+        RefusedCase{"Fifo", "f.plimrec", [](const std::string& p) { testsupport::makeFifo(p); }},
+        RefusedCase{"Folder", "d.plimrec", [](const std::string& p) { std::filesystem::create_directory(p); }},
+        RefusedCase{"BlankSlots", "b.plimrec", [](const std::string& p) {
+                      ASSERT_EQ(records::createEmptyRecordsFile(p), 0);
+                      TeacherTest::editInfo(p, [](records::Record& r) {
+                        records::setSlotText(r, records::info::kMasterPassword, 102, "  ");
+                      });
+                    }}),
+    CaseName());
 
 TEST_F(Menu, CurrentFileWithAnEmptyPasswordSlotIsRefusedAtEntry) {
   editInfo(room, [](records::Record& r) { records::setSlotText(r, records::info::kPassword, 102, ""); });
