@@ -1,7 +1,5 @@
 // The passwords of a records file: their entry, choice, change and blanking, the password test
 // before every change while other copies change the file, and the wipe when the window is left.
-#include <cstdint>
-
 #include "tests/teacher/fixture.h"
 
 namespace {
@@ -245,8 +243,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Access, PasswordFormThatCannotBeMadeIsAFailedWriteAndStoresNothing) {
   const Bytes before = bytes(room);
-  records::setPasswordHashCost(crypto_pwhash_OPSLIMIT_MIN, SIZE_MAX);
+  records::setHashingUnavailable(true);
   ASSERT_TRUE(play({enter(), key(13), typeLine("abc"), typeLine("abc")}));
+  records::setHashingUnavailable(false);
   EXPECT_TRUE(plat::windowExists(records::kFatalWindow));
   EXPECT_EQ(bytes(room), before);
 }
