@@ -345,7 +345,11 @@ void CHANGENAMEDATE() {
   const bool small = z.ZSCREEN == 1;
   useStyle(Style::Text);
   const int lh = lineHeight();
+  const int fieldHt = z.ZTEXTHT + 4;
+  // The message line, the box and its buttons, kept inside the window.
+  const int height = 4 * lh + 14 + 2 * fieldHt + 4 + z.ZBUTTONHALFHT + 2 * z.gqzXFrame;
   int y = baselineY(baseRow() + (small ? 138 : 145)) - plat::fontInfo().ascent - (small ? z.ZBUTTONHALFHT : 0);
+  y = std::min(y, z.ZWY2 - height);
   plat::addStaticText(win, kMessageField, {z.ZWX1 + 4, y, z.ZWX2 - 4, y + lh + 2},
                       "Make changes below (click in a box to edit its contents).");
   y += lh + 4;
@@ -354,7 +358,6 @@ void CHANGENAMEDATE() {
   plat::addStaticText(win, kNameLabel, {left, y, right, y + lh + 2}, "");
   y += lh + 2;
   shell::writeFont();
-  const int fieldHt = z.ZTEXTHT + 4;
   shell::openClassedField(kNameField, {left, y, right, y + fieldHt}, "", 1);
   y += fieldHt + 2;
   useStyle(Style::Text);

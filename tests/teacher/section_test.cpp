@@ -324,7 +324,7 @@ class List : public Section, public ::testing::WithParamInterface<ListCase> {};
 TEST_P(List, ChosenRowsAreHighlightedAndTheMessageMeetsNoButton) {
   boot(GetParam().w, GetParam().h);
   setPasswords(room, "P");
-  addGames(room, {100, 90, 80, 70, 60, 50, 40, 30, 20, 10});
+  addGames(room, {100, 90, 80, 70, 60, 50, 40, 30, 20});   // one short of full: the list starts lower
   ASSERT_TRUE(play(open(kPlimNovice, {clickRow(2), clickRow(5)})));
   EXPECT_EQ(shell::state().ZCHOICESCOUNT, 2);
   for (const int rank : {2, 5, 3}) {
@@ -341,6 +341,13 @@ TEST_P(List, ChosenRowsAreHighlightedAndTheMessageMeetsNoButton) {
     EXPECT_LE(b.bottom, shell::state().ZWY2) << id;
   }
   screenshot(std::string("teacher-section-list-") + GetParam().name);
+
+  // The change box and its buttons fit in the window too.
+  ASSERT_TRUE(play({clickRow(2), button(100)}, teacher::SHOWSECTIONLIST));
+  for (const int id : {teacher::kNameField, teacher::kDateField, 105, 106}) {
+    ASSERT_TRUE(control(id).exists) << id;
+    EXPECT_LE(control(id).rect.bottom, shell::state().ZWY2) << id;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Classes, List,
