@@ -457,9 +457,10 @@ void EQMSGERASE() {
     g.ZX2 = static_cast<int16_t>((z.ZBX2 - z.ZPA - z.ZXOFF - 20) * d / n);
   } else if (z.ZPART == 2 && s.QMSTATE != 3) {
     const int zoom = lineHooks().ZOOMSTATE ? lineHooks().ZOOMSTATE() : 0;
-    if (zoom == 1)
+    if (zoom == 1) {
       bottom = s.QW + 2 * z.ZTEXTHT * d / n;
-    else if (lineHooks().ERASETOY)
+      if (lineHooks().zoomPromptErased) lineHooks().zoomPromptErased();
+    } else if (lineHooks().ERASETOY)
       bottom = lineHooks().ERASETOY();
   }
   // The row's messages hang ZYCORRECTION below its top: the erase reaches their descenders

@@ -43,7 +43,8 @@ inline void EQNOP() {}
 struct LineHooks {
   void (*MXCLEARMESSAGE)() = nullptr;    // Matchplot and Vorbit: clear their message field
   int (*ERASETOY)() = nullptr;           // Curvelab: bottom of its message area (logical y)
-  int (*ZOOMSTATE)() = nullptr;          // Curvelab: 1 a zoom is pending, 2 a centre is shown
+  int (*ZOOMSTATE)() = nullptr;          // Curvelab: 1 the zoom prompt is shown, 2 a centre is set
+  void (*zoomPromptErased)() = nullptr;  // Curvelab: the loop erased the two-line zoom prompt
   // Curvelab's equation list and grid: is a pixel point on them, and the click handlers.
   bool (*onList)(int x, int y) = nullptr;
   bool (*onGrid)(int x, int y) = nullptr;

@@ -284,6 +284,7 @@ QFont qfontFor(int font, int size, int face) {
   f.setBold((face & (kBold | kOutline | kShadow)) != 0);
   f.setItalic((face & kItalic) != 0);
   f.setUnderline((face & kUnderline) != 0);
+  if (face & kCondense) f.setStretch(QFont::Condensed);
   f.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoFontMerging));
   f.setHintingPreference(QFont::PreferFullHinting);
   f.setKerning(false);

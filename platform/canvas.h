@@ -50,7 +50,7 @@ Rect clipRegion();
 // 20 serif, 21 and 3 proportional.
 enum FontNumber : int { kSystemFont = 0, kApplFont = 1, kSansFont = 3, kMonoFont = 4, kSerifFont = 20,
                         kSansFont2 = 21, kMonoFont2 = 22 };
-enum FaceBits : int { kBold = 1, kItalic = 2, kUnderline = 4, kOutline = 8, kShadow = 16 };
+enum FaceBits : int { kBold = 1, kItalic = 2, kUnderline = 4, kOutline = 8, kShadow = 16, kCondense = 32 };
 struct FontInfo { int ascent = 0, descent = 0, widMax = 0, leading = 0; };
 
 void textFont(int font);

@@ -32,29 +32,6 @@ std::array<std::array<uint8_t, kWorkRecordSize>, 6> g_records{};
 std::array<int16_t, 6> g_values{};
 RecordsPrefs g_prefs;
 
-const char* const kCurvelabItems[] = {
-    "How to Write Equations", "-", "See Instructions", "-",
-    "Start Graphing on a Rectangular Grid:  -10 \xB2 X \xB2 10,  -8 \xB2 Y \xB2 8", "-",
-    "Start Graphing on a Rectangular Grid:  -2\xB9 \xB2 X \xB2 2\xB9,  -5 \xB2 Y \xB2 5", "-",
-    "Start Graphing on a Square Grid:  -8 \xB2 X \xB2 8,  -8 \xB2 Y \xB2 8"};
-
-void curvelabSetup() {
-  buildMenu(state().ZBARMENU, "Curvelab", kCurvelabItems, 9);
-  state().ZPART = 2;
-}
-
-void curvelabSubtitle() {
-  State& s = state();
-  switch (s.ZMENUCHECKED) {
-    case 1: s.ZSUBTITLE = "How to Write Equations"; break;
-    case 3: s.ZSUBTITLE = "Instructions"; break;
-    case 5:
-    case 7:
-    case 9: s.ZSUBTITLE = "Grid " + SINT(s.ZGRIDNUMBER); break;
-    default: s.ZSUBTITLE.clear(); break;
-  }
-}
-
 // The help item of each program's menu and the page set it shows.
 bool helpItem(int program, int item) {
   switch (program) {
@@ -176,8 +153,6 @@ void installStandIns() {
     h.workRecord = records[p];
     h.workRecordSize = p == 2 ? 872 : kWorkRecordSize;
   }
-  g_rows[1].setup = curvelabSetup;
-  g_rows[1].subtitle = curvelabSubtitle;
   g_rows[2].setup = MXMENU;
   g_rows[2].subtitle = MXSUBTITLE;
   g_rows[3].setup = PLIMMENU;

@@ -232,6 +232,8 @@ void SAVEWINDOWSTATE() {
 
 void MENUACTION() {
   State& s = state();
+  // A zoom still pending is drawn before the window is pictured and parked.
+  if (s.ZOOMING && services().APPLYZOOM) services().APPLYZOOM();
   if (services().closeAllFiles) services().closeAllFiles();
   const int code = s.ZMENUAFLAG;
   if (code == -5) {

@@ -1,5 +1,6 @@
 #include "apps/plimkit/install.h"
 
+#include "curvelab/curvelab.h"
 #include "equation/line.h"
 #include "graph/service.h"
 #include "matchplot/program.h"
@@ -17,6 +18,7 @@ void install() {
   graph::installServices();
   equation::installEditor();
   plims::install();
+  curvelab::install();
   matchplot::install();
   vorbit::install();
   teacher::install();

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "curvelab/curvelab.h"
 #include "shell/about.h"
 #include "shell/pages.h"
 
@@ -14,6 +15,8 @@ class Pages : public ShellTest {
  protected:
   // Opens program `program`'s window for its menu item `item`, which shows a page set.
   void openPages(int program, int item) {
+    // Curvelab's menu and page items are its own.
+    if (program == 1) curvelab::install();
     plat::test::chooseMenu(3, program == 5 ? 6 : program);
     ASSERT_TRUE(runUntilStarved());
     plat::test::chooseMenu(4, item);

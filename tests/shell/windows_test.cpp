@@ -124,9 +124,9 @@ TEST_F(Windows, AThirteenthWindowGivesTheNoteAndNothingElse) {
 }
 
 TEST_F(Windows, ParkingPacksEachProgramsWorkRecordAndReturningRestoresIt) {
-  choose(3, 1);
-  choose(4, 5);  // Curvelab grid: window 1
-  shell::standInValue(1) = 111;
+  choose(3, 3);
+  choose(4, 4);  // Plimshot game: window 1
+  shell::standInValue(3) = 111;
   choose(3, 2);
   choose(4, 5);  // Matchplot: window 2
   shell::standInValue(2) = 222;
@@ -136,17 +136,17 @@ TEST_F(Windows, ParkingPacksEachProgramsWorkRecordAndReturningRestoresIt) {
   // Each slot holds its program's record; Matchplot's 872 bytes are followed by zeros.
   EXPECT_EQ(plat::getBE16(shell::windowSlot(1)), 111);
   EXPECT_EQ(plat::getBE16(shell::windowSlot(2)), 222);
-  EXPECT_EQ(S().WINDOWINFO[1].ZPROGRAM, 1);
+  EXPECT_EQ(S().WINDOWINFO[1].ZPROGRAM, 3);
   EXPECT_EQ(S().WINDOWINFO[2].ZPROGRAM, 2);
   EXPECT_EQ(S().WINDOWINFO[2].ZMENUCHECKED, 5);
   EXPECT_TRUE(S().WINDOWINFO[1].picture.valid());
-  shell::standInValue(1) = 0;
+  shell::standInValue(3) = 0;
   shell::standInValue(2) = 0;
   choose(5, 1);
-  EXPECT_EQ(S().ZPROGRAM, 1);
-  EXPECT_EQ(shell::standInValue(1), 111);
-  EXPECT_TRUE(plat::test::menuItem(3, 1).checked);
-  EXPECT_TRUE(plat::test::menuItem(4, 5).checked);
+  EXPECT_EQ(S().ZPROGRAM, 3);
+  EXPECT_EQ(shell::standInValue(3), 111);
+  EXPECT_TRUE(plat::test::menuItem(3, 3).checked);
+  EXPECT_TRUE(plat::test::menuItem(4, 4).checked);
   EXPECT_FALSE(S().WINDOWINFO[1].picture.valid());  // the live window owns no picture
   EXPECT_EQ(plat::getBE16(shell::windowSlot(3)), 444);
   choose(5, 2);
