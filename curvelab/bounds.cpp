@@ -28,8 +28,6 @@ constexpr int kOK = 8, kCancel = 9;
 
 enum class Outcome { Accepted, Cancelled, MenuAction };
 
-bool isPiRun(unsigned char c) { return (c >= '0' && c <= '9') || c == '.' || c == plat::kPi; }
-
 void setField(int id, const MacStr& text) {
   const int win = Z().WINDOWNUM;
   if (plat::controlExists(win, id) && plat::controlTitle(win, id) != text) plat::setControlTitle(win, id, text);
@@ -226,32 +224,6 @@ Outcome SETBOUNDSDIALOG() {
 }
 
 }  // namespace
-
-MacStr boundExpression(const MacStr& text, int16_t& pi) {
-  MacStr ex;
-  pi = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    if (c == plat::kPi) pi = 1;
-    if (i > 0) {
-      const auto before = static_cast<unsigned char>(text[i - 1]);
-      if ((before == plat::kPi && isPiRun(c)) || (c == plat::kPi && isPiRun(before))) ex += '*';
-    }
-    ex += text[i];
-  }
-  return ex;
-}
-
-std::optional<float> EVALBOUNDSTRING(const MacStr& text, int16_t& pi) {
-  equation::State& e = E();
-  e.QXX = boundExpression(text, pi);
-  if (text.empty()) return std::nullopt;
-  graph::QSERVICE(graph::kCompile);
-  if (e.ZE != 0) return std::nullopt;
-  graph::QSERVICE(graph::kEvaluate);
-  if (e.ZE != 0 || !std::isfinite(e.QX)) return std::nullopt;
-  return e.QX;
-}
 
 void FRAMESETBOUNDSBOX() {
   const State& s = state();

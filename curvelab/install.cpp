@@ -1,5 +1,7 @@
 // Curvelab's row of the shell's hook table, the services it provides, and what the equation
 // line asks of its list, grid and zoom.
+#include <algorithm>
+
 #include "curvelab/context.h"
 #include "curvelab/curvelab.h"
 #include "equation/display.h"
@@ -31,6 +33,14 @@ void install() {
   shell::Services& sv = shell::services();
   sv.APPLYZOOM = APPLYZOOM;
   sv.showBesideGrid = showBesideGrid;
+  // Saved work of both Curvelab and Plimshot.
+  sv.SAVEWORK = SAVEWORK;
+  sv.LOADWORK = LOADWORK;
+  sv.checkCurvelabSavedWork = [](const uint8_t* record, bool oldLayout) {
+    records::Record r;
+    std::copy(record, record + r.size(), r.begin());
+    return checkSavedWork(r, oldLayout);
+  };
 
   equation::LineHooks& line = equation::lineHooks();
   line.ERASETOY = [] { return static_cast<int>(state().ERASETOY); };

@@ -20,6 +20,11 @@ enum Real : int { kLX, kUX, kLY, kUY, kCentreX, kCentreY, kLXMem, kUXMem, kLYMem
 // The older layout: its texts lie at other offsets, and it has no twelfth real.
 constexpr int kOldBounds = 190, kOldEquations = 350;
 constexpr int kOldReals = 11;
+constexpr int kRealLen = records::cu::kRealLen, kBoundLen = records::cu::kBoundLen;
+constexpr int kEquationLen = records::cu::kEquationLen;
+inline int realOffset(int i) { return records::cu::kReals + kRealLen * i; }
+inline int boundOffset(int i) { return records::cu::kBounds + kBoundLen * i; }
+inline int graphOffset(int n) { return records::cu::kGraphs + kEquationLen * (n - 1); }
 }  // namespace cu
 
 // A work record read and checked: every value in the range the program uses.

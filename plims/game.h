@@ -56,14 +56,11 @@ void PMREFRESH();
 // Saved work: the check of a record read by File > Open (host order), and the swap of its words.
 bool checkSavedGame(uint8_t* record);
 void savedGameToHostOrder(uint8_t* record);
-// The saved game PMLOADWORK took from File > Open's hand-off and put in J continues, its added
-// flag cleared.
+// The saved game that the saved-work loader (curvelab::LOADWORK) took from File > Open's hand-off
+// and put in J continues, its added flag cleared.
 [[noreturn]] void PMLOADSAVED();
 // J packed and in file order, ready to be written as a saved game.
 JRecordBytes savedGameBytes();
-// File > Save of a Plimshot window, and File > Open's new window for an accepted saved game.
-void PMSAVEWORK();
-[[noreturn]] void PMLOADWORK();
 
 // --- Rules pages ---------------------------------------------------------------------------------
 void PMRULESPAGE1();

@@ -34,9 +34,6 @@ void install() {
   sv.checkPlimshotSavedWork = checkSavedGame;
   sv.ConvertGetPMsavedwork = savedGameToHostOrder;
   sv.redrawRecordsList = redrawRecordsList;
-  // The shared saved-work routines: Plimshot's halves until Curvelab installs the whole ones.
-  if (!sv.SAVEWORK) sv.SAVEWORK = PMSAVEWORK;
-  if (!sv.LOADWORK) sv.LOADWORK = PMLOADWORK;
   installLattice();
   // Records are read into the game's J and added from it.
   records::hooks().J = []() -> records::Record& { return state().J.bytes; };

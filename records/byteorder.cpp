@@ -68,7 +68,7 @@ int ConvertGetPMrecordgame() { getPMOrder(hooks().J()); return 0; }
 int ConvertPutPMrecordgame() { putPMOrder(hooks().J()); return 0; }
 int ConvertGetVOrecordgame() { getVOOrder(hooks().K()); return 0; }
 int ConvertPutVOrecordgame() { putVOOrder(hooks().K()); return 0; }
-int ConvertGetCUsavedwork() { getCUOrder(state().ZCU); return 0; }
-int ConvertPutCUsavedwork() { putCUOrder(state().ZCU); return 0; }
+int ConvertGetCUsavedwork(Record& zcu) { getCUOrder(zcu); return 0; }
+int ConvertPutCUsavedwork(Record& zcu) { putCUOrder(zcu); return 0; }
 
 }  // namespace records

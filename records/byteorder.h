@@ -18,7 +18,7 @@ void putVOOrder(Record& r);
 void getCUOrder(Record& r);
 void putCUOrder(Record& r);
 
-// On the program's buffers: HINFO, H, J (saved work and game record alike), K and ZCU.
+// On the program's buffers: HINFO, H, J (saved work and game record alike) and K.
 int ConvertGetHInfo();
 int ConvertPutHInfo();
 int ConvertGetDirrec();
@@ -29,7 +29,8 @@ int ConvertGetPMrecordgame();
 int ConvertPutPMrecordgame();
 int ConvertGetVOrecordgame();
 int ConvertPutVOrecordgame();
-int ConvertGetCUsavedwork();
-int ConvertPutCUsavedwork();
+// Curvelab's work record ZCU is Curvelab's own: the routines take it.
+int ConvertGetCUsavedwork(Record& zcu);
+int ConvertPutCUsavedwork(Record& zcu);
 
 }  // namespace records

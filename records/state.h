@@ -12,12 +12,13 @@ namespace records {
 
 // Saved work that File > Open accepted, on its way to the window the dispatcher opens for it.
 // Set only by the shell's File > Open (shell/menuevent.cpp) once the file's record passed its
-// check; taken, once, by the saved-work loader of the program it belongs to (Plimshot's
-// PMLOADWORK, Curvelab's loader) through takeOpenedWork(). HOLDJ and ZWORKBUFFER stay scratch
+// check; taken, once, by the saved-work loader (Curvelab's LOADWORK, for both programs)
+// through takeOpenedWork(). HOLDJ and ZWORKBUFFER stay scratch
 // records: parking the window in front writes both, and never this.
 struct OpenedWork {
   int16_t program = 0;   // 1 Curvelab, 3 Plimshot: the File > Open that accepted it
   Record record{};       // Curvelab: as stored (big-endian); Plimshot: in the processor's order
+  bool oldLayout = false;  // Curvelab: read from the second record of a longer file
   std::string path;      // the file it was read from
   plat::MacStr name;     // its name, for the new window's title
 };
@@ -25,7 +26,7 @@ struct OpenedWork {
 struct State {
   // Record buffers, in the processor's order except between a Put and its Get. The game
   // records J (Plimshot) and K (Vorbit) are the games', reached through hooks().J and K.
-  Record HINFO{}, H{}, H2{}, ZCU{}, OLDZCU{}, HOLDJ{}, ZWORKBUFFER{};
+  Record HINFO{}, H{}, H2{}, HOLDJ{}, ZWORKBUFFER{};
 
   // File references (paths): the current records file of the games, the one listed or
   // replayed, the one Teacher Options administers, the one whose title was read last, and the

@@ -54,7 +54,8 @@ struct Services {
   // curvelab/: validation of a Curvelab record read by File > Open (big-endian as stored); true
   // when it may be loaded. The accepted record waits in records::State::openedWork, where the
   // loader takes it without reading the file again.
-  bool (*checkCurvelabSavedWork)(const uint8_t* record) = nullptr;
+  // `oldLayout`: the record is the second of a file longer than one record.
+  bool (*checkCurvelabSavedWork)(const uint8_t* record, bool oldLayout) = nullptr;
   // curvelab/: File > Save, the saved-work loader (entry), Show/Hide Equations Beside Grid.
   void (*SAVEWORK)() = nullptr;
   Entry LOADWORK = nullptr;         // used when the program's row has no loadWork

@@ -35,9 +35,9 @@ void fatalFileError(const char* label, const char* location, int err) {
 }
 
 // The record File > Open accepted goes to its own hand-off field, which parking cannot touch.
-void handOver(int16_t program, const std::array<uint8_t, kWorkRecordSize>& record) {
+void handOver(int16_t program, const std::array<uint8_t, kWorkRecordSize>& record, bool oldLayout = false) {
   records::State& r = records::state();
-  r.openedWork = records::OpenedWork{program, record, r.ZFS, state().ZFILE};
+  r.openedWork = records::OpenedWork{program, record, oldLayout, r.ZFS, state().ZFILE};
   state().ZMENUAFLAG = -2;
 }
 
@@ -73,9 +73,9 @@ void openSavedWork() {
   if (curvelab) {
     const int version = rec >= 0 ? plat::getBE16(buf.data()) : 0;
     const bool ok = rec >= 0 && ((version >> 4) & 0xF) == 1 &&
-                    (!services().checkCurvelabSavedWork || services().checkCurvelabSavedWork(buf.data()));
+                    (!services().checkCurvelabSavedWork || services().checkCurvelabSavedWork(buf.data(), rec == 1));
     if (ok) {
-      handOver(1, buf);
+      handOver(1, buf, rec == 1);
     } else {
       plat::noteAlert(
           "This file has a file structure no longer used for saved work. Please select another "

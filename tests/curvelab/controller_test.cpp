@@ -51,4 +51,35 @@ TEST_F(CurvelabTest, HelpItemsShowTheirPagesWithoutTheMouseReadout) {
   }
 }
 
+// Curvelab's four instruction pages step forward and back with their two buttons.
+TEST_F(CurvelabTest, InstructionsStepThroughTheirFourPages) {
+  ASSERT_TRUE(play({program(), menu(kInstructions)}));
+  const auto page = [] { return Z().ZPAGE; };
+  const auto has = [](int id) { return plat::controlExists(win(), id); };
+  EXPECT_EQ(page(), 1);
+  EXPECT_EQ(Z().ZLASTPAGE, 4);
+  plat::test::screenshot(win(), "plimkit-curvelab-instructions-1");
+  EXPECT_EQ(field(1), "Next\rScreen");
+  EXPECT_FALSE(has(2));
+  EXPECT_EQ(Z().ZBUTTONRETURN, 1);
+  ASSERT_TRUE(play({button(1)}));
+  EXPECT_EQ(page(), 2);
+  EXPECT_EQ(field(2), "Previous\rScreen");
+  EXPECT_EQ(Z().ZBUTTONESC, 2);
+  plat::test::screenshot(win(), "plimkit-curvelab-instructions-2");
+  ASSERT_TRUE(play({key(13)}));
+  EXPECT_EQ(page(), 3);
+  plat::test::screenshot(win(), "plimkit-curvelab-instructions-3");
+  ASSERT_TRUE(play({key(13)}));
+  EXPECT_EQ(page(), 4);
+  EXPECT_FALSE(has(1));
+  plat::test::screenshot(win(), "plimkit-curvelab-instructions-4");
+  ASSERT_TRUE(play({key(13)}));  // Return does nothing on the last page
+  EXPECT_EQ(page(), 4);
+  ASSERT_TRUE(play({button(2)}));
+  EXPECT_EQ(page(), 3);
+  ASSERT_TRUE(play({key(27)}));  // Esc is not the Previous button
+  EXPECT_EQ(page(), 3);
+}
+
 }  // namespace

@@ -36,32 +36,19 @@
 #include "shell/pages.h"
 #include "shell/startup.h"
 #include "shell/state.h"
+#include "tests/support/fresh.h"
+#include "tests/support/plimkit.h"
+#include "tests/support/script.h"
 
 namespace curvetest {
 
-using Action = std::function<void()>;
+using testsupport::Action;
 
 struct Ended : std::runtime_error {
   Ended() : std::runtime_error("program ended") {}
 };
 
-class TempDir {
- public:
-  TempDir() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "curvelab-XXXXXX").string();
-    if (::mkdtemp(tmpl.data()) == nullptr) throw std::runtime_error("mkdtemp");
-    path_ = tmpl;
-  }
-  ~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  std::string file(const std::string& name) const { return (path_ / name).string(); }
-  std::string path() const { return path_.string(); }
-
- private:
-  std::filesystem::path path_;
-};
+using testsupport::TempDir;
 
 // Items of the Curvelab menu.
 enum Item : int { kHowTo = 1, kInstructions = 3, kRectGrid = 5, kTrigGrid = 7, kSquareGrid = 9, kShowList = 11,
@@ -93,27 +80,10 @@ class CurvelabTest : public ::testing::Test {
   // A fresh program on screen class `cls`, wired as the program wires itself.
   void boot(int cls) {
     const plat::Point a = areaOfClass(cls);
-    plat::test::reset(a.h, a.v);
-    plat::test::forceScreenSize(a.h, a.v);
-    ::setenv("XDG_DATA_HOME", dir.path().c_str(), 1);
-    shell::resetState();
-    graph::resetState();
-    equation::state() = {};
-    curvelab::resetState();
-    plims::resetState();
-    records::resetState();
-    records::resetHooks();
-    matchplot::resetDecks();
-    shell::forgetFieldClasses();
+    testsupport::freshPlimkit(a.h, a.v);
     shell::forgetValidation();
-    shell::installStandIns();
-    records::install();
-    graph::installServices();
-    equation::installEditor();
-    plims::install();
-    curvelab::install();
+    testsupport::startPlimkit(dir);
     records::setFatalExit([](int) { throw Ended(); });
-    shell::startupSequence();
     started = false;
   }
 
@@ -121,35 +91,14 @@ class CurvelabTest : public ::testing::Test {
   // for more. The first call starts from the main loop, later ones go on waiting where the
   // program waits. False when the program ended instead.
   bool play(std::vector<Action> actions) {
-    static std::vector<Action> pending;
-    static std::size_t next;
-    static int idle;
-    pending = std::move(actions);
-    next = 0;
-    idle = 0;
-    plat::setTimer(0.05, [] {
-      if (next < pending.size()) {
-        pending[next++]();
-        return;
-      }
-      if (++idle >= 3 && !plat::inputPending()) {
-        plat::setTimer(0);
-        throw plat::test::Starved();
-      }
-    });
     const shell::Entry first = started ? resumeWaiting : shell::MAINLOOP;
     started = true;
     try {
-      shell::runEntries(first);
-    } catch (const plat::test::Starved&) {
-      plat::setTimer(0);
-      return true;
+      return testsupport::playScript(std::move(actions), first);
     } catch (const Ended&) {
       plat::setTimer(0);
       return false;
     }
-    plat::setTimer(0);
-    return false;
   }
 
   // Where a script that ran out left the program: back into the wait it was in. Every Curvelab

@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "curvelab/curvelab.h"
 #include "shell/about.h"
 #include "shell/pages.h"
 
@@ -15,8 +14,6 @@ class Pages : public ShellTest {
  protected:
   // Opens program `program`'s window for its menu item `item`, which shows a page set.
   void openPages(int program, int item) {
-    // Curvelab's menu and page items are its own.
-    if (program == 1) curvelab::install();
     plat::test::chooseMenu(3, program == 5 ? 6 : program);
     ASSERT_TRUE(runUntilStarved());
     plat::test::chooseMenu(4, item);
@@ -42,45 +39,8 @@ TEST_P(PageSets, HaveTheirPageCounts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sets, PageSets,
-                         ::testing::Values(SetCase{1, 3, 4}, SetCase{2, 3, 1}, SetCase{3, 3, 5},
-                                           SetCase{3, 8, 1}, SetCase{4, 3, 3}));
-
-TEST_F(Pages, CurvelabInstructionsStepThroughTheirFourPages) {
-  openPages(1, 3);
-  const int win = S().WINDOWNUM;
-  EXPECT_EQ(plat::windowTitle(win), "Curvelab:  Instructions");
-  plat::test::screenshot(win, "plimkit-curvelab-instructions-1");
-  EXPECT_EQ(plat::controlTitle(win, 1), "Next\rScreen");
-  EXPECT_EQ(S().ZBUTTONRETURN, 1);
-  plat::test::clickControl(win, 1);
-  onPage();
-  EXPECT_EQ(S().ZPAGE, 2);
-  EXPECT_TRUE(hasButton(1));
-  EXPECT_TRUE(hasButton(2));
-  EXPECT_EQ(plat::controlTitle(win, 2), "Previous\rScreen");
-  EXPECT_EQ(S().ZBUTTONESC, 2);
-  plat::test::screenshot(win, "plimkit-curvelab-instructions-2");
-  plat::test::key(13);
-  onPage();
-  EXPECT_EQ(S().ZPAGE, 3);
-  plat::test::screenshot(win, "plimkit-curvelab-instructions-3");
-  plat::test::key(13);
-  onPage();
-  EXPECT_EQ(S().ZPAGE, 4);
-  EXPECT_FALSE(hasButton(1));
-  plat::test::screenshot(win, "plimkit-curvelab-instructions-4");
-  // Return does nothing on the last page.
-  plat::test::key(13);
-  onPage();
-  EXPECT_EQ(S().ZPAGE, 4);
-  plat::test::clickControl(win, 2);
-  onPage();
-  EXPECT_EQ(S().ZPAGE, 3);
-  // Esc is not the Previous button.
-  plat::test::key(27);
-  onPage();
-  EXPECT_EQ(S().ZPAGE, 3);
-}
+                         ::testing::Values(SetCase{2, 3, 1}, SetCase{3, 3, 5}, SetCase{3, 8, 1},
+                                           SetCase{4, 3, 3}));
 
 TEST_F(Pages, AWindowComesBackOnItsPage) {
   openPages(4, 3);

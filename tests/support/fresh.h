@@ -2,6 +2,7 @@
 // subsystem's state new and the decks empty. The fixture then starts the program
 // (testsupport::startPlimkit) and drives it.
 #pragma once
+#include "curvelab/state.h"
 #include "equation/state.h"
 #include "graph/state.h"
 #include "matchplot/decks.h"
@@ -22,6 +23,7 @@ inline void freshPlimkit(int w, int h) {
   shell::resetState();
   graph::resetState();
   equation::state() = {};
+  curvelab::resetState();
   plims::resetState();
   matchplot::resetState();
   vorbit::resetState();
