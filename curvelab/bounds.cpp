@@ -152,7 +152,6 @@ void editBox(int item) {
     text.erase(static_cast<std::size_t>(a), static_cast<std::size_t>(b - a));
     plat::setControlTitle(win, box, text);
     plat::setSelection(win, box, a, a);
-    setField(box + 4, "");
   }
 }
 

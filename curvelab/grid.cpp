@@ -46,7 +46,8 @@ Defaults defaultsOf(int gridType) {
 void textFont() { shell::useFont(Z().ZTEXTSIZE, Z().ZTEXTFACE); }
 void readoutFont() { shell::useFont(Z().ZSHOWMOUSESIZE, Z().ZSHOWMOUSEFACE); }
 
-// The readout format of one axis: "#" digits, and its widest shape in "0" (with pi).
+// The readout format of one axis: "#" digits, and the room of its widest value: the shape in
+// "0", with pi, and with a minus sign when the axis has negative values.
 void readoutFormat(float lower, float upper, bool pi, int dots, int minRight, std::string& format,
                    int16_t& width) {
   State& s = state();
@@ -60,6 +61,8 @@ void readoutFormat(float lower, float upper, bool pi, int dots, int minRight, st
   std::string shadow = format;
   std::replace(shadow.begin(), shadow.end(), '#', '0');
   if (pi) shadow += kPiChar;
+  // Room for the minus sign of a negative value, so that it never runs into what follows.
+  if (lower < 0) shadow.insert(0, "-");
   width = static_cast<int16_t>(plat::stringWidth(shadow));
 }
 

@@ -233,7 +233,8 @@ Pass onePass() {
   State& s = state();
   shell::State& z = Z();
   graph::State& g = G();
-  if (textSelected()) shell::CUTCOPYON(); else shell::CUTCOPYOFF();
+  // A text selection or Curvelab's list selection can be cut, copied and cleared.
+  if (textSelected() || (s.QSELSTATE != 0 && s.QSELAREA == 2)) shell::CUTCOPYON(); else shell::CUTCOPYOFF();
   shell::PASTEON();
   buttonOneState();
   g.ZSHOWMOUSE = s.QFLAG == 11 ? 0 : g.ZSHOWMOUSEOK;

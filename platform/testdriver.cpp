@@ -246,6 +246,7 @@ void setMouse(int win, Point p, bool buttonDown) {
   layer().script.mouseWin = win;
   layer().script.mouse = p;
   layer().script.mouseDown = buttonDown;
+  layer().mouseMoved = true;  // motion over a window ends a timed wait, as it does on the desktop
 }
 
 Picture grab(int win) { return grabWindow(win); }

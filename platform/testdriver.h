@@ -49,7 +49,8 @@ void listenForOpenRequests(const std::string& appName);
 // Runs the toolkit in real time, at most `ms` milliseconds, until an event of `kind` is queued
 // (left in the queue); false when none came.
 bool awaitEvent(EventKind kind, int ms);
-// The mouse that mouseButton and mouseLocal report (drags); `p` is local to window `win`.
+// The mouse that mouseButton and mouseLocal report (drags); `p` is local to window `win`. Like
+// a real motion, it ends a timed wait.
 void setMouse(int win, Point p, bool buttonDown);
 
 // Alerts and dialogs: answers used in order; with none left, notes are dismissed, cautions

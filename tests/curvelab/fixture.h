@@ -138,6 +138,23 @@ class CurvelabTest : public ::testing::Test {
   static Action idle() { return [] {}; }
   static std::vector<Action> idleFor(int turns) { return std::vector<Action>(static_cast<std::size_t>(turns), idle()); }
 
+  // In the Set Bounds panel: the box with the caret emptied, `text` typed, and Tab to the next.
+  static Action fillBox(const std::string& text) {
+    return [text] {
+      for (int i = 0; i < 12; ++i) plat::test::key(8);
+      for (char c : text) plat::test::key(static_cast<unsigned char>(c));
+      plat::test::key(plat::kKeyTab);
+    };
+  }
+  // Set Bounds, the four boxes filled (empty texts leave a box as it is), Return.
+  static std::vector<Action> setBounds(const std::string& lx, const std::string& ux, const std::string& ly,
+                                       const std::string& uy) {
+    std::vector<Action> a{button(kSetBounds)};
+    for (const std::string* t : {&lx, &ux, &ly, &uy}) a.push_back(t->empty() ? key(plat::kKeyTab) : fillBox(*t));
+    a.push_back(key(13));
+    return a;
+  }
+
   // Curvelab on a grid of the chosen item.
   void startGrid(int item = kRectGrid) { ASSERT_TRUE(play({program(), menu(item)})); }
   // Graphs each equation in turn: Return after a graph first clears the line.
