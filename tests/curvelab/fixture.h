@@ -67,7 +67,7 @@ inline plat::Point areaOfClass(int cls) {
 }
 
 class CurvelabTest : public ::testing::Test {
- protected:
+ public:
   void SetUp() override { boot(2); }
   void TearDown() override {
     plat::setTimer(0);

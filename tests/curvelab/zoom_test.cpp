@@ -1,0 +1,303 @@
+// Zooming: the centre and its readout, clicks gathered until they stop, bounds rounded to five
+// significant digits, the limits of Zoom In and Zoom Out, Undo All Zooms, Exit Zoom, and a
+// pending zoom drawn before the window is left or saved.
+#include "tests/curvelab/fixture.h"
+
+namespace {
+
+using namespace curvetest;
+
+const plat::MacStr kPi = "\xB9";
+
+// Long enough for a pending zoom to be drawn (a second after the last click).
+std::vector<Action> afterZoom(std::vector<Action> a) {
+  const std::vector<Action> wait = CurvelabTest::idleFor(25);
+  a.insert(a.end(), wait.begin(), wait.end());
+  return a;
+}
+
+// The upper-right bound label as the grid writes it.
+bool upperLabelShows(const plat::MacStr& ux, const plat::MacStr& uy) {
+  const curvelab::State& s = curvelab::state();
+  shell::State& z = shell::state();
+  shell::useFont(z.ZTEXTSIZE, z.ZTEXTFACE);
+  const plat::FontInfo fi = plat::fontInfo();
+  const int x = shell::logToPixX(s.LEDGE + s.PH + 4), top = shell::logToPixY(-2) + z.ZYCORRECTION - fi.ascent;
+  const plat::Rect area{x - 1, top, z.ZWX2, top + z.ZCRDOTS + fi.ascent + fi.descent + 2};
+  return CurvelabTest::shows(area, [&] {
+    const int16_t mode = z.ZMODE, prop = z.ZPROP;
+    z.ZMODE = 1;
+    z.ZPROP = -1;
+    z.ZA = "X= " + ux + "||Y= " + uy;
+    z.ZX = static_cast<int16_t>(s.LEDGE + s.PH + 4);
+    z.ZY = -2;
+    shell::useFont(z.ZTEXTSIZE, z.ZTEXTFACE);
+    shell::PUTWRITE();
+    shell::writeFont();
+    z.ZMODE = mode;
+    z.ZPROP = prop;
+  });
+}
+
+void expectBounds(const char* lx, const char* ux, const char* ly, const char* uy) {
+  const curvelab::State& s = curvelab::state();
+  EXPECT_EQ(s.LXS, lx);
+  EXPECT_EQ(s.UXS, ux);
+  EXPECT_EQ(s.LYS, ly);
+  EXPECT_EQ(s.UYS, uy);
+  EXPECT_TRUE(upperLabelShows(ux, uy));
+}
+
+bool enabled(int id) { return plat::controlEnabled(shell::state().WINDOWNUM, id); }
+
+struct RoundCase {
+  float value;
+  bool pi;
+  const char* text;
+  float rounded;
+};
+
+class RoundBound : public CurvelabTest, public ::testing::WithParamInterface<RoundCase> {};
+
+TEST_P(RoundBound, KeepsFiveSignificantDigits) {
+  float v = GetParam().value;
+  EXPECT_EQ(curvelab::ROUNDBOUND(v, GetParam().pi), GetParam().text);
+  EXPECT_FLOAT_EQ(v, GetParam().rounded);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, RoundBound,
+    ::testing::Values(RoundCase{1234.567f, false, "1234.6", 1234.6f}, RoundCase{0.0012345f, false, ".00123", 0.00123f},
+                      RoundCase{-0.5f, false, "-.5", -0.5f}, RoundCase{8, false, "8", 8},
+                      RoundCase{0.000004f, false, "0", 0}, RoundCase{-81920, false, "-81920", -81920},
+                      RoundCase{2.5f * 3.14159265f, true, "2.5\xB9", 2.5f * 3.14159265f},
+                      RoundCase{3.14159265f, true, "\xB9", 3.14159265f},
+                      RoundCase{-3.14159265f / 2, true, "-.5\xB9", -3.14159265f / 2}));
+
+// A click in the grid sets the centre and shows the zoom buttons, its readout and message 11;
+// Shift snaps to the nearest dot, the first of equal ones column by column.
+TEST_F(CurvelabTest, AClickSetsTheCentreAndShiftSnapsItToADot) {
+  startGrid();
+  graphAll({"Y=X^2/4"});
+  ASSERT_TRUE(play({click(330, 162)}));
+  EXPECT_EQ(G().ZOOMSTATE, 2);
+  EXPECT_FLOAT_EQ(G().ZOOMPTX, 0.5f);
+  EXPECT_FLOAT_EQ(G().ZOOMPTY, 0.5f);
+  for (int id : {kZoomIn, kZoomOut, kZoom, kUndoZooms}) EXPECT_TRUE(plat::controlExists(win(), id)) << id;
+  EXPECT_EQ(field(kZoom), "Exit Zoom");
+  EXPECT_FALSE(enabled(kUndoZooms));
+  const curvelab::State& s = C();
+  EXPECT_TRUE(showsText(s.ZOOMSHOWXSCR, s.ZOOMSHOWYSCR, "Zoom center is at X", Z().ZSHOWMOUSESIZE, Z().ZSHOWMOUSEFACE));
+  EXPECT_EQ(E().POSTQMESS, 11);
+  const plat::MacStr eleven = curvelab::messageText(11);
+  EXPECT_EQ(eleven, "Each click on 'Zoom In' or 'Zoom Out' zooms by a factor of about 2.");
+  shell::writeFont();
+  EXPECT_TRUE(showsText(Z().ZCENTERX - plat::stringWidth(eleven) / 2,
+                        Z().ZYOFF + Z().ZYCORRECTION + Z().WT * Z().ZSCALEN / Z().ZSCALED, eleven, Z().ZWRITESIZE,
+                        Z().ZWRITEFACE));
+  // The mark: dark grey around the centre.
+  EXPECT_EQ(pixel(330, 159), 0x777777u);
+  screenshot("curvelab-zoom");
+  ASSERT_TRUE(play({click(330, 162, plat::kShift)}));
+  EXPECT_EQ(G().ZOOMPTX, 0);
+  EXPECT_EQ(G().ZOOMPTY, 1);
+  EXPECT_TRUE(blank(330, 159));  // the old mark is gone
+  ASSERT_TRUE(play({click(331, 165, plat::kShift)}));
+  EXPECT_EQ(G().ZOOMPTX, 1);
+  EXPECT_EQ(G().ZOOMPTY, 0);
+  EXPECT_EQ(G().ZOOMSCRX, 340);
+  EXPECT_EQ(G().ZOOMSCRY, 172);
+}
+
+// Three Zoom In clicks within a second, the pointer on the button: nothing is drawn until a
+// second after the last click, then one redraw to a range an eighth as wide. Undo All Zooms
+// brings the first bounds back.
+TEST_F(CurvelabTest, ClicksGatherIntoOneRedrawASecondAfterTheLast) {
+  startGrid();
+  graphAll({"Y=X"});
+  ASSERT_TRUE(play({click(320, 172)}));
+  ASSERT_EQ(G().ZOOMPTX, 0);
+  static int applied;
+  applied = 0;
+  shell::services().APPLYZOOM = [] {
+    if (shell::state().ZOOMING) ++applied;
+    curvelab::APPLYZOOM();
+  };
+  static uint32_t start;
+  static std::vector<std::string> faults;
+  faults.clear();
+  start = plat::ticks();
+  plat::setTimer(1.0 / 60, [] {
+    const uint32_t t = plat::ticks() - start - 1;  // 0 at the timer's first turn
+    if (t == 0 || t == 20 || t == 40) plat::test::clickControl(shell::state().WINDOWNUM, kZoomIn);
+    if (t <= 100 && applied != 0) faults.push_back("drawn at tick " + std::to_string(t));
+    if (t >= 105) {
+      plat::setTimer(0);
+      throw plat::test::Starved();
+    }
+  });
+  try {
+    shell::runEntries(resumeWaiting);
+  } catch (const plat::test::Starved&) {
+  }
+  plat::setTimer(0);
+  EXPECT_TRUE(faults.empty()) << faults.front();
+  EXPECT_EQ(applied, 1);
+  expectBounds("-1.25", "1.25", "-1", "1");
+  EXPECT_EQ(C().JUXF, 1.25f);
+  // Ticks every half unit, 80 pixels apart from the axis: at X = -1 but not at X = -1.125.
+  EXPECT_FALSE(blank(160, 172 - 3));
+  EXPECT_TRUE(blank(140, 172 - 3));
+  EXPECT_TRUE(enabled(kUndoZooms));
+  ASSERT_TRUE(play({button(kUndoZooms)}));
+  expectBounds("-10", "10", "-8", "8");
+  EXPECT_EQ(C().JLXF, -10);
+  EXPECT_FALSE(enabled(kUndoZooms));
+  EXPECT_EQ(G().ZOOMSTATE, 2);
+}
+
+TEST_F(CurvelabTest, OneClickAroundAPointHalvesTheRangesAroundIt) {
+  startGrid();
+  ASSERT_TRUE(play(afterZoom({click(340, 152), button(kZoomIn)})));
+  EXPECT_EQ(Z().ZOOMING, 0);
+  expectBounds("-4", "6", "-3", "5");
+  EXPECT_EQ(C().JLXF, -4);
+  EXPECT_EQ(C().JUYF, 5);
+}
+
+// On the trigonometric grid the zoomed X bounds stay multiples of pi.
+TEST_F(CurvelabTest, TheTrigonometricGridZoomsInMultiplesOfPi) {
+  startGrid(kTrigGrid);
+  ASSERT_TRUE(play(afterZoom({click(320, 172), button(kZoomIn)})));
+  expectBounds(("-" + kPi).c_str(), kPi.c_str(), "-2.5", "2.5");
+  ASSERT_TRUE(play(afterZoom({button(kZoomIn)})));
+  expectBounds(("-.5" + kPi).c_str(), (".5" + kPi).c_str(), "-1.25", "1.25");
+  EXPECT_NE(G().LABELXPI, 0);
+}
+
+// Around X = 1000 a five-digit label shows one decimal: Zoom In stops before the range would
+// fall below two of its units.
+TEST_F(CurvelabTest, ZoomInStopsWhenTheLabelsCouldNoLongerTellTheBoundsApart) {
+  startGrid();
+  ASSERT_TRUE(play(setBounds("999", "1001", "", "")));
+  ASSERT_TRUE(play({click(320, 172), button(kZoomIn), button(kZoomIn)}));
+  ASSERT_EQ(G().ZOOMPTX, 1000);
+  EXPECT_TRUE(enabled(kZoomIn));
+  ASSERT_TRUE(play(afterZoom({button(kZoomIn)})));
+  EXPECT_FALSE(enabled(kZoomIn));
+  expectBounds("999.88", "1000.1", "-1", "1");
+  // Zoom Out lets Zoom In go on again.
+  ASSERT_TRUE(play({button(kZoomOut)}));
+  EXPECT_TRUE(enabled(kZoomIn));
+}
+
+// Zoom Out stops before a bound would pass 99999: after 13 clicks around (0, 0). A centre moved
+// near that limit is checked at once.
+TEST_F(CurvelabTest, ZoomOutStopsBeforeABoundPasses99999) {
+  startGrid();
+  std::vector<Action> a{click(320, 172)};
+  for (int i = 0; i < 12; ++i) a.push_back(button(kZoomOut));
+  ASSERT_TRUE(play(a));
+  EXPECT_TRUE(enabled(kZoomOut));
+  ASSERT_TRUE(play(afterZoom({button(kZoomOut)})));
+  EXPECT_FALSE(enabled(kZoomOut));
+  expectBounds("-81920", "81920", "-65536", "65536");
+  ASSERT_TRUE(play(afterZoom({button(kZoomIn)})));
+  expectBounds("-40960", "40960", "-32768", "32768");
+  EXPECT_TRUE(enabled(kZoomOut));
+  // X 29900.8 + 2 × 40960 passes the limit: moving the centre there disables Zoom Out.
+  ASSERT_TRUE(play({click(466, 172)}));
+  EXPECT_FLOAT_EQ(G().ZOOMPTX, 29900.8f);
+  EXPECT_FALSE(enabled(kZoomOut));
+  ASSERT_TRUE(play({click(320, 172)}));
+  EXPECT_TRUE(enabled(kZoomOut));
+}
+
+// Exit Zoom leaves the zoom mode with the zoomed bounds; the Zoom button is back and the centre
+// mark gone.
+TEST_F(CurvelabTest, ExitZoomKeepsTheBoundsAndDropsTheUndo) {
+  startGrid();
+  ASSERT_TRUE(play(afterZoom({click(340, 152), button(kZoomIn)})));
+  ASSERT_TRUE(play({button(kZoom)}));
+  EXPECT_EQ(G().ZOOMSTATE, 0);
+  EXPECT_EQ(C().ZOOMUNDOSTATE, 0);
+  EXPECT_EQ(field(kZoom), "Zoom");
+  EXPECT_FALSE(plat::controlExists(win(), kZoomIn));
+  EXPECT_FALSE(plat::controlExists(win(), kUndoZooms));
+  expectBounds("-4", "6", "-3", "5");
+  const int x = G().ZOOMSCRX, y = G().ZOOMSCRY;
+  EXPECT_TRUE(blank(x, y - 3));
+  EXPECT_TRUE(blank(x + 3, y));
+}
+
+// Zoom shows the two-line prompt; the next event erases both lines.
+TEST_F(CurvelabTest, TheZoomButtonAsksForTheCentre) {
+  startGrid();
+  ASSERT_TRUE(play({button(kZoom)}));
+  EXPECT_EQ(G().ZOOMSTATE, 1);
+  EXPECT_EQ(E().POSTQMESS, 10);
+  const plat::MacStr second = "If you Shift-click to set the zoom center, it will be placed at the nearest grid mark.";
+  shell::writeFont();
+  const int baseline = Z().ZYOFF + Z().ZYCORRECTION + Z().WT * Z().ZSCALEN / Z().ZSCALED + Z().ZTEXTHT;
+  EXPECT_TRUE(showsText(Z().ZCENTERX - plat::stringWidth(second) / 2, baseline, second, Z().ZWRITESIZE, Z().ZWRITEFACE));
+  ASSERT_TRUE(play({type("Y")}));
+  EXPECT_EQ(G().ZOOMSTATE, 0);
+  for (int x = 0; x < 640; x += 3) ASSERT_TRUE(blank(x, baseline - 4)) << x;
+}
+
+// New bounds that leave the centre outside end the zoom mode; bounds around it keep it.
+TEST_F(CurvelabTest, NewBoundsKeepTheZoomOnlyAroundItsCentre) {
+  startGrid();
+  ASSERT_TRUE(play({click(340, 152)}));
+  ASSERT_TRUE(play(setBounds("-5", "5", "", "")));
+  EXPECT_EQ(G().ZOOMSTATE, 2);
+  EXPECT_TRUE(plat::controlExists(win(), kZoomIn));
+  ASSERT_TRUE(play(setBounds("2", "5", "", "")));
+  EXPECT_EQ(G().ZOOMSTATE, 0);
+  EXPECT_EQ(field(kZoom), "Zoom");
+  EXPECT_FALSE(plat::controlExists(win(), kZoomIn));
+}
+
+// A menu choice or File > Save within the second after a zoom click draws the zoom first: in its
+// own window, and into the saved file.
+TEST_F(CurvelabTest, APendingZoomIsDrawnBeforeTheWindowIsLeftOrSaved) {
+  startGrid();
+  graphAll({"Y=X"});
+  const std::string path = dir.file("pending");
+  plat::test::answerSave(path);
+  ASSERT_TRUE(play({click(320, 172), button(kZoomIn), menu(1, 5)}));
+  EXPECT_EQ(Z().ZOOMING, 0);
+  EXPECT_EQ(C().LXS, "-5");
+  std::vector<uint8_t> bytes;
+  ASSERT_EQ(plat::readFile(path + ".curvelab", bytes), plat::noErr);
+  EXPECT_EQ(plat::readSlot(bytes.data() + 200, 20), "-5");
+  ASSERT_TRUE(play({button(kZoomIn), menu(kSquareGrid)}));
+  EXPECT_EQ(win(), 2);
+  EXPECT_EQ(C().LXS, "-8");
+  EXPECT_EQ(Z().ZOOMING, 0);
+  // The new window's grid is its own, not the first window's zoom.
+  EXPECT_EQ(C().GRIDDOTSINDEXLAST / 2, 289);
+  ASSERT_TRUE(play({menu(5, 1)}));
+  EXPECT_EQ(win(), 1);
+  expectBounds("-2.5", "2.5", "-2", "2");
+}
+
+// Text typed while a zoom is pending stays on the line; the replots and Undo All Zooms leave
+// the line's text alone.
+TEST_F(CurvelabTest, TheLineKeepsItsTextThroughZoomsAndTheirUndo) {
+  startGrid();
+  graphAll({"Y=X", "Y=X^2"});
+  ASSERT_TRUE(play({clearLine(), type("Y=3"), click(320, 172), button(kZoomIn), type("+1")}));
+  EXPECT_EQ(Z().ZOOMING, -1);
+  ASSERT_TRUE(play(idleFor(25)));
+  EXPECT_EQ(Z().ZOOMING, 0);
+  EXPECT_EQ(E().QS, "Y=3+1");
+  ASSERT_TRUE(play({button(kUndoZooms)}));
+  EXPECT_EQ(E().QS, "Y=3+1");
+  ASSERT_TRUE(play(setBounds("-4", "4", "", "")));
+  EXPECT_EQ(E().QS, "Y=3+1");
+  ASSERT_TRUE(play({key(13)}));
+  EXPECT_EQ(C().GRAPHSHOW[3], "Y=3+1");
+}
+
+}  // namespace
