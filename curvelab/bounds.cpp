@@ -6,6 +6,7 @@
 
 #include "curvelab/context.h"
 #include "curvelab/curvelab.h"
+#include "curvelab/workrecord.h"
 #include "equation/line.h"
 #include "graph/mouse.h"
 #include "graph/service.h"
@@ -185,14 +186,12 @@ bool checkAndAccept() {
     return false;
   }
   s.PA = s.PB;
-  s.JLXF = s.TEMPBOUNDS[1];
-  s.JUXF = s.TEMPBOUNDS[2];
-  s.JLYF = s.TEMPBOUNDS[3];
-  s.JUYF = s.TEMPBOUNDS[4];
-  s.LXS = s.TEMPBOUNDSSTRING[1];
-  s.UXS = s.TEMPBOUNDSSTRING[2];
-  s.LYS = s.TEMPBOUNDSSTRING[3];
-  s.UYS = s.TEMPBOUNDSSTRING[4];
+  const std::array<float*, 12> reals = workReals();
+  const std::array<MacStr*, 8> texts = boundTexts();
+  for (std::size_t i = 0; i < 4; ++i) {
+    *reals[i] = s.TEMPBOUNDS[i + 1];
+    *texts[i] = s.TEMPBOUNDSSTRING[i + 1];
+  }
   BOUNDLABELINFO();
   return true;
 }

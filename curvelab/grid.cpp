@@ -208,23 +208,20 @@ void GRIDBOUNDLABELS() {
   shell::writeFont();
 }
 
+// A grid of logical width `ph` centred on the window, on its type's default bounds.
+void gridSetUp(int16_t ph) {
+  State& s = state();
+  s.PH = ph;
+  s.LEDGE = static_cast<int16_t>(160 - ph / 2);
+  SETDEFAULTBOUNDS();
+  Z().WG = s.PH;
+}
+
 }  // namespace
 
-void RECTGRIDSETUP() {
-  State& s = state();
-  s.PH = 200;
-  s.LEDGE = 60;
-  SETDEFAULTBOUNDS();
-  Z().WG = s.PH;
-}
+void RECTGRIDSETUP() { gridSetUp(200); }
 
-void SQUAREGRIDSETUP() {
-  State& s = state();
-  s.PH = 160;
-  s.LEDGE = 80;
-  SETDEFAULTBOUNDS();
-  Z().WG = s.PH;
-}
+void SQUAREGRIDSETUP() { gridSetUp(160); }
 
 void SETDEFAULTBOUNDS() {
   State& s = state();

@@ -24,6 +24,27 @@ using records::Record;
 
 }  // namespace
 
+std::array<float*, 12> workReals() {
+  State& s = state();
+  graph::State& g = G();
+  return {&s.JLXF, &s.JUXF, &s.JLYF, &s.JUYF, &g.ZOOMPTX, &g.ZOOMPTY,
+          &s.JLXFMEM, &s.JUXFMEM, &s.JLYFMEM, &s.JUYFMEM, &s.ZOOMPTXMEM, &s.ZOOMPTYMEM};
+}
+
+std::array<MacStr*, 8> boundTexts() {
+  State& s = state();
+  return {&s.LXS, &s.UXS, &s.LYS, &s.UYS, &s.LXMEM, &s.UXMEM, &s.LYMEM, &s.UYMEM};
+}
+
+void copyBounds(int fromReal, int fromText, int toReal, int toText) {
+  const std::array<float*, 12> reals = workReals();
+  const std::array<MacStr*, 8> texts = boundTexts();
+  for (int i = 0; i < 4; ++i) {
+    *reals[static_cast<std::size_t>(toReal + i)] = *reals[static_cast<std::size_t>(fromReal + i)];
+    *texts[static_cast<std::size_t>(toText + i)] = *texts[static_cast<std::size_t>(fromText + i)];
+  }
+}
+
 MacStr numberText(float value) {
   MacStr t = shell::SFLT(value);
   if (!(value < 0)) t.insert(0, " ");
@@ -78,11 +99,10 @@ void PUTWORKINTOZCU() {
   }
   for (int n = 1; n <= kMaxGraphs; ++n)
     records::setWordAt(r, cu::kColours, n - 1, n <= s.GRAPHTOT ? s.GRAPHCOLOR[static_cast<std::size_t>(n)] : int16_t{0});
-  const float reals[12] = {s.JLXF, s.JUXF, s.JLYF, s.JUYF, g.ZOOMPTX, g.ZOOMPTY,
-                           s.JLXFMEM, s.JUXFMEM, s.JLYFMEM, s.JUYFMEM, s.ZOOMPTXMEM, s.ZOOMPTYMEM};
-  for (int i = 0; i < 12; ++i) records::setSlotText(r, realOffset(i), kRealLen, numberText(reals[i]));
-  const MacStr* bounds[8] = {&s.LXS, &s.UXS, &s.LYS, &s.UYS, &s.LXMEM, &s.UXMEM, &s.LYMEM, &s.UYMEM};
-  for (int i = 0; i < 8; ++i) records::setSlotText(r, boundOffset(i), kBoundLen, *bounds[i]);
+  const std::array<float*, 12> reals = workReals();
+  for (int i = 0; i < 12; ++i) records::setSlotText(r, realOffset(i), kRealLen, numberText(*reals[static_cast<std::size_t>(i)]));
+  const std::array<MacStr*, 8> texts = boundTexts();
+  for (int i = 0; i < 8; ++i) records::setSlotText(r, boundOffset(i), kBoundLen, *texts[static_cast<std::size_t>(i)]);
   records::setSlotText(r, records::cu::kEquationLine, kEquationLen, e.QS);
   for (int n = 1; n <= kMaxGraphs; ++n)
     records::setSlotText(r, graphOffset(n), kEquationLen, n <= s.GRAPHTOT ? s.GRAPHSHOW[static_cast<std::size_t>(n)] : "");
@@ -116,27 +136,11 @@ void CURESTORE() {
     s.ZCOLORUSED[static_cast<std::size_t>(c)] = 1;
     s.GRAPHSHOW[static_cast<std::size_t>(n)] = w.graphs[static_cast<std::size_t>(n)];
   }
-  s.LXS = w.bounds[0];
-  s.UXS = w.bounds[1];
-  s.LYS = w.bounds[2];
-  s.UYS = w.bounds[3];
-  s.LXMEM = w.bounds[4];
-  s.UXMEM = w.bounds[5];
-  s.LYMEM = w.bounds[6];
-  s.UYMEM = w.bounds[7];
+  const std::array<MacStr*, 8> texts = boundTexts();
+  for (std::size_t i = 0; i < texts.size(); ++i) *texts[i] = w.bounds[i];
   if (read) {
-    s.JLXF = w.reals[cu::kLX];
-    s.JUXF = w.reals[cu::kUX];
-    s.JLYF = w.reals[cu::kLY];
-    s.JUYF = w.reals[cu::kUY];
-    g.ZOOMPTX = w.reals[cu::kCentreX];
-    g.ZOOMPTY = w.reals[cu::kCentreY];
-    s.JLXFMEM = w.reals[cu::kLXMem];
-    s.JUXFMEM = w.reals[cu::kUXMem];
-    s.JLYFMEM = w.reals[cu::kLYMem];
-    s.JUYFMEM = w.reals[cu::kUYMem];
-    s.ZOOMPTXMEM = w.reals[cu::kCentreXMem];
-    s.ZOOMPTYMEM = w.reals[cu::kCentreYMem];
+    const std::array<float*, 12> reals = workReals();
+    for (std::size_t i = 0; i < reals.size(); ++i) *reals[i] = w.reals[i];
   } else {
     SETDEFAULTBOUNDS();
   }

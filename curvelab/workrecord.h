@@ -27,6 +27,14 @@ inline int boundOffset(int i) { return records::cu::kBounds + kBoundLen * i; }
 inline int graphOffset(int n) { return records::cu::kGraphs + kEquationLen * (n - 1); }
 }  // namespace cu
 
+// The window's twelve reals in the record's order (cu::Real), and its eight bound texts (the four
+// bounds', then their undo copies').
+std::array<float*, 12> workReals();
+std::array<plat::MacStr*, 8> boundTexts();
+// Copies the four bounds and their texts: the reals from index `fromReal` and the texts from
+// `fromText` (cu::kLX and 0 the grid's own, cu::kLXMem and 4 their undo copies) to the others.
+void copyBounds(int fromReal, int fromText, int toReal, int toText);
+
 // A work record read and checked: every value in the range the program uses.
 struct Work {
   int version = 4, program = 1, item = 5;

@@ -8,6 +8,7 @@
 
 #include "curvelab/context.h"
 #include "curvelab/curvelab.h"
+#include "curvelab/workrecord.h"
 #include "equation/line.h"
 #include "equation/selection.h"
 #include "graph/mouse.h"
@@ -147,26 +148,17 @@ void blankForZoom() {
   }
   z.ZOOMTIMERTARGET = plat::ticks() + 60;
   const float factor = static_cast<float>(z.ZOOMFACTOR);
-  if (in) {
-    s.FZOOMH /= factor;
-    s.FZOOMV /= factor;
-    pendingBounds();
-    ZOOMINCHECK();
-    if (!s.ZOOMINOK) enable(7, false);
-    if (!s.ZOOMOUTOK) {
-      s.ZOOMOUTOK = 1;
-      enable(6, true);
-    }
-  } else {
-    s.FZOOMH *= factor;
-    s.FZOOMV *= factor;
-    pendingBounds();
-    ZOOMOUTCHECK();
-    if (!s.ZOOMOUTOK) enable(6, false);
-    if (!s.ZOOMINOK) {
-      s.ZOOMINOK = 1;
-      enable(7, true);
-    }
+  s.FZOOMH = in ? s.FZOOMH / factor : s.FZOOMH * factor;
+  s.FZOOMV = in ? s.FZOOMV / factor : s.FZOOMV * factor;
+  pendingBounds();
+  // The way just zoomed may be closed for the next click; the other way is open again.
+  int16_t& ok = in ? s.ZOOMINOK : s.ZOOMOUTOK;
+  int16_t& other = in ? s.ZOOMOUTOK : s.ZOOMINOK;
+  if (in) ZOOMINCHECK(); else ZOOMOUTCHECK();
+  if (!ok) enable(in ? 7 : 6, false);
+  if (!other) {
+    other = 1;
+    enable(in ? 6 : 7, true);
   }
   continueEditing();
 }
@@ -197,16 +189,9 @@ void blankForZoom() {
   graph::State& g = G();
   if (!s.ZOOMUNDOSTATE) continueEditing();
   s.PA = s.PAMEM;
-  s.JLXF = s.JLXFMEM;
-  s.JUXF = s.JUXFMEM;
-  s.JLYF = s.JLYFMEM;
-  s.JUYF = s.JUYFMEM;
+  copyBounds(cu::kLXMem, 4, cu::kLX, 0);
   g.ZOOMPTX = s.ZOOMPTXMEM;
   g.ZOOMPTY = s.ZOOMPTYMEM;
-  s.LXS = s.LXMEM;
-  s.UXS = s.UXMEM;
-  s.LYS = s.LYMEM;
-  s.UYS = s.UYMEM;
   s.ZOOMUNDOSTATE = 0;
   plat::setCursor(plat::Cursor::Watch);
   BOUNDLABELINFO();
@@ -364,16 +349,9 @@ void APPLYZOOM() {
   plat::setCursor(plat::Cursor::Watch);
   if (!s.ZOOMUNDOSTATE) {
     s.PAMEM = s.PA;
-    s.JLXFMEM = s.JLXF;
-    s.JUXFMEM = s.JUXF;
-    s.JLYFMEM = s.JLYF;
-    s.JUYFMEM = s.JUYF;
+    copyBounds(cu::kLX, 0, cu::kLXMem, 4);
     s.ZOOMPTXMEM = g.ZOOMPTX;
     s.ZOOMPTYMEM = g.ZOOMPTY;
-    s.LXMEM = s.LXS;
-    s.UXMEM = s.UXS;
-    s.LYMEM = s.LYS;
-    s.UYMEM = s.UYS;
     s.ZOOMUNDOSTATE = 1;
     enable(4, true);
   }

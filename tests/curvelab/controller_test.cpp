@@ -51,6 +51,66 @@ TEST_F(CurvelabTest, HelpItemsShowTheirPagesWithoutTheMouseReadout) {
   }
 }
 
+Action update() {
+  return [] {
+    plat::Event e;
+    e.kind = plat::EventKind::Update;
+    e.window = shell::state().WINDOWNUM;
+    plat::test::postEvent(e);
+  };
+}
+
+// What the desktop does to a window it asks to be redrawn: its content erased.
+Action erased() {
+  return [] {
+    plat::setPort(shell::state().WINDOWNUM);
+    plat::eraseRect({0, 0, 641, 441});
+  };
+}
+
+// An update redraws the whole window from the program's state: grid, graphs, the list with its
+// highlighted entries, the equation line and the message.
+TEST_F(CurvelabTest, AnUpdateRedrawsTheWindowFromItsState) {
+  startGrid();
+  graphAll({"Y=X", "Y=-X"});
+  ASSERT_TRUE(play({clearLine(), type("Y=3"),
+                    [] { plat::test::click(win(), {shell::logToPixX(20), shell::logToPixY(C().GSAVELOCMOUSE + 7)}); }}));
+  ASSERT_EQ(C().GRAPHSELECTED[1], 1);
+  // All but the line's inside, where the caret blinks.
+  const plat::Rect above{0, 0, 641, E().ZEQFRAMEY1 + 1}, below{0, E().ZEQFRAMEY2, 641, 441};
+  const plat::Picture top = plat::copyArea(win(), above), bottom = plat::copyArea(win(), below);
+  ASSERT_FALSE(blank(10, 26));  // the highlight
+  ASSERT_TRUE(play({erased(), update()}));
+  EXPECT_EQ(plat::copyArea(win(), above).pixels, top.pixels);
+  EXPECT_EQ(plat::copyArea(win(), below).pixels, bottom.pixels);
+  EXPECT_EQ(E().QS, "Y=3");
+  // A message on its row comes back too.
+  ASSERT_TRUE(play({key(13)}));
+  ASSERT_EQ(E().POSTQMESS, 1);
+  const plat::Picture withMessage = plat::copyArea(win(), below);
+  ASSERT_TRUE(play({erased(), update()}));
+  EXPECT_EQ(plat::copyArea(win(), below).pixels, withMessage.pixels);
+  EXPECT_EQ(E().QMSTATE, 1);
+}
+
+// With the Set Bounds panel open an update redraws the grid, the graphs and the panel's frame;
+// the boxes keep what was typed in them.
+TEST_F(CurvelabTest, AnUpdateUnderThePanelKeepsWhatWasTyped) {
+  startGrid();
+  graphAll({"Y=X"});
+  std::vector<Action> a{button(kSetBounds), type("5"), erased(), update(),
+                        [] {
+                          EXPECT_EQ(plat::controlTitle(win(), 31), "-105");
+                          EXPECT_NE(pixel(360, 132), 0xFFFFFFu);             // the red line at (2, 2)
+                          EXPECT_FALSE(blank(C().ZSETBX1, C().ZSETBY1 + 5));  // the panel's frame
+                          EXPECT_TRUE(blank(C().ZSETBX1 + 3, C().ZSETBY1 + 3));
+                          EXPECT_FALSE(blank(320, 100));                      // the Y axis
+                        },
+                        button(kCancel)};
+  ASSERT_TRUE(play(a));
+  EXPECT_EQ(C().JLXF, -10);
+}
+
 // Curvelab's four instruction pages step forward and back with their two buttons.
 TEST_F(CurvelabTest, InstructionsStepThroughTheirFourPages) {
   ASSERT_TRUE(play({program(), menu(kInstructions)}));
