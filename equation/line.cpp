@@ -201,6 +201,9 @@ void clickElsewhere() {
       return;
     }
     if (lineHooks().onList && lineHooks().onList(m.h, m.v) && lineHooks().LISTCLICK) {
+      // The list takes the entry under the mouse now, not where the button went down.
+      Z().ZMSONE = static_cast<int16_t>(m.h);
+      Z().ZMSTWO = static_cast<int16_t>(m.v);
       lineHooks().LISTCLICK();
       return;
     }

@@ -31,7 +31,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ExpressionCase{"2\xB9", "2*\xB9", 1}, ExpressionCase{"\xB9" "2", "\xB9*2", 1},
                       ExpressionCase{"\xB9\xB9", "\xB9*\xB9", 1}, ExpressionCase{".5\xB9", ".5*\xB9", 1},
                       ExpressionCase{"-\xB9", "-\xB9", 1}, ExpressionCase{"\xB9/2", "\xB9/2", 1},
-                      ExpressionCase{"3\xB9\xB9" "2", "3*\xB9*\xB9*2", 1}, ExpressionCase{"-2.5", "-2.5", 0}));
+                      ExpressionCase{"3\xB9\xB9" "2", "3*\xB9*\xB9*2", 1}, ExpressionCase{"-2.5", "-2.5", 0}),
+    [](const auto& param) { return "case" + std::to_string(param.index); });
 
 TEST_F(CurvelabTest, OrderAndEvaluationAreCheckedBoxByBox) {
   startGrid();

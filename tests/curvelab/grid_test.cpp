@@ -156,7 +156,8 @@ TEST_P(PiAxes, FollowTheBoundTexts) {
 
 INSTANTIATE_TEST_SUITE_P(Bounds, PiAxes,
                          ::testing::Values(PiCase{"-p", "p", true}, PiCase{"0", "2p", true},
-                                           PiCase{"-1", "2p", false}, PiCase{"-2", "3", false}));
+                                           PiCase{"-1", "2p", false}, PiCase{"-2", "3", false}),
+                         [](const auto& param) { return "case" + std::to_string(param.index); });
 
 // The readout on the default grid: two decimals, ".50" for 0.5, the bounds at the edges and 0 on
 // the axis.

@@ -183,8 +183,8 @@ TEST_F(CurvelabTest, OldLayoutWorkIsUpgradedOnOpening) {
   const char* bounds[] = {"-4", "6", "-3", "5", "-10", "10", "-8", "8"};
   for (int i = 0; i < 8; ++i) old.text(190 + 20 * i, 20, bounds[i]);
   old.text(350, 58, "Y=X^2").text(408, 58, "Y=X^2");
-  std::vector<uint8_t> file(1024, 0x55);
-  file.insert(file.end(), old.bytes.begin(), old.bytes.end());
+  std::vector<uint8_t> file(2048, 0x55);
+  std::copy(old.bytes.begin(), old.bytes.end(), file.begin() + 1024);
   startGrid();
   ASSERT_TRUE(play({openFile(writeFile(dir.file("older.curvelab"), file))}));
   ASSERT_EQ(win(), 2);
@@ -216,7 +216,8 @@ INSTANTIATE_TEST_SUITE_P(Values, NumberTexts,
                                            NumberCase{1234.5679f, " 1234.56787"},
                                            NumberCase{7.4505806e-9f, " 7.4506E-09"},
                                            NumberCase{-1.5e-20f, "-1.5E-20"},
-                                           NumberCase{9.99999e-9f, " 1E-08"}, NumberCase{3.4e38f, " 3.4E+38"}));
+                                           NumberCase{9.99999e-9f, " 1E-08"}, NumberCase{3.4e38f, " 3.4E+38"}),
+                         [](const auto& param) { return "case" + std::to_string(param.index); });
 
 // The centre clicked on the Y axis of X bounds -.1 to .3 is a few billionths from 0; it comes
 // back from a window switch with its exponent and the zoom goes on.

@@ -115,7 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{"3=4", 2, 0, "That is false for all points.", false},
         MessageCase{"3=3", 3, 0, "That is true for all points.", false},
         MessageCase{"Y=X+100", 4, 0, "Your graph is not on the screen.", true},
-        MessageCase{"X=X", 0, 8, "", false}));
+        MessageCase{"X=X", 0, 8, "", false}),
+    [](const auto& param) { return "message" + std::to_string(param.param.message) + "syntax" + std::to_string(param.param.syntax); });
 
 // An eleventh equation is refused with message 12 and stays on the line; erasing a graph makes
 // room for it.

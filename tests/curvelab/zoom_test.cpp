@@ -72,7 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RoundCase{0.000004f, false, "0", 0}, RoundCase{-81920, false, "-81920", -81920},
                       RoundCase{2.5f * 3.14159265f, true, "2.5\xB9", 2.5f * 3.14159265f},
                       RoundCase{3.14159265f, true, "\xB9", 3.14159265f},
-                      RoundCase{-3.14159265f / 2, true, "-.5\xB9", -3.14159265f / 2}));
+                      RoundCase{-3.14159265f / 2, true, "-.5\xB9", -3.14159265f / 2}),
+    [](const auto& param) { return "case" + std::to_string(param.index); });
 
 // A click in the grid sets the centre and shows the zoom buttons, its readout and message 11;
 // Shift snaps to the nearest dot, the first of equal ones column by column.
