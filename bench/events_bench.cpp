@@ -38,7 +38,7 @@ void BM_FieldKeyRoundTrip(benchmark::State& state) {
   plat::setFocus(1, 1);
   int n = 0;
   for (auto _ : state) {
-    plat::test::key(++n % 64 ? 'a' : plat::kKeyBackspace);
+    plat::test::key(++n % 64 ? int('a') : int(plat::kKeyBackspace));
     benchmark::DoNotOptimize(plat::waitEvent());
     if (n % 200 == 0) plat::setControlTitle(1, 1, "");
   }

@@ -67,13 +67,14 @@ bool canHalve(float centre, float half, bool pi) {
     lower = static_cast<float>(static_cast<double>(lower) / s.FPI);
     upper = static_cast<float>(static_cast<double>(upper) / s.FPI);
   }
-  const int d = std::min(labelDecimals(lower), labelDecimals(upper));
+  const int d = std::min(labelDecimals(static_cast<double>(lower)),
+                         labelDecimals(static_cast<double>(upper)));
   return !(2 * std::pow(10.0, -d) > static_cast<double>(upper - lower));
 }
 
 bool canDouble(float centre, float half, bool pi) {
   const double limit = pi ? 99999 * state().FPI : 99999;
-  const double c = centre, h = half;
+  const double c = static_cast<double>(centre), h = static_cast<double>(half);
   return !(c + 2 * h > limit || c - 2 * h < -limit);
 }
 

@@ -28,7 +28,7 @@ bool hidden(float v, bool test) { return test && !finite(v); }
 // unless the product lies within 2^-31 (relative) of a point halfway between two floats, or
 // outside the normal range; there the library decides. (Checked for every float and n.)
 [[gnu::always_inline]] inline bool powDigitByProduct(float a, int n, float& r) {
-  const double d = a;
+  const double d = static_cast<double>(a);
   double p = d;
   for (int k = 1; k < n; ++k) p *= d;
   const uint64_t bits = std::bit_cast<uint64_t>(p);

@@ -188,8 +188,8 @@ void collectEdgePoints(Kind k) {
   float touchI = 0, touchD = 0;
   for (float edge : {s.QUD, s.QLD}) {
     s.QJJ[0] = edge;
-    float sol[2];
-    bool touching;
+    float sol[2] = {0, 0};
+    bool touching = false;
     int n = branchSolutions(k, edge, sol, touching);
     if (touching) {
       if (sol[0] >= s.QLI - s.QTI && sol[0] <= s.QUI + s.QTI) {

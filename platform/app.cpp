@@ -189,14 +189,18 @@ void fitFrame() {
   Layer& s = layer();
   if (!s.frame || !s.mdi) return;
   settle();
-  if (QScreen* scr = s.frame->screen() ? s.frame->screen() : QGuiApplication::primaryScreen()) {
+  // Taken after settling: the events it runs may have closed the frame.
+  QMainWindow* frame = s.frame.data();
+  QMdiArea* mdi = s.mdi.data();
+  if (!frame || !mdi) return;
+  if (QScreen* scr = frame->screen() ? frame->screen() : QGuiApplication::primaryScreen()) {
     const QRect avail = scr->availableGeometry();
-    const QSize decorations = s.frame->frameGeometry().size() - s.frame->size();
-    const QSize around = s.frame->size() - s.mdi->viewport()->size();  // menu bar, margins
+    const QSize decorations = frame->frameGeometry().size() - frame->size();
+    const QSize around = frame->size() - mdi->viewport()->size();  // menu bar, margins
     const int w = std::min(1024 + around.width(), avail.width() - decorations.width());
     const int h = std::min(768 + around.height(), avail.height() - decorations.height());
-    s.frame->resize(std::max(1, w), std::max(1, h));
-    s.frame->move(avail.topLeft());
+    frame->resize(std::max(1, w), std::max(1, h));
+    frame->move(avail.topLeft());
   }
   settle();
 }
@@ -206,7 +210,7 @@ void settle() {
   Layer& s = layer();
   QCoreApplication::sendPostedEvents();
   QCoreApplication::processEvents();
-  if (s.frame && s.frame->layout()) s.frame->layout()->activate();
+  if (QMainWindow* frame = s.frame.data(); frame && frame->layout()) frame->layout()->activate();
   QCoreApplication::sendPostedEvents();
 }
 
@@ -218,8 +222,11 @@ void keepScreenAreaAtLeast(int w, int h) {
   Layer& s = layer();
   if (!s.frame || !s.mdi) return;
   settle();
-  const QSize around = s.frame->size() - s.mdi->viewport()->size();
-  s.frame->setMinimumSize(std::max(0, w + around.width()), std::max(0, h + around.height()));
+  QMainWindow* frame = s.frame.data();
+  QMdiArea* mdi = s.mdi.data();
+  if (!frame || !mdi) return;
+  const QSize around = frame->size() - mdi->viewport()->size();
+  frame->setMinimumSize(std::max(0, w + around.width()), std::max(0, h + around.height()));
   settle();
 }
 

@@ -378,7 +378,7 @@ void showControl(int win, int id, bool visible) {
   ControlRec* c = controlRec(win, id);
   if (!c) return;
   c->visible = visible;
-  if (c->widget) c->widget->setVisible(visible);
+  if (QWidget* cw = c->widget.data()) cw->setVisible(visible);
   if (defaultButton(win) == id) setDefaultButton(win, id);  // its ring too
 }
 

@@ -111,8 +111,13 @@ bool selfActivating = false;
 
 void toFront(int num) {
   Layer& s = layer();
-  std::erase(s.order, num);
-  s.order.insert(s.order.begin(), num);
+  // Each number is in the order once: moved up if there, else added.
+  auto at = std::find(s.order.begin(), s.order.end(), num);
+  if (at == s.order.end()) {
+    s.order.push_back(num);
+    at = s.order.end() - 1;
+  }
+  std::rotate(s.order.begin(), at, at + 1);
 }
 
 void raise(WindowRec& w) {
@@ -347,7 +352,7 @@ void showWindow(int num, bool visible) {
   if (!w || w->visible == visible) return;
   w->visible = visible;
   selfActivating = true;
-  if (w->sub) w->sub->setVisible(visible);
+  if (QMdiSubWindow* sw = w->sub.data()) sw->setVisible(visible);
   selfActivating = false;
   // Showing or hiding changes no order: the front visible window is the active one.
   if (WindowRec* f = windowRec(frontWindow())) raise(*f);

@@ -50,7 +50,7 @@ TEST_F(MapTest, StreetNumbersStandApartCentredOnTheirStreets) {
       }
     ASSERT_LE(left, right) << "no number";
     EXPECT_NEAR((left + right + 1) / 2.0, street + 0.5, 1.5) << "ink from " << left << " to " << right;
-    if (j < 24) EXPECT_FALSE(inked(street + 10)) << "runs into the next number";
+    if (j < 24) { EXPECT_FALSE(inked(street + 10)) << "runs into the next number"; }
   }
   plat::test::screenshot(kWinIntro, "fleeton-map-street-numbers");
 }

@@ -61,7 +61,7 @@ TEST_F(ConicTable, GraphTypesEdgePointsAndVertex) {
       EXPECT_NEAR(s.QP, c.vertex->i, 1e-4);
       EXPECT_NEAR(s.QQ, c.vertex->d, 1e-4);
     }
-    if (c.qany <= 0) EXPECT_TRUE(segs.empty());
+    if (c.qany <= 0) { EXPECT_TRUE(segs.empty()); }
   }
 }
 
@@ -164,22 +164,24 @@ TEST_F(ConicTable, RandomConicsStayInsideTheWindow) {
     EXPECT_GE(s.QU, 0);
     // The equation as the slots hold it, and an end's distance from its curve.
     auto f = [&](double x, double y) {
-      auto term = [&](int k, double v) { return slots.QM[size_t(k)] * v + slots.QB[size_t(k)]; };
+      auto term = [&](int k, double v) { return double(slots.QM[size_t(k)]) * v + double(slots.QB[size_t(k)]); };
       double sum = slots.QK;
-      if (slots.QC[1] != 0) sum += slots.QC[1] * term(1, x) * term(1, x);
-      if (slots.QC[2] != 0) sum += slots.QC[2] * term(2, x);
-      if (slots.QC[4] != 0) sum += slots.QC[4] * term(4, y) * term(4, y);
-      if (slots.QC[5] != 0) sum += slots.QC[5] * term(5, y);
-      if (slots.QC[3] != 0) sum += double(slots.QC[3]) * slots.QC[6] * term(3, x) * term(6, y);
+      if (slots.QC[1] != 0) sum += double(slots.QC[1]) * term(1, x) * term(1, x);
+      if (slots.QC[2] != 0) sum += double(slots.QC[2]) * term(2, x);
+      if (slots.QC[4] != 0) sum += double(slots.QC[4]) * term(4, y) * term(4, y);
+      if (slots.QC[5] != 0) sum += double(slots.QC[5]) * term(5, y);
+      if (slots.QC[3] != 0) sum += double(slots.QC[3]) * double(slots.QC[6]) * term(3, x) * term(6, y);
       return sum;
     };
-    const double halfDot = 0.5 * std::max(s.QXN, s.QYN);
+    const double halfDot = 0.5 * double(std::max(s.QXN, s.QYN));
     for (const Seg& g : segs)
       for (auto [x, y] : {std::pair{g.x1, g.y1}, std::pair{g.x2, g.y2}}) {
         EXPECT_TRUE(insideWindow(x, y, 1e-3f)) << x << "," << y;
         const double h = 1e-4;
-        const double gx = (f(x + h, y) - f(x - h, y)) / (2 * h), gy = (f(x, y + h) - f(x, y - h)) / (2 * h);
-        const double dist = std::abs(f(x, y)) / std::max(1e-9, std::hypot(gx, gy));
+        const double dx = double(x), dy = double(y);
+        const double gx = (f(dx + h, dy) - f(dx - h, dy)) / (2 * h),
+                     gy = (f(dx, dy + h) - f(dx, dy - h)) / (2 * h);
+        const double dist = std::abs(f(dx, dy)) / std::max(1e-9, std::hypot(gx, gy));
         EXPECT_LT(dist, halfDot + 2e-3) << x << "," << y;
       }
   }

@@ -174,7 +174,7 @@ TEST_F(GeneralPlot, EverySegmentLiesOnItsCurve) {
       {"X=3", [](double x, double) { return x - 3; }},
       {"X^2-Y^2=0", [](double x, double y) { return x * x - y * y; }},
   };
-  const double halfDot = 0.5 * graph::state().QYN;
+  const double halfDot = 0.5 * double(graph::state().QYN);
   for (const Curve& c : curves) {
     SCOPED_TRACE(c.text);
     SetUp();
@@ -183,14 +183,15 @@ TEST_F(GeneralPlot, EverySegmentLiesOnItsCurve) {
     for (const Seg& g : segs) {
       for (auto [x, y] : {std::pair{g.x1, g.y1}, std::pair{g.x2, g.y2}}) {
         EXPECT_TRUE(insideWindow(x, y)) << x << "," << y;
-        const bool onEdge = std::abs(y - 8) < 1e-4 || std::abs(y + 8) < 1e-4 ||
-                            std::abs(x - 10) < 1e-4 || std::abs(x + 10) < 1e-4;
+        const bool onEdge = double(std::abs(y - 8)) < 1e-4 || double(std::abs(y + 8)) < 1e-4 ||
+                            double(std::abs(x - 10)) < 1e-4 || double(std::abs(x + 10)) < 1e-4;
         // Distance to the curve from the residual and its gradient.
         const double h = 1e-4, r = c.f(x, y);
-        const double gx = (c.f(x + h, y) - c.f(x - h, y)) / (2 * h);
-        const double gy = (c.f(x, y + h) - c.f(x, y - h)) / (2 * h);
+        const double dx = double(x), dy = double(y);
+        const double gx = (c.f(dx + h, dy) - c.f(dx - h, dy)) / (2 * h);
+        const double gy = (c.f(dx, dy + h) - c.f(dx, dy - h)) / (2 * h);
         const double dist = std::abs(r) / std::max(1e-9, std::hypot(gx, gy));
-        if (!onEdge) EXPECT_LT(dist, halfDot + 1e-3) << x << "," << y;
+        if (!onEdge) { EXPECT_LT(dist, halfDot + 1e-3) << x << "," << y; }
       }
     }
   }

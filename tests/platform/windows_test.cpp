@@ -175,16 +175,19 @@ TEST_F(Windows, TheScreenAreaIsTheRealSpaceAndKeepsRoomForTheClass) {
   test::forceScreenSize(2000, 1500);  // a frame larger than the desktop, as a guess could make it
   l.forcedW = l.forcedH = 0;
   detail::fitFrame();
-  const QRect avail = l.frame->screen()->availableGeometry();
-  EXPECT_TRUE(avail.contains(l.frame->frameGeometry())) << "the frame runs off the desktop";
+  QMainWindow* frame = l.frame.data();
+  QMdiArea* mdi = l.mdi.data();
+  ASSERT_TRUE(frame && mdi);
+  const QRect avail = frame->screen()->availableGeometry();
+  EXPECT_TRUE(avail.contains(frame->frameGeometry())) << "the frame runs off the desktop";
   const Rect area = screenArea();
-  const QSize around = l.frame->size() - l.mdi->viewport()->size();  // menu bar, margins
-  const QSize decorations = l.frame->frameGeometry().size() - l.frame->size();
+  const QSize around = frame->size() - mdi->viewport()->size();  // menu bar, margins
+  const QSize decorations = frame->frameGeometry().size() - frame->size();
   EXPECT_EQ(area.width(), std::min(1024, avail.width() - decorations.width() - around.width()));
   EXPECT_EQ(area.height(), std::min(768, avail.height() - decorations.height() - around.height()));
 
   keepScreenAreaAtLeast(640, 460);
-  l.frame->resize(300, 200);  // the user drags it smaller
+  frame->resize(300, 200);  // the user drags it smaller
   while (waitEvent(0).kind != EventKind::None) {
   }
   EXPECT_GE(screenArea().width(), 640);

@@ -121,8 +121,8 @@ TEST_F(PlimshotTest, OpeningASavedGameLoadsThatGameWhateverWasInFront) {
     ASSERT_EQ(b.score, 63);
     ASSERT_NE(b.board, a.board);
 
-    if (from == From::AnotherWindow) ASSERT_TRUE(play({menu(kNoviceRules)}, equation::EDITLOOPMODE4));
-    if (from == From::HomeWindow) ASSERT_TRUE(play({program()}, equation::EDITLOOPMODE4));
+    if (from == From::AnotherWindow) { ASSERT_TRUE(play({menu(kNoviceRules)}, equation::EDITLOOPMODE4)); }
+    if (from == From::HomeWindow) { ASSERT_TRUE(play({program()}, equation::EDITLOOPMODE4)); }
     ASSERT_NE(from == From::GameB, win() != windowB);
 
     plat::test::answerOpen(pathA);

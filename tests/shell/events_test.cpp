@@ -28,7 +28,7 @@ TEST_P(DialogEvent, Decides) {
   EXPECT_EQ(S().ZMENUAFLAG, c.menuFlag) << c.name;
   EXPECT_EQ(S().ZRETURN, c.ret) << c.name;
   EXPECT_EQ(S().ZMOVEEDITFIELD, c.moveField) << c.name;
-  if (c.k == 13 || c.k == 27) EXPECT_EQ(S().ZKS, std::string(1, char(c.k))) << c.name;
+  if (c.k == 13 || c.k == 27) { EXPECT_EQ(S().ZKS, std::string(1, char(c.k))) << c.name; }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -99,7 +99,7 @@ TEST_P(MenuEvent, Decides) {
   EXPECT_EQ(S().ZRETURN, c.ret) << c.name;
   EXPECT_EQ(S().ZBUTTON, c.button) << c.name;
   EXPECT_EQ(S().ZMENUZERO, c.menuZero) << c.name;
-  if (c.menuFlag == -4) EXPECT_EQ(S().WINDOWMENUITEM, c.windowItem) << c.name;
+  if (c.menuFlag == -4) { EXPECT_EQ(S().WINDOWMENUITEM, c.windowItem) << c.name; }
   EXPECT_EQ(plat::test::alertsShown().size() - before, c.notes) << c.name;
 }
 

@@ -40,7 +40,7 @@ TEST_P(KeyFilter, Decides) {
   plat::setSelection(13, kField, c.selStart, c.selEnd);
   const FR r = shell::EDITKEYFILTER(kField, c.key, 0);
   EXPECT_EQ(r.action, c.action) << c.name;
-  if (c.action == FR::Replace || c.action == FR::Two) EXPECT_EQ(r.key1, c.key1) << c.name;
+  if (c.action == FR::Replace || c.action == FR::Two) { EXPECT_EQ(r.key1, c.key1) << c.name; }
   EXPECT_EQ(plat::controlTitle(13, kMessage), c.message) << c.name;
 }
 

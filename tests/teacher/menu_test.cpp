@@ -279,7 +279,7 @@ TEST_P(Refused, ChosenNameThatIsNoRecordsFileIsRefusedAndNothingChanges) {
   std::optional<testsupport::FifoWatch> watch;
   if (std::filesystem::is_fifo(chosen)) watch.emplace(chosen);
   ASSERT_TRUE(play({enter(), typeLine("P"), [chosen] { plat::test::answerOpen(chosen); }, menu(kChoose)}));
-  if (watch) EXPECT_FALSE(watch->readerWasBlocked());
+  if (watch) { EXPECT_FALSE(watch->readerWasBlocked()); }
   const std::vector<plat::MacStr> notes = newNotes();
   ASSERT_EQ(notes.size(), 1u);
   EXPECT_EQ(notes[0].substr(0, 60), "The Records file shown below is damaged and cannot be used.\r");
