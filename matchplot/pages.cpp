@@ -42,13 +42,9 @@ int fontHeight() {
 // `text` centred at logical row `row` through the renderer (raised exponents), in the font in
 // force; underlined from its start to its end when asked.
 void centred(const MacStr& text, int row, bool underline) {
-  shell::State& z = Z();
-  z.ZSCREENCOORDS = 0;
-  z.ZPROP = -1;
-  z.ZA = text;
-  z.ZY = static_cast<int16_t>(row);
-  shell::CENTERZA();
+  shell::centreAtRow(row, text);
   if (!underline) return;
+  const shell::State& z = Z();
   const int left = shell::logToPixX(z.ZXCENTERED), baseline = z.ZYY + 2;
   plat::moveTo(left, baseline);
   plat::lineTo(z.ZXX - 1, baseline);

@@ -18,6 +18,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <utility>
 #include "platform/app.h"
 #include "platform/window.h"
 #include "platform/layer.h"
@@ -182,17 +183,28 @@ void forceScreen(int w, int h) {
   s.frame->resize(w, h + std::max(bar->sizeHint().height(), bar->minimumHeight()));
 }
 
+namespace {
+
+// The frame and its screen area once settled, both null without a frame: taken after settling,
+// since the events it runs may have closed the frame.
+std::pair<QMainWindow*, QMdiArea*> settledFrame() {
+  Layer& s = layer();
+  if (!s.frame || !s.mdi) return {};
+  settle();
+  QMainWindow* frame = s.frame.data();
+  QMdiArea* mdi = s.mdi.data();
+  if (!frame || !mdi) return {};
+  return {frame, mdi};
+}
+
+}  // namespace
+
 // Fits the frame, title bar and borders included, into the desktop's free space, at most
 // 1024 × 768 of screen area, and lets its layout settle so that the screen area reported is the
 // one the user gets.
 void fitFrame() {
-  Layer& s = layer();
-  if (!s.frame || !s.mdi) return;
-  settle();
-  // Taken after settling: the events it runs may have closed the frame.
-  QMainWindow* frame = s.frame.data();
-  QMdiArea* mdi = s.mdi.data();
-  if (!frame || !mdi) return;
+  const auto [frame, mdi] = settledFrame();
+  if (!frame) return;
   if (QScreen* scr = frame->screen() ? frame->screen() : QGuiApplication::primaryScreen()) {
     const QRect avail = scr->availableGeometry();
     const QSize decorations = frame->frameGeometry().size() - frame->size();
@@ -219,12 +231,8 @@ void settle() {
 using namespace detail;
 
 void keepScreenAreaAtLeast(int w, int h) {
-  Layer& s = layer();
-  if (!s.frame || !s.mdi) return;
-  settle();
-  QMainWindow* frame = s.frame.data();
-  QMdiArea* mdi = s.mdi.data();
-  if (!frame || !mdi) return;
+  const auto [frame, mdi] = settledFrame();
+  if (!frame) return;
   const QSize around = frame->size() - mdi->viewport()->size();
   frame->setMinimumSize(std::max(0, w + around.width()), std::max(0, h + around.height()));
   settle();

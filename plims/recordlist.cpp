@@ -40,15 +40,6 @@ plat::MacStr dateOfRank(int r) {
                            records::dir::kDateLen);
 }
 
-void centred(int row, const plat::MacStr& text) {
-  shell::State& z = Z();
-  z.ZSCREENCOORDS = 0;
-  z.ZPROP = -1;
-  z.ZY = static_cast<int16_t>(row);
-  z.ZA = text;
-  shell::CENTERZA();
-}
-
 int fontHeight() {
   const plat::FontInfo f = plat::fontInfo();
   return f.ascent + f.descent + f.leading;
@@ -174,18 +165,18 @@ void RECLISTHEADER() {
   const bool titled = !title.empty();
   state().ZGAMENAME = z.ZPART == 4 ? "Vorbit" : "Plimshot";
   shell::useFont(z.ZHEADERSIZE, z.ZHEADERFACE);
-  centred(titled ? 4 : 5, s.ZGAMENAME + " Record Scores");
+  shell::centreAtRow(titled ? 4 : 5, s.ZGAMENAME + " Record Scores");
   shell::useFont(z.ZTEXTSIZE, z.ZTEXTFACE);
-  if (titled) centred(15, title);
-  centred(titled ? 26 : 16, s.NS + " Game");
+  if (titled) shell::centreAtRow(15, title);
+  shell::centreAtRow(titled ? 26 : 16, s.NS + " Game");
   shell::writeFont();
   if (countOf() == 0) {
     z.ZSELECTMAX = 0;
-    centred(56, "  No scores have been recorded yet.");
+    shell::centreAtRow(56, "  No scores have been recorded yet.");
     return;
   }
   RECLISTROWS();
-  centred(z.ZSCREEN == 1 ? 160 : 148, "Select the game you want to see.");
+  shell::centreAtRow(z.ZSCREEN == 1 ? 160 : 148, "Select the game you want to see.");
   z.ZCR = 10;
 }
 

@@ -389,4 +389,13 @@ void CENTERZA() {
   PUTWRITE();
 }
 
+void centreAtRow(int row, const MacStr& text) {
+  State& s = state();
+  s.ZSCREENCOORDS = 0;
+  s.ZPROP = -1;
+  s.ZY = static_cast<int16_t>(row);
+  s.ZA = text;
+  CENTERZA();
+}
+
 }  // namespace shell

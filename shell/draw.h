@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/types.h"
+
 namespace shell {
 
 // A scaled length: n logical units in pixels (ZSCALEN × n ÷ ZSCALED, truncated).
@@ -24,6 +26,8 @@ void DARKGRAY();
 void PUTWRITE();       // the text ZA at (ZX, ZY)
 void PUTCHAR();        // one character ZACHAR at the pen (internal to PUTWRITE)
 void CENTERZA();       // ZA centred on ZCENTERX at logical row ZY
+// `text` centred through the renderer at logical row `row`, in proportional spacing.
+void centreAtRow(int row, const plat::MacStr& text);
 void JUSTRETURN();
 
 // The text style of the current port. Set it through these so that PUTWRITE knows the size and

@@ -44,19 +44,10 @@ void write(int x, int y, const plat::MacStr& text) {
   shell::PUTWRITE();
 }
 
-void centred(int row, const plat::MacStr& text) {
-  shell::State& z = Z();
-  z.ZSCREENCOORDS = 0;
-  z.ZPROP = -1;
-  z.ZY = static_cast<int16_t>(row);
-  z.ZA = text;
-  shell::CENTERZA();
-}
-
 void headerCentred(int row, const plat::MacStr& text) {
   shell::State& z = Z();
   shell::useFont(z.ZHEADERSIZE, z.ZHEADERFACE);
-  centred(row, text);
+  shell::centreAtRow(row, text);
   shell::writeFont();
 }
 
@@ -284,7 +275,8 @@ void VOTYPEPAGE1() {
   VOSETUPHEADER();
   if (z.WG == 2) {
     shell::writeFont();
-    centred(25, "There will be " + shell::SINT(z.GTOTAL) + " graph" + (z.GTOTAL >= 2 ? "s" : "") + " to find.");
+    shell::centreAtRow(25, "There will be " + shell::SINT(z.GTOTAL) + " graph" +
+                               (z.GTOTAL >= 2 ? "s" : "") + " to find.");
   }
   state().TYPEINDENT = z.ZXCENTERED;
   typePrompt(state().TYPEINDENT, "Choose a type of graph to be marked||with ", 1);
