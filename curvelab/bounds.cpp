@@ -133,27 +133,8 @@ void fieldMove(int code) {
 
 // Edit commands on the box that has the caret.
 void editBox(int item) {
-  const shell::State& z = Z();
-  const int win = z.WINDOWNUM;
-  const int box = plat::focusedField(win);
-  if (box < kFirstBox || box > kLastBox) return;
-  if (item == z.ZMENUPASTE) {
-    shell::PASTEINTOFIELD(box);
-    return;
-  }
-  int a = 0, b = 0;
-  plat::getSelection(win, box, a, b);
-  if (a > b) std::swap(a, b);
-  MacStr text = plat::controlTitle(win, box);
-  a = std::clamp(a, 0, static_cast<int>(text.size()));
-  b = std::clamp(b, a, static_cast<int>(text.size()));
-  if (a == b) return;
-  if (item == z.ZMENUCOPY || item == z.ZMENUCUT) plat::putClipboard(text.substr(static_cast<std::size_t>(a), static_cast<std::size_t>(b - a)));
-  if (item == z.ZMENUCUT || item == z.ZMENUCLEAR) {
-    text.erase(static_cast<std::size_t>(a), static_cast<std::size_t>(b - a));
-    plat::setControlTitle(win, box, text);
-    plat::setSelection(win, box, a, a);
-  }
+  const int box = plat::focusedField(Z().WINDOWNUM);
+  if (box >= kFirstBox && box <= kLastBox) shell::FIELDEDITCOMMAND(box, item);
 }
 
 // Every box is checked, so that all that fail are marked at once; then the order of the

@@ -4,6 +4,7 @@
 #include "curvelab/state.h"
 #include "equation/state.h"
 #include "graph/state.h"
+#include "platform/macroman.h"
 #include "platform/types.h"
 #include "shell/draw.h"
 #include "shell/state.h"
@@ -29,10 +30,15 @@ inline plat::Rect entryBand(int n, int left, int right) {
 inline bool listShown() { return Z().ZSHOWBESIDEGRID != 0; }
 inline bool hasGrid() { return state().GRIDTYPE >= 1 && Z().ZTRACE >= 1; }
 
-// Foreground back to the shell's foreground colour.
-inline void foregroundColour() {
-  Z().ZFOREGNDCOLOR = Z().ZFOREGND;
+// The pi character of labels and bound texts.
+constexpr char kPiChar = static_cast<char>(plat::kPi);
+
+// The pen in one of the shell's colours.
+inline void penColour(int colourNumber) {
+  Z().ZFOREGNDCOLOR = static_cast<int16_t>(colourNumber);
   shell::SETFORECOLOR();
 }
+// Foreground back to the shell's foreground colour.
+inline void foregroundColour() { penColour(Z().ZFOREGND); }
 
 }  // namespace curvelab

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "curvelab/context.h"
 #include "curvelab/curvelab.h"
 #include "curvelab/state.h"
 #include "graph/state.h"
@@ -16,11 +17,6 @@
 namespace curvelab {
 
 namespace {
-
-shell::State& Z() { return shell::state(); }
-graph::State& G() { return graph::state(); }
-
-constexpr char kPiChar = static_cast<char>(plat::kPi);
 
 // A pixel from a real position: truncated toward zero, inside 16 bits.
 int px(float v) {
@@ -110,14 +106,7 @@ void frameOutline() {
   plat::lineTo(s.ZGRIDX1, s.ZGRIDY1);
 }
 
-void gridColour() {
-  Z().ZFOREGNDCOLOR = Z().ZGRID;
-  shell::SETFORECOLOR();
-}
-void foregroundColour() {
-  Z().ZFOREGNDCOLOR = Z().ZFOREGND;
-  shell::SETFORECOLOR();
-}
+void gridColour() { penColour(Z().ZGRID); }
 
 // The first and last lattice index along an axis whose marks fall inside [first, last] pixels,
 // counted from the axis position `zero`, at most 50 apart whatever the rounding.

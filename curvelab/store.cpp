@@ -51,11 +51,6 @@ bool slotFull(int c) {
   return state().GSAVEDEND[static_cast<std::size_t>(c)] - slotStart(c) >= 4 * kSlotSegments;
 }
 
-void penColour(int colourNumber) {
-  Z().ZFOREGNDCOLOR = static_cast<int16_t>(colourNumber);
-  shell::SETFORECOLOR();
-}
-
 int messageOfPlot(int qany) {
   switch (qany) {
     case 1: return 1;

@@ -22,8 +22,6 @@ namespace curvelab {
 
 namespace {
 
-constexpr char kPiChar = static_cast<char>(plat::kPi);
-
 void enable(int id, bool on) {
   const int win = Z().WINDOWNUM;
   if (plat::controlExists(win, id) && plat::controlEnabled(win, id) != on) plat::enableControl(win, id, on);
