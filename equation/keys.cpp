@@ -267,7 +267,7 @@ namespace {
 KeyResult handleKeyAsIs(int zk, bool shift, int zpart) {
   State& s = state();
   if (s.QSELSTATE != 0 && (zk == 13 || (zk >= 28 && zk <= 31))) SELCLEAR();
-  if (s.QSELSTATE != 0 && s.QSELAREA == 2 && zk != 8 && zk != 127) SELCLEAR();
+  if (listSelected() && zk != 8 && zk != 127) SELCLEAR();
   if (s.QSELSTATE >= 1 && zk >= 1 && !keyOverSelection(zk)) return KeyResult::LoopTop;
   if (zpart == 4 && zk >= 1 && s.QDS == 1) s.QDS = 0;
   plat::MacStr zks;

@@ -237,7 +237,7 @@ Pass onePass() {
   shell::State& z = Z();
   graph::State& g = G();
   // A text selection or Curvelab's list selection can be cut, copied and cleared.
-  if (textSelected() || (s.QSELSTATE != 0 && s.QSELAREA == 2)) shell::CUTCOPYON(); else shell::CUTCOPYOFF();
+  if (textSelected() || listSelected()) shell::CUTCOPYON(); else shell::CUTCOPYOFF();
   shell::PASTEON();
   buttonOneState();
   g.ZSHOWMOUSE = s.QFLAG == 11 ? 0 : g.ZSHOWMOUSEOK;
@@ -332,9 +332,8 @@ void EQFONTPRINT() {
 }
 
 void CARETON() {
-  State& s = state();
   // While Curvelab's list holds the selection the line shows no caret.
-  if (s.QSELSTATE != 0 && s.QSELAREA == 2)
+  if (listSelected())
     plat::foreColor(static_cast<plat::Color>(shell::colorNumberToPlat(Z().ZBACKGND)));
   else
     shell::SETFORECOLOR();

@@ -26,6 +26,11 @@ bool textSelected() {
   return s.QSELSTATE >= 1 && s.QSELAREA == 1 && s.INVSTART != s.INVEND;
 }
 
+bool listSelected() {
+  const State& s = state();
+  return s.QSELSTATE != 0 && s.QSELAREA == 2;
+}
+
 int columnAt(int logicalX) {
   const State& s = state();
   const int x = std::clamp(logicalX, 8 * s.QSTART, 8 * (s.QSTART + textColumns()));

@@ -16,6 +16,8 @@ void SELCLEAR();
 
 // A text selection is shown.
 bool textSelected();
+// Curvelab's equation list holds the selection.
+bool listSelected();
 
 // One step of a drag or Shift-extension to column boundary `newcpos`.
 void dragTo(int newcpos);
