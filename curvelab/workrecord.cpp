@@ -1,6 +1,5 @@
 // Packing the window's state into its work record, and rebuilding the window from it.
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "curvelab/context.h"
@@ -53,21 +52,8 @@ MacStr numberText(float value) {
   if (e == MacStr::npos) return t.substr(0, kRealLen - 1);
   // Exponent form: the mantissa is rounded so that sign, mantissa and exponent fit.
   const int room = kRealLen - 1 - 1 - static_cast<int>(t.size() - e);  // digits and point
-  char buf[32];
-  const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(static_cast<double>(value)),
-                               std::chars_format::scientific, std::max(0, room - 2));
-  const MacStr sci(buf, r.ptr);
-  const std::size_t es = sci.find('e');
-  MacStr mantissa = sci.substr(0, es);
-  if (mantissa.find('.') != MacStr::npos) {
-    while (mantissa.back() == '0') mantissa.pop_back();
-    if (mantissa.back() == '.') mantissa.pop_back();
-  }
-  MacStr exponent = sci.substr(es + 1);
-  const char sign = exponent[0] == '-' ? '-' : '+';
-  if (exponent[0] == '-' || exponent[0] == '+') exponent.erase(0, 1);
-  if (exponent.size() < 2) exponent.insert(0, "0");
-  return MacStr(value < 0 ? "-" : " ") + mantissa + "E" + sign + exponent;
+  return MacStr(value < 0 ? "-" : " ") +
+         shell::exponentText(std::fabs(static_cast<double>(value)), std::max(0, room - 2));
 }
 
 int SetZCUfromOLDZCU() {

@@ -265,20 +265,22 @@ std::string charsOf(double d, std::chars_format f, int precision) {
 }
 }  // namespace
 
+MacStr exponentText(double d, int digits) {
+  const std::string t = charsOf(d, std::chars_format::scientific, digits);
+  const auto e = t.find('e');
+  std::string exponent = t.substr(e + 1);
+  // "E", a sign and at least two digits.
+  const char sign = exponent[0] == '-' ? '-' : '+';
+  if (exponent[0] == '-' || exponent[0] == '+') exponent.erase(0, 1);
+  if (exponent.size() < 2) exponent.insert(0, "0");
+  return trimFraction(t.substr(0, e)) + "E" + sign + exponent;
+}
+
 // Number text is written without the locale: the point is always ".".
 MacStr SFLT(float x) {
   const double d = static_cast<double>(x);
   const double a = std::fabs(d);
-  if (d != 0 && (a < 1e-8 || a >= 1e30)) {
-    std::string t = charsOf(d, std::chars_format::scientific, 9);
-    const auto e = t.find('e');
-    std::string exponent = t.substr(e + 1);
-    // The exponent form: "E", a sign and at least two digits.
-    const char sign = exponent[0] == '-' ? '-' : '+';
-    if (exponent[0] == '-' || exponent[0] == '+') exponent.erase(0, 1);
-    if (exponent.size() < 2) exponent.insert(0, "0");
-    return trimFraction(t.substr(0, e)) + "E" + sign + exponent;
-  }
+  if (d != 0 && (a < 1e-8 || a >= 1e30)) return exponentText(d, 9);
   // At most 10 significant digits, always in plain decimal notation.
   const int magnitude = d == 0 ? 0 : static_cast<int>(std::floor(std::log10(a)));
   const int decimals = std::max(0, 9 - magnitude);

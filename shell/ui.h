@@ -43,6 +43,8 @@ int CautionAskConfirm(const plat::MacStr& message, const plat::MacStr& explanati
                       const plat::MacStr& confirmTitle);
 plat::MacStr SINT(int16_t n);
 plat::MacStr SFLT(float x);
+// `d` in exponent form with `digits` after the point, trailing zeros dropped: "1.5E-09".
+plat::MacStr exponentText(double d, int digits);
 // The standard number-to-text conversion: a leading blank before a non-negative number.
 plat::MacStr STRNUM(int n);
 
