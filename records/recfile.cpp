@@ -143,7 +143,7 @@ void noteWithName(const plat::MacStr& message, const std::string& path) {
   hooks().note(message + "\r" + GetLongFileNameFromFSRef(path));
 }
 
-int checkRecordsFile(plat::RecordFile& f, bool& isRecords) {
+int checkRecordsFile(plat::RecordFile& f, bool& isRecords, Record* stored) {
   isRecords = false;
   if (f.size() != kRecordsFileBytes) return plat::noErr;
   Record info{};
@@ -151,6 +151,7 @@ int checkRecordsFile(plat::RecordFile& f, bool& isRecords) {
   const int e = f.readRecord(0, info.data());
   dropRange(f, 0, 1);
   if (e != plat::noErr) return e;
+  if (stored != nullptr) *stored = info;
   getInfoOrder(info);
   isRecords = infoValid(info);
   return plat::noErr;

@@ -12,7 +12,6 @@
 #include "records/fatal.h"
 #include "records/fileinfo.h"
 #include "records/hooks.h"
-#include "records/rangelock.h"
 #include "records/recfile.h"
 #include "records/scrambler.h"
 #include "records/state.h"
@@ -131,8 +130,9 @@ bool GETRECTITLE() {
   hooks().cursor(plat::Cursor::Watch);
   int e = s.file2.open(s.ZFSWHICH, false);
   bool isRecords = false;
+  Record stored{};
   if (e == plat::noErr) {
-    e = checkRecordsFile(s.file2, isRecords);
+    e = checkRecordsFile(s.file2, isRecords, &stored);
     if (e != plat::noErr) DISKERROR("GETRECTITLE", "READ", s.ZFSWHICH, e);
   } else if (e != plat::notFileErr) {
     DISKERROR("GETRECTITLE", "OPEN", s.ZFSWHICH, e);
@@ -143,10 +143,7 @@ bool GETRECTITLE() {
     noteWithName(kDamagedNote, s.ZFSWHICH);
     return false;
   }
-  takeRange(s.file2, 0, 1, false);
-  e = s.file2.readRecord(0, s.HINFO.data());
-  dropRange(s.file2, 0, 1);
-  if (e != plat::noErr) DISKERROR("GETRECTITLE", "READ", s.ZFSWHICH, e);
+  s.HINFO = stored;
   clampInfoTexts(s.HINFO);
   s.ZRECTITLE = slotText(s.HINFO, info::kTitle, info::kTitleLen);
   s.file2.close();

@@ -6,7 +6,6 @@
 #include "records/fileinfo.h"
 #include "records/hooks.h"
 #include "records/password.h"
-#include "records/rangelock.h"
 #include "records/recfile.h"
 #include "records/startup.h"
 #include "records/state.h"
@@ -35,21 +34,16 @@ plat::MacStr passwordSlot(const records::Record& info, int offset) {
   return records::slotText(info, offset, records::info::kPasswordLen);
 }
 
-// An info record read as it is stored, turned to the processor's order: true when it is a
-// records file's of this version with a password form in both slots.
-bool infoUsable(records::Record& info) {
+// The info record of `f` as checkRecordsFile read it, turned to the processor's order:
+// `usable` true when the file is a records file with a password form in both slots. The result
+// code of the read.
+int readUsableInfo(plat::RecordFile& f, records::Record& info, bool& usable) {
+  const int e = records::checkRecordsFile(f, usable, &info);
+  if (e != plat::noErr || !usable) return e;
   records::getInfoOrder(info);
   records::clampInfoTexts(info);
-  return records::infoValid(info) &&
-         records::isStoredPasswordForm(passwordSlot(info, records::info::kPassword)) &&
-         records::isStoredPasswordForm(passwordSlot(info, records::info::kMasterPassword));
-}
-
-// Record 0 under a shared range lock, so that a writer's record is never read half done.
-int readInfo(plat::RecordFile& f, records::Record& info) {
-  records::takeRange(f, 0, 1, false);
-  const int e = f.readRecord(0, info.data());
-  records::dropRange(f, 0, 1);
+  usable = records::isStoredPasswordForm(passwordSlot(info, records::info::kPassword)) &&
+           records::isStoredPasswordForm(passwordSlot(info, records::info::kMasterPassword));
   return e;
 }
 
@@ -153,10 +147,10 @@ void storePassword(int offset) {
 
 bool usableRecordsFile(const std::string& path) {
   plat::RecordFile f;
-  if (!plat::fileExists(path) || f.open(path, false) != plat::noErr) return false;
-  if (f.size() != records::kRecordsFileBytes) return false;
+  if (f.open(path, false) != plat::noErr) return false;
   records::Record info{};
-  return readInfo(f, info) == plat::noErr && infoUsable(info);
+  bool usable = false;
+  return readUsableInfo(f, info, usable) == plat::noErr && usable;
 }
 
 void damagedFile(const std::string& path) {
@@ -179,12 +173,9 @@ void READDISKPASSWD() {
   else if (e != plat::noErr)
     records::DISKERROR("READDISKPASSWD", "OPEN", r.ZFSCHANGE, r.ZOTLOCKED);
   records::Record info{};
-  bool usable = r.file2.size() == records::kRecordsFileBytes;
-  if (usable) {
-    if (readInfo(r.file2, info) != plat::noErr)
-      records::DISKERROR("READDISKPASSWD", "READ", r.ZFSCHANGE, r.ZOTLOCKED);
-    usable = infoUsable(info);
-  }
+  bool usable = false;
+  if (readUsableInfo(r.file2, info, usable) != plat::noErr)
+    records::DISKERROR("READDISKPASSWD", "READ", r.ZFSCHANGE, r.ZOTLOCKED);
   r.file2.close();
   if (!usable) damagedFile(r.ZFSCHANGE);
   r.HINFO = info;
