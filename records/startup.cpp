@@ -164,9 +164,8 @@ OpenOutcome FINDEROPENREC(const std::string& path) {
   State& s = state();
   plat::FileKind kind = plat::detectKind(path);
   // Told by its contents, a records file must also carry the records file's version.
-  if (kind == plat::FileKind::Records && !path.ends_with(plat::kindExtension(kind)) &&
-      !looksLikeRecordsFile(path))
-    kind = plat::FileKind::Unknown;
+  const bool checked = kind == plat::FileKind::Records && !path.ends_with(plat::kindExtension(kind));
+  if (checked && !looksLikeRecordsFile(path)) kind = plat::FileKind::Unknown;
   s.ZFILETYPE = kind == plat::FileKind::Records ? "plimrec" : plat::fromUtf8(typeText(path));
   switch (kind) {
     case plat::FileKind::Records: {
@@ -175,7 +174,7 @@ OpenOutcome FINDEROPENREC(const std::string& path) {
         hooks().note(plat::MacStr(kMissingNote) + "\r" + nameOf(path));
         return OpenOutcome::RecordsRefused;
       }
-      if (!looksLikeRecordsFile(path)) {
+      if (!checked && !looksLikeRecordsFile(path)) {
         noteWithName(kDamagedNote, path);
         return OpenOutcome::RecordsRefused;
       }
