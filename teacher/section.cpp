@@ -143,16 +143,6 @@ bool gatherChosen(GameBuffer& b) {
   shell::jumpTo(TOMAINSCREEN);
 }
 
-// The rank of each game moved up past `rank`, the freed slot parked after the last game.
-void removeRank(records::Record& h, int rank) {
-  const int count = countOf(h);
-  const int16_t slot = records::wordAt(h, records::dir::kRanks, rank);
-  for (int i = rank; i < count; ++i)
-    records::setWordAt(h, records::dir::kRanks, i, records::wordAt(h, records::dir::kRanks, i + 1));
-  records::setWordAt(h, records::dir::kRanks, count, slot);
-  records::setWord(h, records::dir::kCount, static_cast<int16_t>(count - 1));
-}
-
 }  // namespace
 
 void SEERECSECTION() {
@@ -452,7 +442,7 @@ void DELETERECORDS() {
     }
   } else {
     for (int rank = 10; rank >= 1; --rank)
-      if (z.ZCHOICES[rank] != 0 && rank <= countOf(h)) removeRank(h, rank);
+      if (z.ZCHOICES[rank] != 0 && rank <= countOf(h)) records::removeRank(h, rank);
   }
   records::setWord(h, kThreshold, 0);
   records::RELEASEDIRREC(false);
