@@ -272,22 +272,13 @@ void SOUNDSETTINGS() {
   }
   const int gap = small ? 15 : 20;
   const int left = pixX(small ? 6 : 32), right = pixX(small ? 314 : 288);
-  // A text of the screen at pixel row `top`; returns the row below it.
   int id = kFirstText;
-  auto text = [&](int top, const plat::MacStr& t, Style style, int just) {
-    useStyle(style);
-    const int lines = wrappedLines(t, right - left - 6);
-    const int h = lines * lineHeight() + 2;
-    plat::addStaticText(win, id++, {left, top, right, top + h}, t, just);
-    shell::writeFont();
-    return top + h;
-  };
-  y = text(y, "Sound Settings", Style::Header, 1);
-  y = text(y + 4,
-           "These sound settings control the sound made in Plimshot when a graph hits a plim or a "
-           "shot absorber.  These settings apply to users whose record scoring games would be "
-           "saved in this Records file.",
-           Style::Text, 0);
+  y = textFieldAt(id++, y, left, right, "Sound Settings", Style::Header, 1);
+  y = textFieldAt(id++, y + 4, left, right,
+                  "These sound settings control the sound made in Plimshot when a graph hits a "
+                  "plim or a shot absorber.  These settings apply to users whose record scoring "
+                  "games would be saved in this Records file.",
+                  Style::Text, 0);
   const records::Record& h = R().HINFO;
   const bool soundOff = records::word(h, records::info::kSoundOff) == 1;
   const bool noSwitch = records::word(h, records::info::kNoSwitch) == 1;
@@ -297,10 +288,12 @@ void SOUNDSETTINGS() {
     plat::addRadioButton(win, n, {left + 16, top, right, top + rh}, t, on ? 1 : 0);
     return top + rh;
   };
-  y = text(y + gap, "What is the sound setting when a user starts the program?", Style::Text, 0);
+  y = textFieldAt(id++, y + gap, left, right,
+                  "What is the sound setting when a user starts the program?", Style::Text, 0);
   y = radio(3, y, "Sound is initially ON", !soundOff);
   y = radio(4, y, "Sound is initially OFF", soundOff);
-  y = text(y + gap, "Can users switch the sound setting?", Style::Text, 0);
+  y = textFieldAt(id++, y + gap, left, right, "Can users switch the sound setting?",
+                  Style::Text, 0);
   y = radio(5, y, "Users can switch sound on and off", !noSwitch);
   y = radio(6, y, "Users cannot switch sound from its initial setting", noSwitch);
   y += gap;
