@@ -24,9 +24,8 @@ struct PortState {
 // Window store (window.cpp): the current port and any window's port; null when absent.
 PortState* currentPort();
 PortState* portOf(int win);
-// Asks the window's widget to repaint from its image (coalesced to the screen's pace): all of
-// it, or the area that changed.
-void requestRepaint(int win);
+// Asks the window's widget to repaint from its image (coalesced to the screen's pace): the area
+// that changed, added to what already waits (empty: only what already waits).
 void requestRepaint(int win, Rect area);
 
 // Fonts (canvas.cpp): loaded from fixed files at start so widths are the same everywhere.

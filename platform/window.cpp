@@ -217,10 +217,6 @@ PortState* portOf(int win) {
   return w ? &w->port : nullptr;
 }
 
-void requestRepaint(int win) {
-  if (WindowRec* w = windowRec(win)) requestRepaint(win, {0, 0, w->port.image.width(), w->port.image.height()});
-}
-
 void requestRepaint(int win, Rect area) {
   WindowRec* w = windowRec(win);
   if (!w) return;
