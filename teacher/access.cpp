@@ -219,8 +219,6 @@ void PASSWORDBOX() {
   s.ZPASSX2 = static_cast<int16_t>(z.ZCENTERX + half);
   s.ZPASSY1 = static_cast<int16_t>(shell::logToPixY(z.VT) - shell::scaled(1) - 1);
   s.ZPASSY2 = static_cast<int16_t>(s.ZPASSY1 + lineHeight() + shell::scaled(2) + 1);
-  // The first X: 2 pixels inside the frame, on the entry's row.
-  s.PASSWDSTZX = static_cast<int16_t>(z.ZSCALED * (s.ZPASSX1 + 2 - z.ZXOFF) / z.ZSCALEN);
   s.PASSWDSTZY = z.VT;
   const plat::Rect frame{s.ZPASSX1, s.ZPASSY1, s.ZPASSX2, s.ZPASSY2};
   plat::penSize(1, 1);

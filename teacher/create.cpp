@@ -78,9 +78,9 @@ void CREATERECFILE() {
   clearScreen();
   useStyle(Style::Text);
   const int top = shell::logToPixY(100);
-  s.CTEMP = records::kRecordsInFile;
+  int toWrite = records::kRecordsInFile;
   plat::addStaticText(win, kProgressField, {pixX(50), top, z.ZWX2 - 8, top + 2 * lineHeight() + 4},
-                      progressText(s.CTEMP));
+                      progressText(toWrite));
   shell::writeFont();
   plat::flush();
   const records::Record info = newInfoRecord();
@@ -93,8 +93,8 @@ void CREATERECFILE() {
   for (int n = 0; n < records::kRecordsInFile; ++n) {
     if (const int e = f.writeRecord(n, n == 0 ? info.data() : zero.data()); e != plat::noErr)
       n == 0 ? failed("WRITE1 ", path, e) : failed("WRITE2 ", path, n);
-    --s.CTEMP;
-    plat::setControlTitle(win, kProgressField, progressText(s.CTEMP));
+    --toWrite;
+    plat::setControlTitle(win, kProgressField, progressText(toWrite));
     plat::flush();
   }
   if (const int e = f.putInPlace(); e != plat::noErr) failed("OPEN-N ", path, e);

@@ -245,14 +245,13 @@ void RECSECTIONBUTTONS() {
   shell::openButton(kCopy, {c.left.left, c.left.top, c.left.right, c.left.top + ht}, "Copy to\rAnother File", false);
   const int ptop = c.left.top + ht + c.leftGap;
   shell::openButton(kPaste, {c.left.left, ptop, c.left.right, ptop + ht}, "Paste from\rAnother File", false);
-  state().SEERECBUTTONS = 0;
   for (int id = kReplay; id <= kCopy; ++id) plat::enableControl(win, id, false);
   plat::enableControl(win, kPaste, pasteAllowed());
 }
 
 // --- The concurrency checks ---------------------------------------------------------------------
 
-void COMPAREDIRREC() {
+bool COMPAREDIRREC() {
   const records::Record& was = R().H2;
   const records::Record& now = H();
   using namespace records::dir;
@@ -266,15 +265,14 @@ void COMPAREDIRREC() {
     differ = dateOf(was, slot) != dateOf(now, slot) || nameOf(was, slot) != nameOf(now, slot) ||
              records::wordAt(was, kIds, slot) != records::wordAt(now, kIds, slot);
   }
-  state().SIMUL = differ ? -1 : 0;
+  return differ;
 }
 
 void CHECKDIRCURRENT() {
   records::State& r = R();
   r.H2 = r.H;
   if (!records::GETDIRREC()) refuseSection();
-  COMPAREDIRREC();
-  if (state().SIMUL != 0) DIRCONFLICT();
+  if (COMPAREDIRREC()) DIRCONFLICT();
 }
 
 void LOCKDIRCHECK() {
@@ -282,8 +280,7 @@ void LOCKDIRCHECK() {
   r.H2 = r.H;
   r.RECID = static_cast<int16_t>(plat::randomInt(records::kMaxRecId));
   if (!records::LOCKDIRREC()) refuseSection();
-  COMPAREDIRREC();
-  if (state().SIMUL != 0) {
+  if (COMPAREDIRREC()) {
     records::RELEASEDIRREC(false);
     DIRCONFLICT();
   }

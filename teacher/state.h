@@ -35,22 +35,18 @@ struct State {
   MacStr MATCHEDPASSWD, TYPEDPASSWD, PASTR, ZSAVEFILEPASSWD, AB;
   MacStr PASS = "password";
   int16_t PASSWDLEN = 0;
-  int16_t PASSWDSTZX = 0, PASSWDSTZY = 0;
+  int16_t PASSWDSTZY = 0;
   int16_t ZPASSX1 = 0, ZPASSY1 = 0, ZPASSX2 = 0, ZPASSY2 = 0;
 
   // --- The records section chosen from the menu ---------------------------------------------
   MacStr T = "Plimshot", HALLKIND;
-  int16_t NR = 0, SIMUL = 0, SEERECBUTTONS = 0;
+  int16_t NR = 0;
 
   // --- Copies and replays of chosen games ------------------------------------------------------
   GameBuffer COPY;
   MacStr COPYKIND;              // the kind of section the copy came from; empty before a copy
   GameBuffer OTREP;
   int16_t OTREPINDEX = 0;
-
-  // --- Creating a records file ------------------------------------------------------------------
-  MacStr HOLDTITLE;
-  int16_t CTEMP = 0;
 };
 
 State& state();

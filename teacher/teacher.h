@@ -62,7 +62,8 @@ void RECSECTIONBUTTONS();
 bool moreToReplay();
 void CHECKDIRCURRENT();
 void LOCKDIRCHECK();
-void COMPAREDIRREC();
+// Whether H differs from H2, the directory the list was shown from.
+bool COMPAREDIRREC();
 [[noreturn]] void DIRCONFLICT();
 [[noreturn]] void RECEDITEXIT();
 [[noreturn]] void REPLAYRECORDS();
