@@ -7,7 +7,6 @@
 #include "records/fatal.h"
 #include "records/hooks.h"
 #include "records/lock.h"
-#include "records/rangelock.h"
 #include "records/recfile.h"
 #include "records/state.h"
 #include "records/validate.h"
@@ -147,8 +146,7 @@ void GETGAMEREC() {
   const bool vorbit = isVorbitSection(s.ZDIRREC);
   // Read aside: the game record is the live game's, and a refused record must not reach it.
   Record rec{};
-  if (const int e = readShared(s.ZGAMEREC, rec); e != plat::noErr)
-    DISKERROR("GETGAMEREC", "READ" + numberText(e), s.file1.path(), s.ZGAMEREC);
+  readOrDie(s.ZGAMEREC, rec, "GETGAMEREC", s.ZGAMEREC, "READ");
   if (vorbit) getVOOrder(rec); else getPMOrder(rec);
   const bool valid = vorbit ? acceptVO(rec) : acceptPM(rec);
   if (word(rec, 0) != s.MATCHID || !valid) {

@@ -38,8 +38,7 @@ bool isThisCopys(const Record& h) {
 Record directoryOnDisk() {
   State& s = state();
   Record h{};
-  if (const int e = readShared(s.ZDIRREC, h); e != plat::noErr)
-    DISKERROR("GETDIRREC", numberText(e), s.file1.path(), s.ZDIRREC);
+  readOrDie(s.ZDIRREC, h, "GETDIRREC", s.ZDIRREC);
   getDirOrder(h);
   return h;
 }
@@ -52,8 +51,7 @@ bool dropBrokenRanks() {
   for (int rank = word(s.H, dir::kCount); rank >= 1; --rank) {
     const int slot = wordAt(s.H, dir::kRanks, rank);
     Record game{};
-    if (const int e = readShared(s.ZGAMESTREC + slot - 1, game); e != plat::noErr)
-      DISKERROR("GETGAMEREC", "READ" + numberText(e), s.file1.path(), s.ZGAMESTREC + slot - 1);
+    readOrDie(s.ZGAMESTREC + slot - 1, game, "GETGAMEREC", s.ZGAMESTREC + slot - 1, "READ");
     if (static_cast<int16_t>(plat::getBE16(game.data())) != wordAt(s.H, dir::kIds, slot)) {
       removeRank(s.H, rank);
       removed = true;

@@ -39,12 +39,6 @@ bool openFile1(const std::string& path, bool writable, const plat::MacStr& label
   return true;
 }
 
-void readOrDie(int n, Record& rec, const plat::MacStr& label, int parameter) {
-  State& s = state();
-  if (const int e = readShared(n, rec); e != plat::noErr)
-    DISKERROR(label, numberText(e), s.file1.path(), parameter);
-}
-
 void writeOrDie(int n, const Record& rec, const plat::MacStr& label, int parameter) {
   State& s = state();
   int e = s.file1.writeRecord(n, rec.data());
@@ -53,6 +47,13 @@ void writeOrDie(int n, const Record& rec, const plat::MacStr& label, int paramet
 }
 
 }  // namespace
+
+void readOrDie(int n, Record& rec, const plat::MacStr& label, int parameter,
+               const plat::MacStr& what) {
+  State& s = state();
+  if (const int e = readShared(n, rec); e != plat::noErr)
+    DISKERROR(label, what + numberText(e), s.file1.path(), parameter);
+}
 
 bool OPENZREADFILE() {
   return openFile1(state().ZFSREAD, false, "OPENZREADFILE", "OPEN", 0, true);

@@ -19,6 +19,11 @@ bool OPENZSAVEFILE();
 bool OPENZCHANGEFILE();
 void closeAllFiles();
 
+// Record n of file 1 into `rec` as stored (readShared); a failed read ends the program through
+// DISKERROR(label, what + the result code, file 1's path, parameter).
+void readOrDie(int n, Record& rec, const plat::MacStr& label, int parameter,
+               const plat::MacStr& what = "");
+
 // Record ZDIRREC of file 1 into H, in the processor's order, string lengths clamped. False when
 // the directory fails validation (the caller refuses the file: refuseDamagedFile()).
 bool GETDIRREC();
