@@ -14,12 +14,11 @@ constexpr int kStaleWaitMs = 5000;
 constexpr int kConfirmWaitMs = 20;
 constexpr int kSectionRecords = 1 + kGamesPerSection;
 
-bool takeSection() {
+void takeSection() {
   State& s = state();
   const bool ranged = takeRange(s.file1, s.ZDIRREC, kSectionRecords, true, kLockWaitMessage);
   s.sectionHeld = true;
   s.sectionByWordOnly = !ranged;
-  return ranged;
 }
 
 void dropSection() {
@@ -27,6 +26,13 @@ void dropSection() {
   dropRange(s.file1, s.ZDIRREC, kSectionRecords);
   s.sectionHeld = false;
   s.sectionByWordOnly = false;
+}
+
+// GETDIRREC while taking the section; a directory that fails validation lets the section go.
+bool readHeldDirectory() {
+  if (GETDIRREC()) return true;
+  dropSection();
+  return false;
 }
 
 bool isThisCopys(const Record& h) {
@@ -73,11 +79,8 @@ void removeRank(Record& h, int rank) {
 
 bool LOCKDIRREC() {
   State& s = state();
-  bool ranged = takeSection();
-  if (!GETDIRREC()) {
-    dropSection();
-    return false;
-  }
+  takeSection();
+  if (!readHeldDirectory()) return false;
   bool tookOver = false;
   for (;;) {
     // Wait while another copy holds the section; a holder unchanged across the wait has given up.
@@ -88,11 +91,8 @@ bool LOCKDIRREC() {
       hooks().message(kLockWaitMessage);
       dropSection();
       hooks().pause(kStaleWaitMs);
-      ranged = takeSection();
-      if (!GETDIRREC()) {
-        dropSection();
-        return false;
-      }
+      takeSection();
+      if (!readHeldDirectory()) return false;
       if (word(s.H, dir::kLock) == remembered) {
         tookOver = true;
         break;
@@ -102,14 +102,11 @@ bool LOCKDIRREC() {
     setWord(s.H, dir::kLock, s.RECID);
     setSlotText(s.H, dir::kHolder, dir::kHolderLen, s.RECNAME);
     PUTDIRREC();
-    if (ranged) break;
+    if (!s.sectionByWordOnly) break;
     // The lock word alone: another copy may have written its own at the same moment; the last
     // write stands.
     hooks().pause(kConfirmWaitMs);
-    if (!GETDIRREC()) {
-      dropSection();
-      return false;
-    }
+    if (!readHeldDirectory()) return false;
     if (isThisCopys(s.H)) break;
     tookOver = false;
   }
