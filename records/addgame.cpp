@@ -17,10 +17,6 @@ namespace {
 
 constexpr int kAfterUpdatePauseMs = 500;
 
-Record& gameRecord() {
-  return isVorbitSection(state().ZDIRREC) ? hooks().K() : hooks().J();
-}
-
 plat::MacStr today() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
@@ -45,6 +41,10 @@ int16_t slotForNewGame(const Record& h, int count) {
 }
 
 }  // namespace
+
+Record& gameRecord() {
+  return isVorbitSection(state().ZDIRREC) ? hooks().K() : hooks().J();
+}
 
 void insertIntoDirectory() {
   State& s = state();

@@ -1,8 +1,12 @@
 // Adding a finished game to its records section, and reading the game record of a list rank.
 #pragma once
 #include "platform/types.h"
+#include "records/layout.h"
 
 namespace records {
+
+// The game record of section ZDIRREC: the Vorbit game's K in a Vorbit section, else J.
+Record& gameRecord();
 
 // The whole update after the names were typed: RECDATE (today, "MM/dd/yy"), RECSCORE, a fresh
 // RECID into word 0 of the game record (K in a Vorbit section, else J), open ZFSSAVE, ADDGAMEREC,

@@ -56,11 +56,6 @@ plat::MacStr& editMess() { return equation::state().EDITMESS; }
 bool writable() { return R().ZOTLOCKED == 0; }
 bool pasteAllowed() { return writable() && !state().COPYKIND.empty() && state().COPYKIND == state().HALLKIND; }
 
-// The game record of the section: the Vorbit game's K in a Vorbit section, else Plimshot's J.
-records::Record& gameRecord() {
-  return records::isVorbitSection(R().ZDIRREC) ? records::hooks().K() : records::hooks().J();
-}
-
 int baseRow() {
   if (Z().ZSCREEN != 1) return 0;
   return countOf(H()) == 10 ? -6 : -4;
@@ -132,7 +127,8 @@ bool gatherChosen(GameBuffer& b) {
     r.RN = static_cast<int16_t>(rank);
     records::GETGAMEREC();
     if (r.MATCHERROR != 0) return false;
-    std::memcpy(b.ARRAY.data() + (b.TOTAL - 1) * records::kRecLen, gameRecord().data(), records::kRecLen);
+    std::memcpy(b.ARRAY.data() + (b.TOTAL - 1) * records::kRecLen, records::gameRecord().data(),
+                records::kRecLen);
   }
   return true;
 }
@@ -319,7 +315,8 @@ void NEXTTOREPLAY() {
   const int n = ++s.OTREPINDEX;
   r.RECNAME = s.OTREP.NAME[n];
   r.RECDATE = s.OTREP.DATE[n];
-  std::memcpy(gameRecord().data(), s.OTREP.ARRAY.data() + (n - 1) * records::kRecLen, records::kRecLen);
+  std::memcpy(records::gameRecord().data(), s.OTREP.ARRAY.data() + (n - 1) * records::kRecLen,
+              records::kRecLen);
   clearScreen();
   z.IRP = 1;
   if (z.ZPART != 4) shell::jumpTo(plims::PMREPLAYSTART);
@@ -475,7 +472,7 @@ void PASTEGAMES() {
     r.RECDATE = s.COPY.DATE[i];
     r.RECSCORE = s.COPY.SCORE[i];
     r.RECID = s.COPY.ID[i];
-    records::Record& rec = gameRecord();
+    records::Record& rec = records::gameRecord();
     std::memcpy(rec.data(), s.COPY.ARRAY.data() + (i - 1) * records::kRecLen, records::kRecLen);
     if (vorbit) records::putVOOrder(rec); else records::putPMOrder(rec);
     if (r.RECSCORE > records::word(H(), records::dir::kThreshold)) records::ADDPUTGAMEREC();
