@@ -3,7 +3,6 @@
 // instructions page.
 #include <algorithm>
 #include <string>
-#include <vector>
 
 #include "matchplot/coefficients.h"
 #include "matchplot/decks.h"
@@ -33,11 +32,6 @@ const MacStr& P(int i) { return decks().P[size_t(i)]; }
 
 // Room for a radio button's or check box's mark before its title.
 constexpr int kMarkWidth = 22;
-
-int fontHeight() {
-  const plat::FontInfo f = plat::fontInfo();
-  return f.ascent + f.descent + f.leading;
-}
 
 // `text` centred at logical row `row` through the renderer (raised exponents), in the font in
 // force; underlined from its start to its end when asked.
@@ -79,7 +73,7 @@ plat::Rect rowRect(int left, int row, int width, int lines) {
   const shell::State& z = Z();
   shell::writeFont();
   const int top = shell::logToPixY(row) + z.ZYCORRECTION - plat::fontInfo().ascent - 3;
-  return {left, top, left + width, top + lines * fontHeight() + 6};
+  return {left, top, left + width, top + lines * shell::lineHeight() + 6};
 }
 
 plat::Rect markedRect(int left, int row, const MacStr& title, int lines) {
@@ -374,31 +368,22 @@ void MXPRACTICEPROBLEM() {
 
 void MXINSTRUCTIONS() {
   shell::State& z = Z();
-  shell::useFont(z.ZHEADERSIZE, z.ZHEADERFACE);
-  z.ZA = "Instructions";
-  z.ZY = z.ZYSTART;
-  shell::PRINTCENTRED();
-  shell::writeFont();
+  shell::pageTitle("Instructions", z.ZYSTART);
   const MacStr widest = "Your equation will be graphed on the same grid as the target graph.";
-  z.INSHIFT = static_cast<int16_t>(z.ZCENTERX - plat::stringWidth(widest) / 2);
-  std::vector<MacStr> lines = {"A target graph will be drawn.  You type an equation to match the",
-                               "target graph.", "", widest + "  "};
-  if (z.ZMONO || z.ZMONOGRAY) {
-    lines.push_back("The target graph will be drawn using dashes, and your graph will");
-    lines.push_back(" be drawn solid, so you can tell them apart.");
-  }
-  for (const char* l : {"", "If your equation is wrong, you can see how your graph is different",
-                        "from the target graph and try again. If you need help, you can",
-                        "choose to see an answer.", "",
-                        "When you get a problem correct on the first try without asking to",
-                        "see the answer, you move to the next higher level."})
-    lines.push_back(l);
-  int y = z.ZYSTART2;
-  for (const MacStr& l : lines) {
-    plat::moveTo(z.INSHIFT, y);
-    plat::drawString(l);
-    y += fontHeight();
-  }
+  z.INSHIFT = static_cast<int16_t>(shell::centredMargin(widest));
+  int y = shell::printLines(z.INSHIFT, z.ZYSTART2,
+                            {"A target graph will be drawn.  You type an equation to match the",
+                             "target graph.", "", widest + "  "});
+  if (z.ZMONO || z.ZMONOGRAY)
+    y = shell::printLines(z.INSHIFT, y,
+                          {"The target graph will be drawn using dashes, and your graph will",
+                           " be drawn solid, so you can tell them apart."});
+  shell::printLines(z.INSHIFT, y,
+                    {"", "If your equation is wrong, you can see how your graph is different",
+                     "from the target graph and try again. If you need help, you can",
+                     "choose to see an answer.", "",
+                     "When you get a problem correct on the first try without asking to",
+                     "see the answer, you move to the next higher level."});
   plat::flush();
 }
 

@@ -40,11 +40,6 @@ plat::MacStr dateOfRank(int r) {
                            records::dir::kDateLen);
 }
 
-int fontHeight() {
-  const plat::FontInfo f = plat::fontInfo();
-  return f.ascent + f.descent + f.leading;
-}
-
 // A centred static text across the window at logical row `row`, one line high.
 void centredField(int id, int row, const plat::MacStr& text) {
   shell::State& z = Z();
@@ -202,7 +197,7 @@ void RECLISTROWS(int firstRow) {
   z.ZSELECTX = s.ZSTARTX;
   z.ZSELECTXR = static_cast<int16_t>(s.ZSTARTX + s.ZH4);
   z.ZSELECTY = static_cast<int16_t>(shell::logToPixY(firstRow) + z.ZYCORRECTION);
-  z.ZSELECTCR = static_cast<int16_t>(fontHeight());
+  z.ZSELECTCR = static_cast<int16_t>(shell::lineHeight());
   z.ZSELECTMAX = static_cast<int16_t>(count);
   plat::textMode(plat::Mode::Or);
   for (int r = 1; r <= count; ++r) {

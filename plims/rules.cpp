@@ -16,48 +16,9 @@ namespace plims {
 namespace {
 
 shell::State& Z() { return shell::state(); }
-
-int fontHeight() {
-  const plat::FontInfo f = plat::fontInfo();
-  return f.ascent + f.descent + f.leading;
-}
-
-void header() { shell::useFont(Z().ZHEADERSIZE, Z().ZHEADERFACE); }
-void subheader() { shell::useFont(Z().ZSUBHEADERSIZE, Z().ZSUBHEADERFACE); }
-void body() { shell::writeFont(); }
-
-void pageTitle(const plat::MacStr& text, int y) {
-  header();
-  Z().ZA = text;
-  Z().ZY = static_cast<int16_t>(y);
-  shell::PRINTCENTRED();
-  body();
-}
-
-// The margin that centres `reference` (in the body font), widened by `extra` pixels.
-void indentFor(const plat::MacStr& reference, int extra = 0) {
-  body();
-  Z().INSHIFT = static_cast<int16_t>(Z().ZCENTERX - (plat::stringWidth(reference) + extra) / 2);
-}
-
-// Lines printed as they stand, one line step apart; returns the row after the last.
-int printLines(int x, int y, std::initializer_list<const char*> lines) {
-  const int h = fontHeight();
-  for (const char* l : lines) {
-    plat::moveTo(x, y);
-    plat::drawString(l);
-    y += h;
-  }
-  return y;
-}
-
-int subheading(int x, int y, const char* text) {
-  subheader();
-  plat::moveTo(x, y);
-  plat::drawString(text);
-  body();
-  return y + fontHeight();
-}
+using shell::pageTitle;
+using shell::printLines;
+using shell::subheading;
 
 // Marked-up text through the renderer in pixels; returns the pen's row afterwards.
 int write(int x, int y, const plat::MacStr& text) {
@@ -88,9 +49,9 @@ void RULESINDENT() {
 void PMRULESPAGE1() {
   shell::State& z = Z();
   State& s = state();
-  header();
+  shell::headerFont();
   const int lift = z.ZSCREEN == 1 ? 0 : 3;
-  const int titleRow = z.ZYOFF + fontHeight() / 2 - lift;
+  const int titleRow = z.ZYOFF + shell::lineHeight() / 2 - lift;
   // The title sits on the page frame's lines (and the grid's): they are broken behind it, not
   // run through it.
   const plat::MacStr title = "Novice Game Rules";
@@ -101,11 +62,11 @@ void PMRULESPAGE1() {
   CLEARPLIMLATTICE(s.board);
   GAMEFRAME();
   PMPLACEPLIMS(s.board, s.J, false, drawItem);
-  header();
+  shell::headerFont();
   plat::eraseRect({left - 4, titleRow - f.ascent, left + plat::stringWidth(title) + 4, titleRow + f.descent + 1});
   pageTitle(title, titleRow);
-  body();
-  const int h = fontHeight();
+  shell::writeFont();
+  const int h = shell::lineHeight();
   int y = graph::state().QYBOTTOMINT + z.ZYCORRECTION + (z.ZSCREEN == 1 ? -9 : h / 2);
   const int x = z.ZCENTERX - plat::stringWidth("There are some green plims on the grid.");
   printLines(x, y, {"There are some green plims on the grid.", "You shoot at the plims by writing",
@@ -115,10 +76,10 @@ void PMRULESPAGE1() {
 void PMRULESPAGE2() {
   shell::State& z = Z();
   pageTitle("Novice Game Rules", z.ZYSTART);
-  indentFor("The object of this game is to hit as many green plims");
+  z.INSHIFT = static_cast<int16_t>(shell::centredMargin("The object of this game is to hit as many green plims"));
   z.INSHIFT2 = static_cast<int16_t>(z.INSHIFT + 28);
   z.INSHIFT3 = static_cast<int16_t>(z.INSHIFT2 + 28);
-  int y = z.ZYSTART2 + fontHeight();
+  int y = z.ZYSTART2 + shell::lineHeight();
   y = printLines(z.INSHIFT, y, {"The object of this game is to hit as many green plims",
                                 "as possible with each shot.  The game ends when all",
                                 "the green plims have been hit.", ""});
@@ -131,17 +92,16 @@ void PMRULESPAGE2() {
 void PMRULESPAGE3() {
   shell::State& z = Z();
   pageTitle("Novice Game Rules", z.ZYSTART);
-  indentFor("TypeYou can graph lines, parabolas, circles, ellipses, and hyperbolas.", 40);
-  z.INSHIFT2 = static_cast<int16_t>(z.INSHIFT + 16);
+  shell::marginsFrom("TypeYou can graph lines, parabolas, circles, ellipses, and hyperbolas.", 40);
   z.INSHIFT4 = static_cast<int16_t>(z.INSHIFT2 + 43);
   z.INSHIFT5 = static_cast<int16_t>(z.INSHIFT4 + 98);
   z.INSHIFT6 = static_cast<int16_t>(z.INSHIFT5 + 126);
-  const int h = fontHeight();
+  const int h = shell::lineHeight();
   const int gap = z.ZSCREEN == 1 ? 3 * h / 2 : 2 * h;
   int y = z.ZYSTART2;
-  subheader();
+  shell::subheaderFont();
   write(z.INSHIFT, y, "Types of Graphs");
-  body();
+  shell::writeFont();
   y += h;
   write(z.INSHIFT2, y, "You can use |!lines|!, |!parabolas|!, |!circles|!, |!ellipses|!, and |!hyperbolas|!.");
   y += h;
@@ -162,9 +122,9 @@ void PMRULESPAGE3() {
   write(z.INSHIFT4 - 24, y, "or");
   write(z.INSHIFT4, y, "|!X = an expression in Y|!,  for example:  X = 3Y^2 - 5/(Y-4)^4");
   y += gap;
-  subheader();
+  shell::subheaderFont();
   write(z.INSHIFT, y, "Exponents");
-  body();
+  shell::writeFont();
   y += h;
   write(z.INSHIFT2, y, "To write an exponent (as in X^2), type the  |!|B|1B|0|C|!  key, then type the exponent.");
   y += h;
@@ -174,33 +134,31 @@ void PMRULESPAGE3() {
 void PMRULESPAGE4() {
   shell::State& z = Z();
   pageTitle("Novice Game Rules", z.ZYSTART);
-  indentFor(kParenReference);
-  z.INSHIFT2 = static_cast<int16_t>(z.INSHIFT + 16);
+  shell::marginsFrom(kParenReference);
   z.INSHIFT3 = static_cast<int16_t>(z.INSHIFT2 + 16);
   int y = z.ZYSTART2;
-  subheader();
+  shell::subheaderFont();
   write(z.INSHIFT, y, "Special Functions");
-  body();
-  y += fontHeight();
+  shell::writeFont();
+  y += shell::lineHeight();
   y = write(z.INSHIFT2, y, "You can also use these functions:  abs, sqr, log, exp||||");
   y = write(z.INSHIFT3, y,
             "abs  means |/absolute value.|/||sqr  means |/square root .|/||log  means |/natural log |/, the "
             "inverse of the |/exponential function |/ exp.|/||||");
-  subheader();
+  shell::subheaderFont();
   y = write(z.INSHIFT, y, "Parentheses||");
-  body();
+  shell::writeFont();
   y = write(z.INSHIFT2, y, "Use parentheses around function arguments.  Write abs(2X), not abs2X.||||");
-  subheader();
+  shell::subheaderFont();
   y = write(z.INSHIFT, y, "Trig Functions||");
-  body();
+  shell::writeFont();
   write(z.INSHIFT2, y, "Trig functions are not allowed in the Novice Game.");
 }
 
 void PMRULESPAGE5() {
   shell::State& z = Z();
   pageTitle("Novice Game Rules", z.ZYSTART);
-  indentFor(kParenReference);
-  z.INSHIFT2 = static_cast<int16_t>(z.INSHIFT + 16);
+  shell::marginsFrom(kParenReference);
   int y = subheading(z.INSHIFT, z.ZYSTART2, "Saving a Game");
   y = printLines(z.INSHIFT2, y, {"To save your game, select 'Save...' from the File menu.  Saved games",
                                  "can be continued later by selecting 'Open...' from the File menu.", ""});
@@ -218,8 +176,7 @@ void PMRULESPAGE5() {
 void PMEXPERTRULES() {
   shell::State& z = Z();
   pageTitle("Expert Game Rules", z.ZYSTART);
-  indentFor("PaUse parentheses around function arguments.  Write 'sin(2X)', not 'sin2X'.");
-  z.INSHIFT2 = static_cast<int16_t>(z.INSHIFT + 16);
+  shell::marginsFrom("PaUse parentheses around function arguments.  Write 'sin(2X)', not 'sin2X'.");
   int y = printLines(z.INSHIFT, z.ZYSTART2,
                      {"The rules for the Expert Game are the same as the rules for the",
                       "Novice Game, with these additional features:", ""});

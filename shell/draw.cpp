@@ -76,6 +76,18 @@ void writeFont() {
   const State& s = state();
   useFont(s.ZWRITESIZE, s.ZWRITEFACE);
 }
+void headerFont() {
+  const State& s = state();
+  useFont(s.ZHEADERSIZE, s.ZHEADERFACE);
+}
+void subheaderFont() {
+  const State& s = state();
+  useFont(s.ZSUBHEADERSIZE, s.ZSUBHEADERFACE);
+}
+int lineHeight() {
+  const plat::FontInfo fi = plat::fontInfo();
+  return fi.ascent + fi.descent + fi.leading;
+}
 void penSizeNormal() {
   const State& s = state();
   plat::penSize(s.ZPENSIZEX, s.ZPENSIZEY);

@@ -43,6 +43,9 @@ void forgetTextStyle(int win);
 // Helpers on the current port.
 void useFont(int size, int face);      // ZFONT at size and face
 void writeFont();                      // ZFONT, ZWRITESIZE, ZWRITEFACE
+void headerFont();                     // ZFONT, ZHEADERSIZE, ZHEADERFACE
+void subheaderFont();                  // ZFONT, ZSUBHEADERSIZE, ZSUBHEADERFACE
+int lineHeight();                      // one text line of the font in force
 void penSizeNormal();                  // ZPENSIZEX × ZPENSIZEY
 // Colour number (0..7) to the platform colour.
 int colorNumberToPlat(int colorNumber);

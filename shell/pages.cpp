@@ -14,20 +14,6 @@ namespace shell {
 
 namespace {
 
-int fontHeight() {
-  const plat::FontInfo fi = plat::fontInfo();
-  return fi.ascent + fi.descent + fi.leading;
-}
-
-void headerFont() {
-  const State& s = state();
-  useFont(s.ZHEADERSIZE, s.ZHEADERFACE);
-}
-void subheaderFont() {
-  const State& s = state();
-  useFont(s.ZSUBHEADERSIZE, s.ZSUBHEADERFACE);
-}
-
 // Marked-up text in pixels from (x, y); leaves the pen in ZX, ZY.
 void writeAt(int x, int y, const MacStr& text) {
   State& s = state();
@@ -39,40 +25,6 @@ void writeAt(int x, int y, const MacStr& text) {
 }
 // Continues at the pen.
 
-void heading(int x, int y, const MacStr& text) {
-  subheaderFont();
-  plat::moveTo(x, y);
-  plat::drawString(text);
-  writeFont();
-}
-
-void title(const MacStr& text) {
-  State& s = state();
-  headerFont();
-  s.ZA = text;
-  s.ZY = s.ZYSTART;
-  PRINTCENTRED();
-  writeFont();
-}
-
-void marginsFrom(const MacStr& measure, int extra) {
-  State& s = state();
-  writeFont();
-  s.INSHIFT = static_cast<int16_t>(s.ZCENTERX - (plat::stringWidth(measure) + extra) / 2);
-  s.INSHIFT2 = static_cast<int16_t>(s.INSHIFT + 16);
-}
-
-// Lines printed one font height apart from (x, y); returns the row after the last.
-int printLines(int x, int y, std::initializer_list<const char*> lines) {
-  const int h = fontHeight();
-  for (const char* l : lines) {
-    plat::moveTo(x, y);
-    plat::drawString(l);
-    y += h;
-  }
-  return y;
-}
-
 void glyphLine(int x1, int y1, int x2, int y2) {
   plat::moveTo(x1, y1);
   plat::lineTo(x2, y2);
@@ -82,7 +34,7 @@ void glyphLine(int x1, int y1, int x2, int y2) {
 void standInPage(int page) {
   State& s = state();
   static const char* const names[] = {"", "Instructions", "Instructions", "Rules", "Instructions"};
-  title(names[std::clamp<int>(s.ZINSTRUCT, 0, 4)]);
+  pageTitle(names[std::clamp<int>(s.ZINSTRUCT, 0, 4)], s.ZYSTART);
   writeAt(s.ZBX1 + 40, s.ZYSTART2, "Page " + SINT(static_cast<int16_t>(page)));
 }
 
@@ -113,6 +65,44 @@ void standInPage(int page) {
 
 }  // namespace
 
+void pageTitle(const MacStr& text, int y) {
+  State& s = state();
+  headerFont();
+  s.ZA = text;
+  s.ZY = static_cast<int16_t>(y);
+  PRINTCENTRED();
+  writeFont();
+}
+
+int subheading(int x, int y, const MacStr& text) {
+  subheaderFont();
+  plat::moveTo(x, y);
+  plat::drawString(text);
+  writeFont();
+  return y + lineHeight();
+}
+
+int centredMargin(const MacStr& measure, int extra) {
+  writeFont();
+  return state().ZCENTERX - (plat::stringWidth(measure) + extra) / 2;
+}
+
+void marginsFrom(const MacStr& measure, int extra) {
+  State& s = state();
+  s.INSHIFT = static_cast<int16_t>(centredMargin(measure, extra));
+  s.INSHIFT2 = static_cast<int16_t>(s.INSHIFT + 16);
+}
+
+int printLines(int x, int y, std::initializer_list<MacStr> lines) {
+  const int h = lineHeight();
+  for (const MacStr& l : lines) {
+    plat::moveTo(x, y);
+    plat::drawString(l);
+    y += h;
+  }
+  return y;
+}
+
 int pageCount() {
   const State& s = state();
   switch (s.ZINSTRUCT) {
@@ -134,7 +124,7 @@ void PRINTCENTRED() {
 void PAGEFRAME() {
   State& s = state();
   headerFont();
-  const int fh = fontHeight();
+  const int fh = lineHeight();
   if (s.ZSCREEN == 1) {
     s.ZBX1 = 0;
     s.ZBY1 = 0;
@@ -162,7 +152,7 @@ void PAGEFRAME() {
   penSizeNormal();
   writeFont();
   s.ZSCREENCOORDS = -1;
-  s.ZCRSCREEN = static_cast<int16_t>(fontHeight());
+  s.ZCRSCREEN = static_cast<int16_t>(lineHeight());
 }
 
 void PAGEDRAW() {
@@ -359,19 +349,16 @@ void HOWTOPAGE() {
     ystart -= 12;
     ystart2 -= 48;
   }
-  const int16_t keepStart = s.ZYSTART;
-  s.ZYSTART = static_cast<int16_t>(ystart);
-  title("How to Write Equations");
-  s.ZYSTART = keepStart;
+  pageTitle("How to Write Equations", ystart);
   marginsFrom("ExpTo write an exponent (as in X2), type the AA key, then type the exponent.", 0);
-  const int line = fontHeight();
+  const int line = lineHeight();
   s.ZCR = 8;
-  heading(s.INSHIFT, ystart2, "Exponents");
+  subheading(s.INSHIFT, ystart2, "Exponents");
   writeAt(s.INSHIFT2, ystart2 + line,
           "To write an |Bexponent|C (as in X|B^2|C), type the  |B|1B|0|C key, then type the "
           "exponent.||Exponents are limited to one digit positive whole numbers.||||");
   int y = s.ZY;
-  heading(s.INSHIFT, y, "Convenience Keys");
+  subheading(s.INSHIFT, y, "Convenience Keys");
   writeAt(s.INSHIFT2, y + line, "key  ");
   s.ZY = static_cast<int16_t>(s.ZY - scaled(2));
   UPARROWGLYPH();
@@ -381,7 +368,7 @@ void HOWTOPAGE() {
           "key   |B[|C   acts like left parenthesis   |B(|C ||key   |B]|C   acts like right "
           "parenthesis   |B)|C ||||");
   y = s.ZY - (s.ZSCREEN == 1 ? 8 : 0);
-  heading(s.INSHIFT, y, "Equation Editing");
+  subheading(s.INSHIFT, y, "Equation Editing");
   writeAt(s.INSHIFT2, y + line, "Use the mouse or the   ");
   LEFTARROWGLYPH();
   writeAt(s.ZX, s.ZY, "   and   ");
@@ -395,7 +382,7 @@ void HOWTOPAGE() {
   y = s.ZY - (s.ZSCREEN == 1 ? 8 : 0);
   writeAt(s.INSHIFT2, y, "To erase everything in the equation entry box, press |!Shift-Delete|!.");
   y = s.ZY + (s.ZSCREEN == 1 ? 33 : s.ZSCREEN == 2 ? 45 : 48);
-  heading(s.INSHIFT, y, "Practice Here");
+  subheading(s.INSHIFT, y, "Practice Here");
   plat::drawString(":");
   s.ZCR = 10;
   s.ZATEQARROW = savedArrow;
@@ -409,13 +396,13 @@ void INSTRPAGE1() {
   s.INSHIFT4 = s.INSHIFT3;
   s.INSHIFT5 = static_cast<int16_t>(s.INSHIFT4 + 98);
   s.INSHIFT6 = static_cast<int16_t>(s.INSHIFT5 + 126);
-  const int line = fontHeight();
+  const int line = lineHeight();
   s.NTEMPA = static_cast<int16_t>(s.ZSCREEN == 1 ? 3 * line / 2 : 2 * line);
   const int gap = s.NTEMPA;
   const int exampleExtra = s.ZSCREEN == 3 ? 10 : 0;
-  title("Instructions");
+  pageTitle("Instructions", s.ZYSTART);
   int y = s.ZYSTART2;
-  heading(s.INSHIFT, y, "Types of Graphs");
+  subheading(s.INSHIFT, y, "Types of Graphs");
   y += line;
   writeAt(s.INSHIFT2, y,
           "You can graph |!lines|!, |!parabolas|!, |!circles|!, |!ellipses|!, and |!hyperbolas|!.");
@@ -441,7 +428,7 @@ void INSTRPAGE1() {
           "Graphed equations are shown beside the grid unless you select the||menu option to hide "
           "them.");
   y = s.ZY + gap;
-  heading(s.INSHIFT, y, "Exponents");
+  subheading(s.INSHIFT, y, "Exponents");
   y += line;
   writeAt(s.INSHIFT2, y,
           "To write an exponent (as in X^2), type the  |!|B|1B|0|C|!  key, then type the exponent.");
@@ -454,36 +441,36 @@ void INSTRPAGE2() {
   marginsFrom("PaUse parentheses around function arguments.  Write sin(2X), not sin2X.", 0);
   s.INSHIFT3 = static_cast<int16_t>(s.INSHIFT2 + 16);
   s.INSHIFT4 = s.INSHIFT3;
-  const int line = fontHeight();
-  title("Function Names");
-  heading(s.INSHIFT, s.ZYSTART2, "Special Functions");
+  const int line = lineHeight();
+  pageTitle("Function Names", s.ZYSTART);
+  subheading(s.INSHIFT, s.ZYSTART2, "Special Functions");
   writeAt(s.INSHIFT2, s.ZYSTART2 + line, "You can also use these functions:||");
   writeAt(s.INSHIFT4, s.ZY, "abs, sqr, log, exp, sin, cos, tan, csc, sec, cot, atn||||");
   writeAt(s.INSHIFT3, s.ZY,
           "abs  means |/absolute value|/||sqr  means |/square root|/||log   means |/natural log |/, "
           "the inverse of the |/exponential function |/ exp||atn  means |/arctangent|/||||");
-  heading(s.INSHIFT, s.ZY, "Parentheses");
+  subheading(s.INSHIFT, s.ZY, "Parentheses");
   writeAt(s.INSHIFT2, s.ZY + line,
           "Use parentheses around function arguments.  Write sin(2X), not sin2X.||||");
-  heading(s.INSHIFT, s.ZY, "Pi");
+  subheading(s.INSHIFT, s.ZY, "Pi");
   writeAt(s.INSHIFT2, s.ZY + line, "To make the symbol |!|1C|0|! (pi), type the letter p.");
 }
 
 void INSTRPAGE3() {
   State& s = state();
   marginsFrom("CoorTo show the coordinates of a point on the grid, just move the mouse", 0);
-  const int line = fontHeight();
+  const int line = lineHeight();
   const bool small = s.ZSCREEN == 1;
   const int para = small ? s.ZTEXTHT - 8 : s.ZTEXTHT;
-  title("Zoom");
+  pageTitle("Zoom", s.ZYSTART);
   int y = s.ZYSTART2 - (small ? 8 : 0);
-  heading(s.INSHIFT, y, "Coordinates");
+  subheading(s.INSHIFT, y, "Coordinates");
   y += line;
   y = printLines(s.INSHIFT2, y,
                  {"To show the coordinates of a point on the grid, just move the mouse",
                   "to it (without clicking)."});
   y += para;
-  heading(s.INSHIFT, y, "Zoom");
+  subheading(s.INSHIFT, y, "Zoom");
   y += line;
   y = printLines(s.INSHIFT2, y,
                  {"To improve the accuracy of graphs (such as in an area where graphs",
@@ -498,7 +485,7 @@ void INSTRPAGE3() {
                  {"To return to the grid boundaries you had before you started zooming,",
                   "click on UNDO ALL ZOOMS."});
   y += para;
-  heading(s.INSHIFT, y, "Grid Boundaries");
+  subheading(s.INSHIFT, y, "Grid Boundaries");
   y += line;
   printLines(s.INSHIFT2, y, {"To set upper and lower grid boundaries, click on SET BOUNDS."});
 }
@@ -506,27 +493,27 @@ void INSTRPAGE3() {
 void INSTRPAGE4() {
   State& s = state();
   marginsFrom("CopTo copy a previously graphed equation to your clipboard, click on it", 0);
-  const int line = fontHeight();
-  title("Copying, Erasing, & Saving");
+  const int line = lineHeight();
+  pageTitle("Copying, Erasing, & Saving", s.ZYSTART);
   int y = s.ZYSTART2;
-  heading(s.INSHIFT, y - line / 2, "Copying");
+  subheading(s.INSHIFT, y - line / 2, "Copying");
   y += line;
   y = printLines(s.INSHIFT2, y,
                  {"To copy a previously graphed equation to your clipboard, click on it",
                   "and choose 'Copy' from the Edit menu.  Then you can Paste it into",
                   "the equation you're working on."});
   y += line;
-  heading(s.INSHIFT, y - line / 2, "Erasing");
+  subheading(s.INSHIFT, y - line / 2, "Erasing");
   y += line;
   const MacStr first = "You can have up to" + STRNUM(10) + " graphs on the screen at once.  To erase a graph";
   // The help names the Ctrl key, the shortcut key of this desktop.
   y = printLines(s.INSHIFT2, y,
-                 {first.c_str(), "you don't want, click on its equation (to the left of the grid) and",
+                 {first, "you don't want, click on its equation (to the left of the grid) and",
                   "press the DELETE key.  To delete several at once, hold down the",
                   "Ctrl key as you click each equation (or hold down the mouse button",
                   "as you drag across the equations), and then press the DELETE key."});
   y += line;
-  heading(s.INSHIFT, y - line / 2, "Saving");
+  subheading(s.INSHIFT, y - line / 2, "Saving");
   y += line;
   printLines(s.INSHIFT2, y,
              {"To save your work, select 'Save...' from the File menu.  Saved work",

@@ -1,6 +1,8 @@
 // Instruction pages: the page frame, page buttons and loop, How to Write Equations and
 // Curvelab's instruction pages.
 #pragma once
+#include <initializer_list>
+
 #include "shell/state.h"
 
 namespace shell {
@@ -22,6 +24,16 @@ void INSTRPAGE1();
 void INSTRPAGE2();
 void INSTRPAGE3();
 void INSTRPAGE4();
+
+// Text of the help pages, for every program's rules and instruction pages.
+void pageTitle(const MacStr& text, int y);         // header font, centred, baseline y
+int subheading(int x, int y, const MacStr& text);  // subheader font; returns the next row
+// Write font; the left edge that centres `measure` widened by `extra` pixels.
+int centredMargin(const MacStr& measure, int extra = 0);
+void marginsFrom(const MacStr& measure, int extra = 0);  // INSHIFT there, INSHIFT2 16 further in
+// Lines one line height apart from (x, y); returns the row after the last.
+int printLines(int x, int y, std::initializer_list<MacStr> lines);
+
 // Number of pages of set ZINSTRUCT (Plimshot by ZPART).
 int pageCount();
 

@@ -13,37 +13,13 @@ namespace vorbit {
 namespace {
 
 shell::State& Z() { return shell::state(); }
-
-int fontHeight() {
-  const plat::FontInfo f = plat::fontInfo();
-  return f.ascent + f.descent + f.leading;
-}
+using shell::printLines;
+using shell::subheading;
 
 // The heading centred on the row `top` plus half the header font's height.
 void heading(const plat::MacStr& text, int top) {
-  shell::State& z = Z();
-  shell::useFont(z.ZHEADERSIZE, z.ZHEADERFACE);
-  z.ZA = text;
-  z.ZY = static_cast<int16_t>(top + fontHeight() / 2);
-  shell::PRINTCENTRED();
-  shell::writeFont();
-}
-
-// The margin that centres `reference` in the write font.
-int16_t marginFor(const plat::MacStr& reference) {
-  shell::writeFont();
-  return static_cast<int16_t>(Z().ZCENTERX - plat::stringWidth(reference) / 2);
-}
-
-// Lines from (x, y), one text line apart; returns the row after the last.
-int lines(int x, int y, std::initializer_list<const char*> texts) {
-  const int h = fontHeight();
-  for (const char* t : texts) {
-    plat::moveTo(x, y);
-    plat::drawString(t);
-    y += h;
-  }
-  return y;
+  shell::headerFont();
+  shell::pageTitle(text, top + shell::lineHeight() / 2);
 }
 
 // A line whose pieces alternate with glyphs: text, glyph, text, ...
@@ -58,50 +34,43 @@ void lineWithMarks(int x, int y, std::initializer_list<const char*> pieces, std:
   }
 }
 
-void subheaded(int x, int y, const char* text) {
-  shell::State& z = Z();
-  shell::useFont(z.ZSUBHEADERSIZE, z.ZSUBHEADERFACE);
-  plat::moveTo(x, y);
-  plat::drawString(text);
-  shell::writeFont();
-}
-
 }  // namespace
 
 void VORULESPAGE1() {
   shell::State& z = Z();
   heading("Rules for Vorbit", z.ZYSTART);
   constexpr const char* kFirst = "The object of this game is to find the equations for several hidden graphs.";
-  z.INSHIFT = marginFor(kFirst);
-  lines(z.INSHIFT, z.ZYSTART2 + z.ZTEXTHT,
-        {kFirst, "",
-         "The hidden graphs may be lines, parabolas, circles, ellipses, or hyperbolas,",
-         "but there will be only two types of graphs for a game.", "",
-         "You have two kinds of shots in this game:  Probes and Vorbits.", "",
-         "You shoot Probes across the screen to get clues about the hidden graphs.",
-         "When you think you've figured out one of the hidden graphs, you shoot a",
-         "Vorbit along its path to see if you are correct."});
+  z.INSHIFT = static_cast<int16_t>(shell::centredMargin(kFirst));
+  printLines(z.INSHIFT, z.ZYSTART2 + z.ZTEXTHT,
+             {kFirst, "",
+              "The hidden graphs may be lines, parabolas, circles, ellipses, or hyperbolas,",
+              "but there will be only two types of graphs for a game.", "",
+              "You have two kinds of shots in this game:  Probes and Vorbits.", "",
+              "You shoot Probes across the screen to get clues about the hidden graphs.",
+              "When you think you've figured out one of the hidden graphs, you shoot a",
+              "Vorbit along its path to see if you are correct."});
 }
 
 void VORULESPAGE2() {
   shell::State& z = Z();
   heading("Probes and Vorbits", z.ZYSTART);
   constexpr const char* kFirst = "A Probe is a horizontal or vertical line like Y = -3 or X = 4.  As a Probe goes";
-  z.INSHIFT = marginFor(kFirst);
-  const int h = fontHeight();
+  z.INSHIFT = static_cast<int16_t>(shell::centredMargin(kFirst));
+  const int h = shell::lineHeight();
   int y = z.ZYSTART2 + (z.ZSCREEN == 1 ? h : h * 7 / 4);
-  y = lines(z.INSHIFT, y, {kFirst, "across the screen, it marks each point where it crosses a hidden graph.", ""});
+  y = printLines(z.INSHIFT, y,
+                 {kFirst, "across the screen, it marks each point where it crosses a hidden graph.", ""});
   lineWithMarks(z.INSHIFT, y, {"Graphs of one type will be marked with an ", ", and graphs of the other type"}, {1});
   y += h + shell::scaled(3);
   lineWithMarks(z.INSHIFT, y, {"will be marked with an ", ".  Some of the ", "'s and ", "'s may overlap."},
                 {2, 1, 2});
   y += h;
-  lines(z.INSHIFT, y,
-        {"", "Depending on where you shoot a Probe, you may hit several hidden graphs",
-         "or none at all.  A hidden graph will never be a horizontal or vertical line.", "",
-         "You can switch between shooting Probes (when you need clues) and",
-         "Vorbits (when you think you've found a graph).  If you get stuck, you can",
-         "forfeit and see the remaining hidden graphs."});
+  printLines(z.INSHIFT, y,
+             {"", "Depending on where you shoot a Probe, you may hit several hidden graphs",
+              "or none at all.  A hidden graph will never be a horizontal or vertical line.", "",
+              "You can switch between shooting Probes (when you need clues) and",
+              "Vorbits (when you think you've found a graph).  If you get stuck, you can",
+              "forfeit and see the remaining hidden graphs."});
 }
 
 void VORULESPAGE3() {
@@ -109,22 +78,19 @@ void VORULESPAGE3() {
   const int lift = z.ZSCREEN == 1 ? 1 : 0;
   const int top = z.ZYSTART - 8 * lift, top2 = z.ZYSTART2 - 16 * lift;
   heading("Scoring", top);
-  z.INSHIFT = marginFor("TrThe points scored for a correct Vorbit depend on what kind of");
-  z.INSHIFT2 = static_cast<int16_t>(z.INSHIFT + 16);
-  z.INSHIFT3 = static_cast<int16_t>(marginFor("35 points for a parabola") + 7);
-  const int h = fontHeight();
-  int y = top2 + z.ZTEXTHT;
-  subheaded(z.INSHIFT, y, "Probes");
-  y = lines(z.INSHIFT2, y + h,
-            {"Your first Probe costs 1 point, your second Probe costs 2 points,",
-             "your third Probe costs 3 points,  ...and so on.", ""});
-  subheaded(z.INSHIFT, y, "Correct Vorbits");
-  y = lines(z.INSHIFT2, y + h, {"The points scored for a correct Vorbit depend on what kind of", "graph it is:"});
-  y = lines(z.INSHIFT3, y,
-            {"30 points for a line", "35 points for a parabola", "40 points for a circle",
-             "45 points for an ellipse", "50 points for a hyperbola"});
-  subheaded(z.INSHIFT, y, "Wrong Vorbits");
-  lines(z.INSHIFT2, y + h, {"Each wrong Vorbit costs 10 points."});
+  shell::marginsFrom("TrThe points scored for a correct Vorbit depend on what kind of");
+  z.INSHIFT3 = static_cast<int16_t>(shell::centredMargin("35 points for a parabola") + 7);
+  int y = subheading(z.INSHIFT, top2 + z.ZTEXTHT, "Probes");
+  y = printLines(z.INSHIFT2, y,
+                 {"Your first Probe costs 1 point, your second Probe costs 2 points,",
+                  "your third Probe costs 3 points,  ...and so on.", ""});
+  y = subheading(z.INSHIFT, y, "Correct Vorbits");
+  y = printLines(z.INSHIFT2, y, {"The points scored for a correct Vorbit depend on what kind of", "graph it is:"});
+  y = printLines(z.INSHIFT3, y,
+                 {"30 points for a line", "35 points for a parabola", "40 points for a circle",
+                  "45 points for an ellipse", "50 points for a hyperbola"});
+  y = subheading(z.INSHIFT, y, "Wrong Vorbits");
+  printLines(z.INSHIFT2, y, {"Each wrong Vorbit costs 10 points."});
 }
 
 void rulesPage(int page) {
