@@ -95,12 +95,6 @@ void removeOldGraphs() {
 
 // --- Screen pieces -------------------------------------------------------------------------------
 
-void setProblemRows() {
-  shell::State& z = Z();
-  z.VT = static_cast<int16_t>(z.ZSCREEN == 1 ? 167 : 171);
-  z.WT = static_cast<int16_t>(z.VT + (z.ZSCREEN == 1 ? 11 : 13));
-}
-
 void MXEQUATIONPROMPT() {
   shell::State& z = Z();
   shell::useFont(z.ZTEXTSIZE, z.ZTEXTFACE);
@@ -234,7 +228,7 @@ void MXNEWPROBLEM() {
   State& m = state();
   graph::State& g = G();
   z.ZTRACE = kProblem;
-  setProblemRows();
+  shell::setGameRows();
   shell::writeFont();
   plims::GAMEFRAME();
   shell::FLUSHEVENTS();

@@ -34,8 +34,6 @@ void MXINSTRUCTIONS();
 [[noreturn]] void MXWAITNEXT();
 [[noreturn]] void MXTOPLEVELDONE();
 [[noreturn]] void MXTOPLEVELWAIT();    // the window reacts only to menus
-// VT and WT of the problem screen for the screen class.
-void setProblemRows();
 void MXDRAWTARGET();
 void MXDASHTARGET();
 void MXEQUATIONPROMPT();

@@ -17,6 +17,7 @@
 #include "shell/draw.h"
 #include "shell/events.h"
 #include "shell/flow.h"
+#include "shell/gamescreen.h"
 #include "shell/menus.h"
 #include "shell/state.h"
 #include "shell/ui.h"
@@ -193,7 +194,7 @@ void MXRESTORE() {
   }
   if (z.ZTRACE < kProblem || z.ZTRACE > kTopLevel) shell::jumpTo(MXTOPLEVELWAIT);  // nothing to resume
   e.QEXIT = 0;
-  setProblemRows();
+  shell::setGameRows();
   copyRecord(false);
   shell::writeFont();
   equation::EQLINEPLACE();

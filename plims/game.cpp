@@ -82,17 +82,6 @@ void PMSETEXPERT() {
   records::state().ZGAMESTREC = 13;
 }
 
-void setGameRows() {
-  shell::State& z = Z();
-  if (z.ZSCREEN == 1) {
-    z.VT = 167;
-    z.WT = 178;
-  } else {
-    z.VT = 171;
-    z.WT = 184;
-  }
-}
-
 void GAMEFRAME() {
   shell::State& z = Z();
   if (z.ZPART >= 0 && z.ZREFRESHING == 0) shell::CLEARWINDOW();
@@ -284,7 +273,7 @@ void NEWPLIMGAME() {
   GAMEFRAME();
   PMPLACEPLIMS(s.board, s.J, z.ZPART == 1, drawItem);
   PMDRAWABSORBERS();
-  setGameRows();
+  shell::setGameRows();
   PMSHOTPROMPT();
   forgetUndo();
   PLIMBUTTONS();
@@ -487,7 +476,7 @@ void PMRESTARTGAME() {
   shell::CLOSEALLBUTTONS();
   shell::CLOSEALLFIELDS();
   rebuildBoard();
-  setGameRows();
+  shell::setGameRows();
   PMSHOTPROMPT();
   forgetUndo();
   PLIMBUTTONS();

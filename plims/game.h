@@ -38,8 +38,6 @@ void PMBUTTONSOFF();
 void PMSHOTMESSAGE();
 void PMSAVEUNDO();
 bool PMCONFIRMRESTART();
-// VT and WT of the game screen for the screen class.
-void setGameRows();
 // GL := 13, NP := 0, the game frame, NQX := 0 and the board of J drawn unhit.
 void rebuildBoard();
 // The result message text of POSTQMESS 1..4 (empty otherwise).

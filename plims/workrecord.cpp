@@ -19,6 +19,7 @@
 #include "shell/draw.h"
 #include "shell/events.h"
 #include "shell/flow.h"
+#include "shell/gamescreen.h"
 #include "shell/menus.h"
 #include "shell/state.h"
 #include "shell/ui.h"
@@ -111,7 +112,7 @@ void PMCONTINUE() {
   z.ZTRACE = 1;
   shell::FILESAVEON();
   s.NOHITTER = 0;
-  setGameRows();
+  shell::setGameRows();
   shell::CLEARWINDOW();
   if (J.isExpert()) PMSETEXPERT(); else PMSETNOVICE();
   z.ZREFRESHING = -1;

@@ -42,6 +42,12 @@ void CLOSESCOREBOX() {
   plat::flush();
 }
 
+void setGameRows() {
+  State& s = state();
+  s.VT = static_cast<int16_t>(s.ZSCREEN == 1 ? 167 : 171);
+  s.WT = static_cast<int16_t>(s.ZSCREEN == 1 ? 178 : 184);
+}
+
 void GRIDSCREENPOS() {
   State& s = state();
   s.VA = graph::QLFINT(s.LX);

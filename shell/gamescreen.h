@@ -6,6 +6,8 @@ namespace shell {
 void SCOREBOX();
 void CLOSESCOREBOX();
 void GRIDSCREENPOS();
+// VT and WT, the equation line's rows on the game screen, for the screen class.
+void setGameRows();
 void GRIDAXES();
 void DRAWGAMEGRID();
 void CLOSEALLBUTTONS();

@@ -36,12 +36,6 @@ int16_t& NQX() { return records::state().NQX; }
 
 bool blank(const plat::MacStr& m) { return m.empty() || m == " "; }
 
-void setPlayRows() {
-  shell::State& z = Z();
-  z.VT = static_cast<int16_t>(z.ZSCREEN == 1 ? 167 : 171);
-  z.WT = static_cast<int16_t>(z.ZSCREEN == 1 ? 178 : 184);
-}
-
 void setReplayRows() {
   shell::State& z = Z();
   z.VT = static_cast<int16_t>(z.ZSCREEN == 1 ? 175 : 178);
@@ -164,7 +158,7 @@ void VORESUME() {
   s.KSTOPSAVING = 0;   // the window's own game: closed again only if its history ran short
   s.VOOPEN = 0;
   e.QEXIT = 0;
-  setPlayRows();
+  shell::setGameRows();
   const uint16_t word0 = static_cast<uint16_t>(s.K.word(KRecord::kStateWord));
   s.KQNINDEX = static_cast<int16_t>(word0 >> 12);
   s.SAVEDQMSTATE = static_cast<int16_t>((word0 >> 8) & 15);

@@ -13,6 +13,7 @@
 #include "records/state.h"
 #include "shell/events.h"
 #include "shell/flow.h"
+#include "shell/gamescreen.h"
 #include "shell/state.h"
 #include "vorbit/game.h"
 #include "vorbit/state.h"
@@ -55,8 +56,7 @@ void VONEWGAME() {
   s.K.setWord(KRecord::kCounts, static_cast<int16_t>(1000 * z.GTOTAL));
   s.PROBESAVEINDEX = s.PROBESAVEINDEXLAST = s.PSXLASTGOTGRID = s.REFRESHVOINDEX = 0;
   for (auto& p : s.REFRESHVORBIT) p.clear();
-  z.VT = static_cast<int16_t>(z.ZSCREEN == 1 ? 167 : 171);
-  z.WT = static_cast<int16_t>(z.ZSCREEN == 1 ? 178 : 184);
+  shell::setGameRows();
   VORESETGRID();
   VOEQUATIONFIELD();
   s.KQNINDEX = 0;

@@ -22,7 +22,7 @@ class MessageField : public MatchplotTest {
     shell::CLOSEALLBUTTONS();
     shell::CLOSEALLFIELDS();
     shell::CLEARWINDOW();
-    matchplot::setProblemRows();
+    shell::setGameRows();
     equation::EQLINEPLACE();
     graph::INITMOUSEREADOUT();
   }
