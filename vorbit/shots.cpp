@@ -50,13 +50,6 @@ void waitForReturn() {
   } while (z.ZK != 13);
 }
 
-void gameButton(int id, int slot, const plat::MacStr& title) {
-  const shell::State& z = Z();
-  const int y = shell::BUTTONYLOC(slot);
-  shell::openButton(id, {z.ZWX2 - z.ZBUTTONXSUB - z.ZBUTTONWIDTH, y, z.ZWX2 - z.ZBUTTONXSUB, y + z.ZBUTTONHT}, title,
-                    id == kGraphButton);
-}
-
 // A refused shot: its message shown, the same text edited again; nothing counted.
 [[noreturn]] void refuse(const plat::MacStr& message) {
   E().EDITMESS = message;
@@ -219,15 +212,16 @@ void VOSHOTDONE() {
 // --- Buttons -------------------------------------------------------------------------------------
 
 void VOBUTTONS() {
-  gameButton(kGraphButton, 1, "Graph\rEquation");
+  shell::openRightButton(kGraphButton, shell::BUTTONYLOC(1), "Graph\rEquation", true);
   VOSWITCHBUTTON();
-  gameButton(kForfeitButton, 3, "Forfeit");
+  shell::openRightButton(kForfeitButton, shell::BUTTONYLOC(3), "Forfeit", true);
   shell::RETURNISONE();
   plat::flush();
 }
 
 void VOSWITCHBUTTON() {
-  gameButton(kSwitchButton, 2, state().QVOSW == 1 ? "Switch to\rProbe" : "Switch to\rVorbit");
+  shell::openRightButton(kSwitchButton, shell::BUTTONYLOC(2),
+                         state().QVOSW == 1 ? "Switch to\rProbe" : "Switch to\rVorbit", true);
 }
 
 void VOSHOTKINDLABEL() {
