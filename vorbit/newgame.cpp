@@ -72,10 +72,6 @@ void VONEWGAME() {
     };
     while (n >= 3 && taken()) level = drawLevel(type);
     s.HLV[size_t(n)] = level;
-    for (int m = 1; m <= 6; ++m) {
-      s.K.setType(m, m <= z.GTOTAL ? s.PP[size_t(m)] : 0);
-      s.K.setKind(m, m <= z.GTOTAL ? s.KIND[size_t(m)] : 0);
-    }
     const matchplot::Target target = matchplot::buildTarget(type, level, matchplot::drawCoefficients(type, level));
     matchplot::putSlots(target.slots);
     s.QSTR[size_t(n)] = target.AN.substr(0, KRecord::kEquationLen - 1);
@@ -83,6 +79,10 @@ void VONEWGAME() {
     e.QXQ = e.QYQ = 0;
     VOANALYZEGRAPH(z.ZGRAPH);
     keepAnalysis(n);
+  }
+  for (int m = 1; m <= 6; ++m) {
+    s.K.setType(m, m <= z.GTOTAL ? s.PP[size_t(m)] : 0);
+    s.K.setKind(m, m <= z.GTOTAL ? s.KIND[size_t(m)] : 0);
   }
   e.QS.clear();
   g.QDRAW = -1;
