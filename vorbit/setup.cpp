@@ -145,12 +145,7 @@ void typeGlyph(int kind, int b, bool draw) {
   const int left = z.ZSELECTX - shell::scaled(16);
   const int top = z.ZSELECTY + (b - 1) * z.ZSELECTCR;
   plat::eraseRect({left, top, z.ZSELECTX, top + z.ZSELECTCR});
-  if (draw) {
-    if (kind == 1)
-      DRAWXMARK(z.ZSELECTX - shell::scaled(8), top + z.ZSELECTCR / 2);
-    else
-      DRAWOMARK(z.ZSELECTX - shell::scaled(8), top + z.ZSELECTCR / 2);
-  }
+  if (draw) drawMark(kind, z.ZSELECTX - shell::scaled(8), top + z.ZSELECTCR / 2);
   plat::flush();
 }
 
