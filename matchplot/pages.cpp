@@ -100,16 +100,6 @@ void setRadios(int first, int last, int on) {
   for (int id = first; id <= last; ++id) plat::setControlValue(win(), id, id == on ? 1 : 0);
 }
 
-// Waits for one event, input typed ahead dropped when `flushed`; a pending menu action leaves
-// for the dispatcher.
-void waitOrLeave(bool flushed = true) {
-  if (flushed)
-    shell::WAITEVENTFLUSHED();
-  else
-    shell::WAITEVENT();
-  if (Z().ZMENUAFLAG != 0) shell::jumpTo(shell::MENUACTION);
-}
-
 // The whole value of a typed number; an empty text (or blanks) is 0.
 int fieldNumber(const MacStr& text) {
   int value = 0;
@@ -143,7 +133,7 @@ int startingLevel() {
   m.LV = 0;
   shell::VALIDATEWINDOW();
   while (m.LV == 0) {
-    waitOrLeave(false);  // a Return typed right after the digits counts
+    shell::waitOrLeave(false);  // a Return typed right after the digits counts
     if (z.ZK == 27) return 0;
     if (z.ZK != 13) continue;
     const int typed = fieldNumber(plat::controlTitle(z.WINDOWNUM, 46));
@@ -217,7 +207,7 @@ void MXHYPERFORM() {
   plat::flush();
   int choice = 0;
   for (;;) {
-    waitOrLeave();
+    shell::waitOrLeave(true);
     if (z.ZBUTTON == 3 || z.ZBUTTON == 4) {
       choice = z.ZBUTTON - 2;
       setRadios(3, 4, z.ZBUTTON);
@@ -259,7 +249,7 @@ void MXCHOOSELEVEL() {
   plat::flush();
   int choice = 0;
   for (;;) {
-    waitOrLeave();
+    shell::waitOrLeave(true);
     if (z.ZBUTTON >= 3 && z.ZBUTTON <= 5) {
       choice = z.ZBUTTON - 2;
       setRadios(3, 5, z.ZBUTTON);
@@ -314,7 +304,7 @@ void MXCHOOSEGRAPHS() {
   plat::flush();
   int marked = 0;
   for (;;) {
-    waitOrLeave();
+    shell::waitOrLeave(true);
     if (z.ZBUTTON >= 3 && z.ZBUTTON <= 7) {
       const bool on = plat::controlValue(z.WINDOWNUM, z.ZBUTTON) == 0;
       plat::setControlValue(z.WINDOWNUM, z.ZBUTTON, on ? 1 : 0);

@@ -344,11 +344,7 @@ void MXWAITNEXT() {
   State& m = state();
   graph::ERASEMOUSEXY();
   graph::ARROWCURSOR();
-  for (;;) {
-    shell::WAITEVENT();
-    if (z.ZMENUAFLAG != 0) shell::jumpTo(shell::MENUACTION);
-    if (z.ZK == 13) break;
-  }
+  shell::waitForReturn();
   if (z.ZTRACE == kNextLevel) ++m.LV;
   MXCLEARMESSAGE();
   shell::CLOSERETURNBUTTON();
@@ -370,10 +366,7 @@ void MXTOPLEVELDONE() {
 void MXTOPLEVELWAIT() {
   // The message stays: the window keeps it in its record when it is left.
   shell::VALIDATEWINDOW();
-  for (;;) {
-    shell::WAITEVENTFLUSHED();
-    if (Z().ZMENUAFLAG != 0) shell::jumpTo(shell::MENUACTION);
-  }
+  for (;;) shell::waitOrLeave(true);
 }
 
 // --- Buttons -------------------------------------------------------------------------------------

@@ -39,12 +39,6 @@ void openGameButton(int id, int slot, const plat::MacStr& title, bool enabled) {
   shell::openRightButton(id, shell::BUTTONYLOC(slot), title, enabled);
 }
 
-// Waits for one event; a pending menu action leaves for the dispatcher.
-void waitOrLeave() {
-  shell::WAITEVENT();
-  if (Z().ZMENUAFLAG != 0) shell::jumpTo(shell::MENUACTION);
-}
-
 void dropShots() {
   JRecord& J = state().J;
   for (int n = 1; n < JRecord::kShotSlots; ++n) J.setShot(n, "");
@@ -250,10 +244,7 @@ void PMMENUCHOICE() {
 }
 
 void PMMENUWAIT() {
-  for (;;) {
-    shell::WAITEVENTFLUSHED();
-    if (Z().ZMENUAFLAG != 0) shell::jumpTo(shell::MENUACTION);
-  }
+  for (;;) shell::waitOrLeave(true);
 }
 
 void NEWPLIMGAME() {
@@ -522,7 +513,7 @@ void PMNEWGAMEWAIT() {
   shell::RETURNBUTTON();
   shell::VALIDATEWINDOW();
   for (;;) {
-    waitOrLeave();
+    shell::waitOrLeave();
     if (z.ZBUTTON == 4) {
       if (PMCONFIRMRESTART()) {
         shell::CLOSERETURNBUTTON();
@@ -558,7 +549,7 @@ void PMCONGRATS() {
   shell::VALIDATEWINDOW();
   shell::FLUSHEVENTS();
   for (;;) {
-    waitOrLeave();
+    shell::waitOrLeave();
     if (z.ZBUTTON == 4) {
       if (PMCONFIRMRESTART()) {
         shell::CLOSERETURNBUTTON();

@@ -100,8 +100,7 @@ void RECNAMELOOP() {
   bool cancelled = false;
   for (;;) {
     plat::setFocus(win, kNameField);
-    shell::WAITEVENT();
-    if (z.ZMENUAFLAG != 0) shell::jumpTo(shell::MENUACTION);
+    shell::waitOrLeave();
     const plat::MacStr typed = plat::controlTitle(win, kNameField);
     if (!plat::controlEnabled(win, 1) && !typed.empty()) plat::enableControl(win, 1, true);
     if (z.ZBUTTON == 2) {

@@ -51,11 +51,6 @@ void centredField(int id, int row, const plat::MacStr& text) {
 
 [[noreturn]] void menuActionsOnly() { shell::jumpTo(PMMENUWAIT); }
 
-void waitOrLeave() {
-  shell::WAITEVENT();
-  if (Z().ZMENUAFLAG != 0) shell::jumpTo(shell::MENUACTION);
-}
-
 }  // namespace
 
 shell::Entry backToList() {
@@ -131,7 +126,7 @@ void RECLISTAGAIN() {
 void RECLISTLOOP() {
   shell::State& z = Z();
   for (;;) {
-    waitOrLeave();
+    shell::waitOrLeave();
     if (z.ZMOUSEZERO != 0) shell::SELECTCLICK();
     if (z.ZSELECTN >= 1 && !plat::controlEnabled(z.WINDOWNUM, 1)) plat::enableControl(z.WINDOWNUM, 1, true);
     if (z.ZK == 13 && z.ZSELECTN >= 1) break;
@@ -266,7 +261,7 @@ void REPLAYWAIT() {
   z.ZPROP = -1;
   if (records::state().NQX >= state().J.shotCount()) shell::jumpTo(REPLAYEND);
   for (;;) {
-    waitOrLeave();
+    shell::waitOrLeave();
     if (z.ZK == 13 || z.ZK == 27) break;
   }
   if (records::state().NQX == 0) {
@@ -353,7 +348,7 @@ void REPLAYEND() {
   z.ZBUTTONRETURN = 1;
   shell::BUTTONFRAMEONE();
   z.ZK = 0;
-  do waitOrLeave(); while (z.ZK != 13 && !(teacher && z.ZK == 27));
+  do shell::waitOrLeave(); while (z.ZK != 13 && !(teacher && z.ZK == 27));
   shell::CLOSEALLBUTTONS();
   shell::CLOSEALLFIELDS();
   if (teacher && z.ZK == 13) shell::jumpTo(h.NEXTTOREPLAY);

@@ -7,6 +7,7 @@
 #include "graph/state.h"
 #include "platform/platform.h"
 #include "shell/draw.h"
+#include "shell/flow.h"
 #include "shell/hooks.h"
 #include "shell/keyfilter.h"
 #include "shell/menus.h"
@@ -14,6 +15,7 @@
 #include "shell/startup.h"
 #include "shell/state.h"
 #include "shell/ui.h"
+#include "shell/windows.h"
 
 namespace shell {
 
@@ -427,6 +429,19 @@ void WAITEVENTFLUSHED() {
   FLUSHKEYS();
   VALIDATEWINDOW();
   WAITEVENT();
+}
+
+void waitOrLeave(bool flushed) {
+  if (flushed)
+    WAITEVENTFLUSHED();
+  else
+    WAITEVENT();
+  if (state().ZMENUAFLAG != 0) jumpTo(MENUACTION);
+}
+
+void waitForReturn(bool flushed) {
+  do waitOrLeave(flushed);
+  while (state().ZK != 13);
 }
 
 }  // namespace shell

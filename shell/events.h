@@ -6,6 +6,10 @@ namespace shell {
 
 void WAITEVENT();
 void WAITEVENTFLUSHED();   // FLUSHKEYS, VALIDATEWINDOW, then WAITEVENT
+// One wait (WAITEVENTFLUSHED when `flushed`); a pending menu action leaves for MENUACTION.
+void waitOrLeave(bool flushed = false);
+// waitOrLeave until Return is typed.
+void waitForReturn(bool flushed = false);
 void FLUSHKEYS();          // discard pending input; ZK := 0
 void FLUSHEVENTS();        // discard pending input
 void VALIDATEWINDOW();     // push the drawing to the screen; no redraw follows for it

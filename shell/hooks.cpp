@@ -56,11 +56,7 @@ void standInScreen() {
 }
 
 [[noreturn]] void standInLoop() {
-  State& s = state();
-  for (;;) {
-    WAITEVENTFLUSHED();
-    if (s.ZMENUAFLAG != 0) jumpTo(MENUACTION);
-  }
+  for (;;) waitOrLeave(true);
 }
 
 [[noreturn]] void standInMenuChoice() {

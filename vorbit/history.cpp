@@ -410,11 +410,8 @@ void VOREPLAYWAIT() {
   State& s = state();
   replayMessage();
   shell::VALIDATEWINDOW();
-  for (;;) {
-    shell::WAITEVENTFLUSHED();
-    if (z.ZMENUAFLAG != 0) shell::jumpTo(shell::MENUACTION);
-    if (z.ZK == 13 || z.ZK == 27) break;
-  }
+  do shell::waitOrLeave(true);
+  while (z.ZK != 13 && z.ZK != 27);
   if (z.ZK == 27) {
     s.REPLAY = 0;
     plims::REPLAYBUTTONSOFF();

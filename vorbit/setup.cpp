@@ -124,8 +124,7 @@ template <class OnChoice>
 bool waitForChoice(int refuse, OnChoice chosen) {
   shell::State& z = Z();
   for (;;) {
-    shell::WAITEVENTFLUSHED();
-    if (z.ZMENUAFLAG != 0) shell::jumpTo(shell::MENUACTION);
+    shell::waitOrLeave(true);
     if (z.ZBUTTON == kCancel && z.ZBUTTONESC == kCancel) return false;
     if (z.ZBUTTON >= kFirstChoice && z.ZBUTTON < kFirstChoice + z.ZSELECTMAX) {
       const int b = z.ZBUTTON - kFirstChoice + 1;

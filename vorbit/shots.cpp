@@ -41,15 +41,6 @@ int16_t saturated(int value) { return static_cast<int16_t>(std::clamp(value, -32
 
 bool replaying() { return state().REPLAY != 0; }
 
-// Waits for Return; a menu action leaves through the dispatcher.
-void waitForReturn() {
-  const shell::State& z = Z();
-  do {
-    shell::WAITEVENTFLUSHED();
-    if (z.ZMENUAFLAG != 0) shell::jumpTo(shell::MENUACTION);
-  } while (z.ZK != 13);
-}
-
 // A refused shot: its message shown, the same text edited again; nothing counted.
 [[noreturn]] void refuse(const plat::MacStr& message) {
   E().EDITMESS = message;
@@ -384,7 +375,7 @@ void VORECORDSPROMPT() {
   z.ZBUTTONSTR = "Add to\rRecords";
   shell::RETURNBUTTON();
   shell::VALIDATEWINDOW();
-  waitForReturn();
+  shell::waitForReturn(true);
   shell::CLOSERETURNBUTTON();
   plat::removeControl(z.WINDOWNUM, 26);
   shell::jumpTo(plims::RECNAMEENTRY);
@@ -398,7 +389,7 @@ void VONEWGAMEWAIT() {
   shell::RETURNBUTTON();
   shell::VALIDATEWINDOW();
   shell::FLUSHEVENTS();
-  waitForReturn();
+  shell::waitForReturn(true);
   shell::CLOSEALLFIELDS();
   shell::CLOSERETURNBUTTON();
   switch (z.WG) {
