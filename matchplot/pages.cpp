@@ -100,6 +100,23 @@ void setRadios(int first, int last, int on) {
   for (int id = first; id <= last; ++id) plat::setControlValue(win(), id, id == on ? 1 : 0);
 }
 
+// Radios first..last with OK: a click marks one and makes OK active; Return with a mark ends the
+// wait. Returns the place of the marked radio, 1 for `first`.
+int waitForRadio(int first, int last) {
+  const shell::State& z = Z();
+  int choice = 0;
+  for (;;) {
+    shell::waitOrLeave(true);
+    if (z.ZBUTTON >= first && z.ZBUTTON <= last) {
+      choice = z.ZBUTTON - first + 1;
+      setRadios(first, last, z.ZBUTTON);
+      plat::enableControl(z.WINDOWNUM, 1, true);
+    } else if (z.ZK == 13 && choice != 0) {
+      return choice;
+    }
+  }
+}
+
 // The whole value of a typed number; an empty text (or blanks) is 0.
 int fieldNumber(const MacStr& text) {
   int value = 0;
@@ -205,17 +222,7 @@ void MXHYPERFORM() {
   MXHYPERFORMLABEL();
   okButton(136);
   plat::flush();
-  int choice = 0;
-  for (;;) {
-    shell::waitOrLeave(true);
-    if (z.ZBUTTON == 3 || z.ZBUTTON == 4) {
-      choice = z.ZBUTTON - 2;
-      setRadios(3, 4, z.ZBUTTON);
-      plat::enableControl(z.WINDOWNUM, 1, true);
-    } else if (z.ZK == 13 && choice != 0) {
-      break;
-    }
-  }
+  const int choice = waitForRadio(3, 4);
   shell::CLOSEALLBUTTONS();
   m.PAMX = static_cast<int16_t>(choice + 4);
   z.ZCR = 10;
@@ -247,17 +254,7 @@ void MXCHOOSELEVEL() {
     plat::addRadioButton(z.WINDOWNUM, 3 + i, markedRect(left, 80 + 24 * i, options[i], 2), options[i]);
   okButton(172);
   plat::flush();
-  int choice = 0;
-  for (;;) {
-    shell::waitOrLeave(true);
-    if (z.ZBUTTON >= 3 && z.ZBUTTON <= 5) {
-      choice = z.ZBUTTON - 2;
-      setRadios(3, 5, z.ZBUTTON);
-      plat::enableControl(z.WINDOWNUM, 1, true);
-    } else if (z.ZK == 13 && choice != 0) {
-      break;
-    }
-  }
+  const int choice = waitForRadio(3, 5);
   if (choice != 2) shell::CLOSEALLBUTTONS();
   shell::CLOSERETURNBUTTON();
   z.ZCR = 10;
