@@ -330,7 +330,7 @@ void VOREFRESH() {
     case 23: VOEXPERTPAGEREDRAW(); return;
     default: break;
   }
-  s.HOLDREFRESH = e.QS;
+  const plat::MacStr held = e.QS;
   if ((t >= 1 && t <= 9) || t < -9) {
     const int16_t score = s.NP;
     plims::GAMEFRAME();
@@ -349,7 +349,7 @@ void VOREFRESH() {
     takeGridPicture();
     if (!s.REFRESHVORBIT[0].empty()) DRAWVORBITPATH(s.REFRESHVORBIT[0]);
   }
-  e.QS = s.HOLDREFRESH;
+  e.QS = held;
   if (t == 1 || t == 2 || t == 8) {
     VOSHOTKINDLABEL();
     equation::EQREDRAW();
@@ -364,7 +364,7 @@ void VOREFRESH() {
     VOSHOTKINDLABEL();
     equation::EQREDRAW();
   }
-  e.QS = s.HOLDREFRESH;
+  e.QS = held;
   plat::flush();
 }
 

@@ -69,7 +69,6 @@ struct State {
   int16_t RESUMEDWIN = 0;          // -1: the won game's end is shown again after a rebuild
   int16_t HISTORYENDS = 0;         // -1: the entry in hand used up the last string early
   int16_t REPLAYMODE = 0;          // the mode a replay window was left in (-10 to -12)
-  plat::MacStr HOLDREFRESH;
 };
 
 State& state();
