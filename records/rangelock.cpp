@@ -9,6 +9,7 @@ namespace records {
 namespace {
 constexpr int kExclusivePollMs = 50;
 constexpr int kSharedPollMs = 20;
+constexpr int kUnlockedReadTries = 20;
 
 bool heldHere(int n) {
   const State& s = state();
@@ -38,9 +39,20 @@ void dropRange(plat::RecordFile& f, int firstRecord, int records) {
 int readShared(int n, Record& rec) {
   plat::RecordFile& f = state().file1;
   if (heldHere(n)) return f.readRecord(n, rec.data());
-  takeRange(f, n, 1, false);
-  const int e = f.readRecord(n, rec.data());
-  dropRange(f, n, 1);
+  if (takeRange(f, n, 1, false)) {
+    const int e = f.readRecord(n, rec.data());
+    dropRange(f, n, 1);
+    return e;
+  }
+  // Without the lock a read that meets another copy's write can come back half old, half new:
+  // the record is read again until two reads agree.
+  int e = f.readRecord(n, rec.data());
+  for (int tries = 1; e == plat::noErr && tries < kUnlockedReadTries; ++tries) {
+    Record again{};
+    e = f.readRecord(n, again.data());
+    if (e != plat::noErr || again == rec) break;
+    rec = again;
+  }
   return e;
 }
 

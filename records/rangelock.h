@@ -15,7 +15,8 @@ bool takeRange(plat::RecordFile& f, int firstRecord, int records, bool exclusive
 void dropRange(plat::RecordFile& f, int firstRecord, int records);
 
 // Reads record n of file 1 into `rec` under a shared lock (none needed where this copy holds
-// the exclusive lock). Returns the file result code.
+// the exclusive lock). Where range locks are refused, reads until two reads agree: a write met
+// half-way is then taken only if the writer stalls inside it. Returns the file result code.
 int readShared(int n, Record& rec);
 
 }  // namespace records
