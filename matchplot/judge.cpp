@@ -50,7 +50,10 @@ Judgement judge(const Measures& shot, const Measures& target) {
   Judgement j;
   for (int i = 0; i < 6; ++i) {
     const double d = static_cast<double>(std::abs(shotValues[i] - targetValues[i]));
-    if (!(d <= j.largest)) j.largest = d;  // a value that is not a number matches nothing
+    // A difference that is not a number matches nothing, wherever it stands: once the largest
+    // is not a number, no later difference replaces it.
+    if (std::isnan(d) || d > j.largest) j.largest = d;
+    if (std::isnan(j.largest)) break;
   }
   const bool sameType = shot.QGT == target.QGT;
   j.right = sameType && j.largest < 0.01;

@@ -77,6 +77,25 @@ TEST_F(Judge, ExactlyTheFloatOfTheLimitsIsOutside) {
   EXPECT_FALSE(matchplot::judge(b, a).close);
 }
 
+// A difference that is not a number matches nothing, at each of the six places, whether the
+// shot's value or the target's is not a number, and whatever the other differences are.
+TEST_F(Judge, ADifferenceThatIsNotANumberMatchesNothingAtEveryPlace) {
+  float Measures::*const places[6] = {&Measures::R1, &Measures::S1, &Measures::R2,
+                                      &Measures::S2, &Measures::FP, &Measures::FQ};
+  for (int place = 0; place < 6; ++place)
+    for (const bool inShot : {true, false}) {
+      Measures shot, target;
+      shot.QGT = target.QGT = 3;
+      for (float Measures::*p : places) shot.*p = target.*p = 2.5f;
+      Measures& unknown = inShot ? shot : target;
+      unknown.*places[place] = NAN;
+      const matchplot::Judgement j = matchplot::judge(shot, target);
+      EXPECT_FALSE(j.right) << "place " << place << (inShot ? " shot" : " target");
+      EXPECT_FALSE(j.close) << "place " << place << (inShot ? " shot" : " target");
+      EXPECT_TRUE(std::isnan(j.largest)) << "place " << place;
+    }
+}
+
 TEST_F(Judge, AnXyHyperbolaIsMeasuredTheSameEachTimeFromTheSameSlots) {
   // The plot normalises the factors in place; the check's slots give the same measures twice.
   equation::state().QS = "(2X-4)Y=6";

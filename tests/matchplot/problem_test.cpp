@@ -1,5 +1,6 @@
 // Matchplot problems played through the test driver on the medium screen class (grid pixels x
 // 120-520, y 12-332): targets, the judge's verdicts, levels, buttons and kept graphs.
+#include <cmath>
 #include <set>
 
 #include "graph/state.h"
@@ -109,6 +110,22 @@ TEST_F(Problem, JudgeAsATable) {
       EXPECT_EQ(Z().ZBUTTONRETURN, 2) << k.typed;
       EXPECT_TRUE(plat::test::control(win(), 3).enabled) << k.typed;
     }
+  }
+}
+
+// A target measure that is not a number matches nothing, at each of the six places the judge
+// compares: the target's own equation is "Try again." and is drawn in the graph colour.
+TEST_F(Problem, ATargetMeasureThatIsNotANumberMatchesNothing) {
+  for (int place = 0; place < 6; ++place) {
+    boot(800, 600);
+    ASSERT_TRUE(target("Y=3X-2"));
+    matchplot::State& m = M();
+    float* const measures[6] = {&m.CHR[1], &m.CHS[1], &m.CHR[2], &m.CHS[2], &m.CHR[0], &m.CHS[0]};
+    *measures[place] = NAN;
+    ASSERT_TRUE(typeAndEnter("Y=3X-2"));
+    EXPECT_EQ(message(), std::string("Try again.") + kHint) << "place " << place;
+    EXPECT_GT(gridPixels(Z().ZGRAPH), 200) << "place " << place;
+    EXPECT_EQ(gridPixels(Z().ZCORRECT), 0) << "place " << place;
   }
 }
 

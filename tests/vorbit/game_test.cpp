@@ -1,6 +1,8 @@
 // The Vorbit game of the tests, hiding (X-3)^2+(Y+2)^2=5^2 (X marks), XY=3 and X^2-Y^2=1
 // (O marks), played on screen class 2 (grid pixels x 120-520, y 12-332): the board, probes
 // and marks, refused shots, Vorbits with the judge and the score, Switch and Forfeit.
+#include <cmath>
+
 #include "graph/state.h"
 #include "tests/vorbit/fixture.h"
 
@@ -220,6 +222,23 @@ TEST_F(VorbitTest, OwnTextIsRightAtEveryKindAndLevel) {
       ASSERT_TRUE(play({shot(text.c_str())}, equation::EDITLOOPMODE4));
       EXPECT_EQ(equation::state().EDITMESS, "Right!   You found it!") << text << " type " << type << " level " << level;
     }
+  }
+}
+
+// A hidden graph's measure that is not a number matches nothing, at each of the six places:
+// the hidden graph's own text is a missed Vorbit.
+TEST_F(VorbitTest, AHiddenMeasureThatIsNotANumberMatchesNothing) {
+  for (int place = 0; place < 6; ++place) {
+    ASSERT_TRUE(newGame(1, {1}, {1}, {0}, {button(kSwitchButton)}));
+    vorbit::State& s = vo();
+    float* const measures[6] = {&s.KQR[1][1], &s.KQS[1][1], &s.KQR[1][2],
+                                &s.KQS[1][2], &s.KQR[1][0], &s.KQS[1][0]};
+    *measures[place] = NAN;
+    const plat::MacStr text = s.QSTR[1];
+    ASSERT_TRUE(play({shot(text.c_str())}, equation::EDITLOOPMODE4));
+    EXPECT_EQ(equation::state().EDITMESS, "Vorbit missed.  Edit this equation, or enter another.")
+        << text << " place " << place;
+    EXPECT_EQ(s.PP[0], 1) << "place " << place;
   }
 }
 
