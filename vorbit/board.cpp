@@ -321,6 +321,10 @@ void VOREFRESH() {
   State& s = state();
   equation::State& e = E();
   const int t = z.ZTRACE;
+  // The grid's dots and numbers take the drawing colour: set it, whatever the last drawing (a
+  // revealed graph's text, say) left current.
+  z.ZFOREGNDCOLOR = z.ZFOREGND;
+  shell::SETFORECOLOR();
   if (t == 3 || t == 5 || t == 6) shell::CLEARWINDOW();
   if (t == 5) plims::RECNAMEBOX();
   switch (t) {

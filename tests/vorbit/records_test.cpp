@@ -4,8 +4,10 @@
 #include <string>
 
 #include "equation/checker.h"
+#include "graph/transform.h"
 #include "records/addgame.h"
 #include "records/recfile.h"
+#include "shell/draw.h"
 #include "shell/pages.h"
 #include "tests/vorbit/fixture.h"
 
@@ -201,6 +203,80 @@ TEST_F(VorbitRecords, AReplayOfAClosedHistoryEndsWhereItsRoomEnded) {
   EXPECT_EQ(records::state().NQX, 52);
   EXPECT_EQ(shell::state().ZTRACE, -12);
   EXPECT_EQ(title(kGraphButton), "See\rRecords");
+}
+
+// Every state that an update redraws draws the grid's dots and numbers in black, whatever
+// colour the last drawing left current: a forfeited board (its last revealed graph leaves its
+// own colour), and the others with yellow left current before the update.
+TEST_F(VorbitRecords, EveryRedrawDrawsTheGridDotsAndNumbersInBlack) {
+  const uint32_t black = rgbOf(plat::Color::Black), white = 0xFFFFFF;
+  // The off-axis dots of the lattice that are black; the label "10" under the X axis in black.
+  auto gridIsBlack = [black, white](int trace) {
+    return [=] {
+      const shell::State& z = shell::state();
+      EXPECT_EQ(z.ZTRACE, trace);
+      int dots = 0;
+      for (int gx = -10; gx <= 10; ++gx)
+        for (int gy = -8; gy <= 8; ++gy)
+          if (gx != 0 && gy != 0) dots += pixel(graph::QLFINT(float(gx)), graph::QMFINT(float(gy))) == black;
+      EXPECT_GE(dots, 280) << "of 320 dots, in state " << trace;
+      const int x = int(graph::QLF(9.6f)), y = int(graph::QMF(-0.8f));
+      int ink = 0, other = 0;
+      for (int v = y - 12; v <= y + 3; ++v)
+        for (int h = x - 1; h <= x + 16; ++h) {
+          const uint32_t p = pixel(h, v);
+          ink += p == black;
+          other += p != black && p != white;
+        }
+      EXPECT_GT(ink, 10) << "the label 10 in state " << trace;
+      EXPECT_EQ(other, 0) << "the label 10 in state " << trace;
+    };
+  };
+  const Action redrawInYellow[2] = {[] {
+                                      shell::State& z = shell::state();
+                                      plat::setPort(win());
+                                      z.ZFOREGNDCOLOR = z.ZYELLOW;
+                                      shell::SETFORECOLOR();
+                                    },
+                                    coverAndUncover()};
+  auto redraw = [&](std::vector<Action> before, int trace) {
+    before.insert(before.end(), std::begin(redrawInYellow), std::end(redrawInYellow));
+    before.push_back(gridIsBlack(trace));
+    return before;
+  };
+  auto script = [](std::initializer_list<std::vector<Action>> parts) {
+    std::vector<Action> all;
+    for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
+    return all;
+  };
+
+  // A game on, the forfeit question (the alert is up), the records offer, the name entry, the
+  // name entered.
+  ASSERT_TRUE(startIssueGame(issueShotsToTheMiss()));
+  ASSERT_TRUE(play(script({redraw({}, 1),
+                           redraw({[] { shell::state().ZTRACE = 8; }}, 8),
+                           redraw({[] { shell::state().ZTRACE = 1; }, returnKey(), shot("XY=3.1"), returnKey(),
+                                   shot("X^2-Y^2=1")}, 3),
+                           redraw({returnKey()}, 5),
+                           redraw({type("Ann"), returnKey()}, 6)}),
+                   equation::EDITLOOPMODE4));
+  // Its replay: at the start, after a shot, at the end.
+  std::vector<Action> sixShots(6, returnKey());
+  ASSERT_TRUE(replayFirst(vorbit::VONEWGAMEWAIT,
+                          script({redraw({}, -10), redraw({returnKey()}, -11), redraw(sixShots, -12)})));
+  screenshot("vorbit-replay-end-redrawn");
+
+  // A practice game won (no records offer).
+  ASSERT_TRUE(newGame(1, {1}, {1}, {0}, {button(kSwitchButton)}));
+  const plat::MacStr text = vo().QSTR[1];
+  ASSERT_TRUE(play(script({{shot(text.c_str())}, redraw({}, 2)}), equation::EDITLOOPMODE4));
+
+  // A forfeited game, with nothing left current but what the forfeit itself drew.
+  boot(800, 600);
+  ASSERT_TRUE(startIssueGame(issueShotsToTheMiss()));
+  plat::test::answerCaution(true);
+  ASSERT_TRUE(play({button(kForfeitButton), coverAndUncover(), gridIsBlack(9)}, equation::EDITLOOPMODE4));
+  screenshot("vorbit-forfeit-redrawn");
 }
 
 // Records from a file are outside input: a shot that no longer passes the check shows its
