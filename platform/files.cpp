@@ -20,6 +20,26 @@ namespace {
 int gLastError = noErr;
 bool gRefuseRangeLocks = false;
 
+struct FileFault {
+  std::string path;
+  FileOp op;
+  int err;
+  int times;
+};
+std::vector<FileFault> gFaults;
+
+// The errno a test made `op` on `path` fail with, or 0.
+int injected(const std::string& path, FileOp op) {
+  for (auto it = gFaults.begin(); it != gFaults.end(); ++it) {
+    if (it->op != op || it->path != path) continue;
+    const int err = it->err;
+    if (it->times > 0 && --it->times == 0) gFaults.erase(it);
+    errno = err;
+    return err;
+  }
+  return 0;
+}
+
 int setResult(int code) {
   gLastError = code;
   return code;
@@ -121,7 +141,8 @@ int errFromErrno(int e) {
     case EMFILE: case ENFILE: return tmfoErr;
     case EBUSY: case ETXTBSY: return fBsyErr;
     case EAGAIN: return fLckdErr;
-    case EISDIR: case EINVAL: case EBADF: return paramErr;
+    case EISDIR: return notFileErr;
+    case EINVAL: case EBADF: return paramErr;
     case ESPIPE: case EOVERFLOW: return posErr;
     default: return ioErr;
   }
@@ -148,6 +169,7 @@ RecordFile::~RecordFile() { close(); }
 
 int RecordFile::open(const std::string& path, bool writable) {
   close();
+  if (injected(path, FileOp::Open) != 0) return fail();
   int fd = -1;
   if (const int e = openRegular(path.c_str(), writable ? O_RDWR : O_RDONLY, 0, fd); e != noErr)
     return setResult(e);
@@ -160,6 +182,7 @@ int RecordFile::open(const std::string& path, bool writable) {
 // Truncated only once it is known to be a regular file.
 int RecordFile::create(const std::string& path) {
   close();
+  if (injected(path, FileOp::Create) != 0) return fail();
   int fd = -1;
   if (const int e = openRegular(path.c_str(), O_RDWR | O_CREAT, 0666, fd); e != noErr)
     return setResult(e);
@@ -183,6 +206,7 @@ int RecordFile::createBeside(const std::string& target) {
     real = r;
     std::free(r);
   }
+  if (injected(target, FileOp::Create) != 0 || injected(real, FileOp::Create) != 0) return fail();
   std::string tmp = dirOf(real) + "/." + baseOf(real) + ".XXXXXX";
   if (tmp.size() > 4095) return setResult(bdNamErr);
   const int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
@@ -253,6 +277,10 @@ int RecordFile::writeRecord(int n, const uint8_t* buf, std::size_t size) {
 int RecordFile::readAt(int64_t offset, uint8_t* buf, std::size_t len) {
   if (fd_ < 0) return setResult(fnOpnErr);
   if (offset < 0) return setResult(posErr);
+  if (injected(path_, FileOp::Read) != 0) {
+    std::memset(buf, 0, len);
+    return fail();
+  }
   std::size_t got = 0;
   while (got < len) {
     const ssize_t n = ::pread(fd_, buf + got, len - got, offset + static_cast<int64_t>(got));
@@ -275,6 +303,7 @@ int RecordFile::writeAt(int64_t offset, const uint8_t* buf, std::size_t len) {
   if (fd_ < 0) return setResult(fnOpnErr);
   if (!writable_) return setResult(wrPermErr);
   if (offset < 0) return setResult(posErr);
+  if (injected(target_.empty() ? path_ : target_, FileOp::Write) != 0) return fail();
   return setResult(writeAll(fd_, buf, len, offset));
 }
 
@@ -315,6 +344,18 @@ bool RecordFile::tryLock(int64_t offset, int64_t len, bool exclusive) {
 }
 
 void RecordFile::refuseRangeLocks(bool refuse) { gRefuseRangeLocks = refuse; }
+
+bool RecordFile::isAtItsName() const {
+  struct stat open {}, named {};
+  if (fd_ < 0 || ::fstat(fd_, &open) != 0 || ::stat(path_.c_str(), &named) != 0) return false;
+  return open.st_dev == named.st_dev && open.st_ino == named.st_ino;
+}
+
+void failFileOp(const std::string& path, FileOp op, int err, int times) {
+  gFaults.push_back({path, op, err, times});
+}
+
+void clearFileFaults() { gFaults.clear(); }
 
 void RecordFile::unlock(int64_t offset, int64_t len) {
   if (fd_ < 0) return;
@@ -365,7 +406,8 @@ bool canWrite(const std::string& path) {
 }
 
 MacStr longName(const std::string& path) {
-  if (!fileExists(path)) return {};
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return {};
   // Names on disk may hold decomposed accents; Mac Roman has only the composed letters.
   const QByteArray name =
       QString::fromUtf8(baseOf(path)).normalized(QString::NormalizationForm_C).toUtf8();
@@ -384,6 +426,52 @@ bool sameFile(const std::string& a, const std::string& b) {
 bool fileExists(const std::string& path) {
   struct stat st {};
   return ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+}
+
+// ---- notes ----
+
+MacStr fileProblemReason(FileAction action, int code) {
+  const bool reading = action == FileAction::Open || action == FileAction::Read;
+  const bool making = action == FileAction::Save || action == FileAction::Create;
+  switch (code) {
+    case fnfErr:
+      return making ? "the folder does not exist" : "it does not exist";
+    case permErr: case wrPermErr:
+      if (reading) return "you may not read it";
+      return making ? "you may not write in that folder" : "you may not change it";
+    case vLckdErr: return "the disk it is on cannot be written to";
+    case dskFulErr: return "the disk is full";
+    case bdNamErr: return "its name is too long or cannot be used";
+    case tmfoErr: return "too many files are open";
+    case fBsyErr: case fLckdErr: return "it is in use";
+    case notFileErr: return "it is a folder or a device, not a file";
+    case eofErr: return "it is shorter than it should be";
+    case ioErr: return "the disk reported an error";
+    default: break;
+  }
+  return "the system reported error " + std::to_string(code);
+}
+
+MacStr fileProblemNote(FileAction action, int code, const std::string& path) {
+  return fileProblemNote(action, fileProblemReason(action, code), path);
+}
+
+MacStr fileProblemNote(FileAction action, const MacStr& reason, const std::string& path) {
+  const char* done = "opened";
+  switch (action) {
+    case FileAction::Open: done = "opened"; break;
+    case FileAction::Read: done = "read"; break;
+    case FileAction::Save: done = "saved"; break;
+    case FileAction::Create: done = "created"; break;
+    case FileAction::Change: done = "changed"; break;
+  }
+  return "The file shown below could not be " + std::string(done) + ": " + reason + ".\r" +
+         fromUtf8(QString::fromUtf8(path).normalized(QString::NormalizationForm_C).toStdString());
+}
+
+MacStr shownName(const std::string& path) {
+  return clamp255(
+      fromUtf8(QString::fromUtf8(baseOf(path)).normalized(QString::NormalizationForm_C).toStdString()));
 }
 
 // ---- kinds ----

@@ -58,6 +58,9 @@ class RecordFile {
   int writeAt(int64_t offset, const uint8_t* buf, std::size_t len);
   int sync();
   int64_t size();
+  // True while the name the file was opened by still leads to this open file (the same device
+  // and inode): false once another file was put in its place or it was removed.
+  bool isAtItsName() const;
 
   // Open-file-description byte-range locks: released on close and when the process dies.
   // tryLock returns true when taken at once; on failure errno is EAGAIN or EACCES while
@@ -78,6 +81,27 @@ class RecordFile {
 // The result code of the last failing call of this header (0 after success).
 int lastError();
 
+// What a user's own action tried to do with a file, for the note that tells it could not.
+enum class FileAction { Open, Read, Save, Create, Change };
+// Why it could not, in plain words, from the result code of the failing call: "the folder does
+// not exist", "you may not read it", "the disk is full".
+MacStr fileProblemReason(FileAction action, int code);
+// A note's text: "The file shown below could not be saved: the disk is full." with, after a
+// return, the file as the user named it (its whole path; characters Mac Roman lacks as '?').
+MacStr fileProblemNote(FileAction action, int code, const std::string& path);
+// The same with a reason of the caller's own.
+MacStr fileProblemNote(FileAction action, const MacStr& reason, const std::string& path);
+// A file's name for a note: its last part, whether or not it exists (a folder too); characters
+// Mac Roman lacks as '?'.
+MacStr shownName(const std::string& path);
+
+// Tests: calls of `op` on the file `path` (the name the program uses; a save's or a new file's
+// final name) fail with the system error `err` (an errno value) as a failing disk, a full disk
+// or a file the user may not read would, `times` times (-1: until cleared).
+enum class FileOp { Open, Create, Read, Write };
+void failFileOp(const std::string& path, FileOp op, int err, int times = -1);
+void clearFileFaults();
+
 // Reads or replaces a whole file. Replacing writes a temporary file beside it, syncs and renames.
 int readFile(const std::string& path, std::vector<uint8_t>& out, std::size_t maxBytes = 1 << 20);
 int replaceFile(const std::string& path, const std::vector<uint8_t>& bytes);
@@ -87,7 +111,8 @@ int replaceFile(const std::string& path, const std::vector<uint8_t>& bytes);
 bool canWrite(const std::string& path);
 // True when both names lead to one existing file (the same device and inode), however spelt.
 bool sameFile(const std::string& a, const std::string& b);
-// The file's name in Mac Roman, at most 255 bytes; empty when it cannot be written in Mac Roman.
+// The file's name in Mac Roman, at most 255 bytes (a folder's too); empty when there is no
+// such file or its name cannot be written in Mac Roman.
 MacStr longName(const std::string& path);
 bool fileExists(const std::string& path);
 

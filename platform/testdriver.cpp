@@ -8,6 +8,7 @@
 #include <QThread>
 #include <cstdlib>
 #include "platform/app.h"
+#include "platform/files.h"
 #include "platform/layer.h"
 #include "platform/menus.h"
 #include "platform/services.h"
@@ -60,6 +61,7 @@ void reset(int screenWidth, int screenHeight) {
   forceScreen(screenWidth, screenHeight);
   setCursor(Cursor::Arrow);
   soundLog().clear();
+  clearFileFaults();
   setSoundEnabled(false);
   setRandomSource({});
   seedRandom(1);

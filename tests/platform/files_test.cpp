@@ -209,9 +209,65 @@ TEST_F(Files, LongName) {
   EXPECT_EQ(longName(path("snow \u2603.plimrec")), "");
   EXPECT_EQ(longName(path("bad \xFF.plimrec")), "");
   EXPECT_EQ(longName(path("missing")), "");
+  EXPECT_EQ(longName(dir_.string()), longName(dir_.string() + "/")) << "a folder has its name";
+  EXPECT_EQ(longName(dir_.string()), dir_.filename().string());
+  EXPECT_EQ(shownName(path("snow \u2603.plimrec")), "snow ?.plimrec") << "named, whatever its letters";
+  EXPECT_EQ(shownName(path("missing")), "missing");
   EXPECT_TRUE(fileExists(path(longest)));
   EXPECT_FALSE(fileExists(path("missing")));
   EXPECT_FALSE(fileExists(dir_.string()));
+}
+
+// What a note says of a file problem: the action, the reason in plain words and the file as named.
+TEST_F(Files, FileProblemNotesSayWhatFailedInPlainWords) {
+  struct Case {
+    FileAction action;
+    int code;
+    const char* text;
+  };
+  const Case cases[] = {
+      {FileAction::Save, fnfErr, "could not be saved: the folder does not exist."},
+      {FileAction::Open, fnfErr, "could not be opened: it does not exist."},
+      {FileAction::Open, permErr, "could not be opened: you may not read it."},
+      {FileAction::Create, permErr, "could not be created: you may not write in that folder."},
+      {FileAction::Change, permErr, "could not be changed: you may not change it."},
+      {FileAction::Save, dskFulErr, "could not be saved: the disk is full."},
+      {FileAction::Save, vLckdErr, "could not be saved: the disk it is on cannot be written to."},
+      {FileAction::Read, ioErr, "could not be read: the disk reported an error."},
+      {FileAction::Open, notFileErr, "could not be opened: it is a folder or a device, not a file."},
+      {FileAction::Read, -5000, "could not be read: the system reported error -5000."},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(fileProblemNote(c.action, c.code, "/a/caf\u00E9.plimrec"),
+              "The file shown below " + std::string(c.text) + "\r/a/caf\x8E.plimrec");
+
+  // The results the calls give for the problems a user meets.
+  RecordFile f;
+  EXPECT_EQ(f.create(path("no/such/folder/x")), fnfErr);
+  write("plain", {1});
+  EXPECT_EQ(replaceFile(path("plain/x"), {1}), fnfErr) << "a file where a folder should be";
+  EXPECT_EQ(replaceFile(dir_.string(), {1}), notFileErr) << "a folder where the file should be";
+  failFileOp(path("plain"), FileOp::Open, EACCES, 1);
+  EXPECT_EQ(f.open(path("plain"), false), permErr);
+  EXPECT_EQ(f.open(path("plain"), false), noErr) << "the fault was for one call";
+  failFileOp(path("full"), FileOp::Write, ENOSPC);
+  EXPECT_EQ(replaceFile(path("full"), {1, 2}), dskFulErr);
+  EXPECT_FALSE(fileExists(path("full"))) << "nothing is left of a failed save";
+  clearFileFaults();
+  EXPECT_EQ(replaceFile(path("full"), {1, 2}), noErr);
+}
+
+// An open file knows whether its name still leads to it.
+TEST_F(Files, AnOpenFileTellsWhenAnotherIsPutInItsPlace) {
+  write("r", {1});
+  write("other", {2});
+  RecordFile f;
+  ASSERT_EQ(f.open(path("r"), true), noErr);
+  EXPECT_TRUE(f.isAtItsName());
+  ASSERT_EQ(::rename(path("other").c_str(), path("r").c_str()), 0);
+  EXPECT_FALSE(f.isAtItsName());
+  ASSERT_EQ(::unlink(path("r").c_str()), 0);
+  EXPECT_FALSE(f.isAtItsName());
 }
 
 // Two processes: while a child holds a section's lock, the parent cannot take it; a lock of
