@@ -139,6 +139,8 @@ void RECLISTLOOP() {
   plat::setCursor(plat::Cursor::Watch);
   records::GETGAMEREC();
   plat::setCursor(plat::Cursor::Arrow);
+  // A record that could not be read was refused with its note: the list comes back, read again.
+  if (r.MATCHERROR == -2) shell::jumpTo(SEERECORDS);
   if (r.MATCHERROR != 0) shell::jumpTo(RECMISMATCH);
   if (z.ZPART == 4) {
     z.IRP = 1;

@@ -146,7 +146,10 @@ void GETGAMEREC() {
   const bool vorbit = isVorbitSection(s.ZDIRREC);
   // Read aside: the game record is the live game's, and a refused record must not reach it.
   Record rec{};
-  readOrDie(s.ZGAMEREC, rec, "GETGAMEREC", s.ZGAMEREC, "READ");
+  if (!readOrRefuse(s.ZGAMEREC, rec, "GETGAMEREC", s.ZGAMEREC, "READ")) {
+    s.MATCHERROR = -2;
+    return;
+  }
   if (vorbit) getVOOrder(rec); else getPMOrder(rec);
   const bool valid = vorbit ? acceptVO(rec) : acceptPM(rec);
   if (word(rec, 0) != s.MATCHID || !valid) {

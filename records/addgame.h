@@ -23,7 +23,8 @@ void insertIntoDirectory();
 
 // Reads the game record of rank RN (H holds the directory) into J, or K in a Vorbit section,
 // in the processor's order. MATCHERROR := -1 when the record does not carry the directory's
-// id or fails validation (moved, deleted or incompletely recorded).
+// id or fails validation (moved, deleted or incompletely recorded); -2 when it could not be
+// read and the file was refused (its note shown, all files closed).
 void GETGAMEREC();
 
 }  // namespace records

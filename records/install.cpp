@@ -31,9 +31,6 @@ void install() {
   sv.LOADSAVEFILEINFO = startRecordsFile;
   sv.SETINITIALSOUND = [] { shell::state().ZONSOUND = SETINITIALSOUND(); };
   sv.FINDEROPENREC = openRequest;
-  sv.DISKERROR = [](const char* label, const char* location, const std::string& file, int parameter) {
-    DISKERROR(label, location, file, parameter);
-  };
   sv.ZFATALERROR = [](const char* label, int location, int parameter) {
     ZFATALERROR(label, location, parameter);
   };

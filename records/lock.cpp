@@ -44,7 +44,7 @@ bool isThisCopys(const Record& h) {
 Record directoryOnDisk() {
   State& s = state();
   Record h{};
-  readOrDie(s.ZDIRREC, h, "GETDIRREC", s.ZDIRREC);
+  readOrRefuse(s.ZDIRREC, h, "GETDIRREC", s.ZDIRREC);
   getDirOrder(h);
   return h;
 }
@@ -57,7 +57,7 @@ bool dropBrokenRanks() {
   for (int rank = word(s.H, dir::kCount); rank >= 1; --rank) {
     const int slot = wordAt(s.H, dir::kRanks, rank);
     Record game{};
-    readOrDie(s.ZGAMESTREC + slot - 1, game, "GETGAMEREC", s.ZGAMESTREC + slot - 1, "READ");
+    readOrRefuse(s.ZGAMESTREC + slot - 1, game, "GETGAMEREC", s.ZGAMESTREC + slot - 1, "READ");
     if (static_cast<int16_t>(plat::getBE16(game.data())) != wordAt(s.H, dir::kIds, slot)) {
       removeRank(s.H, rank);
       removed = true;

@@ -14,9 +14,9 @@ namespace records {
 
 namespace {
 
-// Opens `path` as file 1; a failure is fatal, a name that is no records file is refused.
-bool openFile1(const std::string& path, bool writable, const plat::MacStr& label,
-               const plat::MacStr& location, int parameter, bool errorIsParameter) {
+// Opens `path` as file 1. A name that is no records file gets the damaged-file note, a file
+// that cannot be opened or read the note that says why; either way nothing is open then.
+bool openFile1(const std::string& path, bool writable) {
   State& s = state();
   s.file1.close();   // one records file open at a time; its locks go with it
   s.sectionHeld = s.infoHeld = false;
@@ -26,12 +26,16 @@ bool openFile1(const std::string& path, bool writable, const plat::MacStr& label
     noteWithName(kDamagedNote, path);
     return false;
   }
-  if (e != plat::noErr)
-    DISKERROR(label, location + (errorIsParameter ? "" : numberText(e)), path,
-              errorIsParameter ? e : parameter);
+  if (e != plat::noErr) {
+    refuseFile(plat::FileAction::Open, e, path);
+    return false;
+  }
   bool isRecords = false;
   e = checkRecordsFile(s.file1, isRecords);
-  if (e != plat::noErr) DISKERROR(label, "READ" + numberText(e), path, 0);
+  if (e != plat::noErr) {
+    refuseFile(plat::FileAction::Read, e, path);
+    return false;
+  }
   if (!isRecords) {
     refuseDamagedFile();
     return false;
@@ -39,33 +43,25 @@ bool openFile1(const std::string& path, bool writable, const plat::MacStr& label
   return true;
 }
 
-void writeOrDie(int n, const Record& rec, const plat::MacStr& label, int parameter) {
-  State& s = state();
-  int e = s.file1.writeRecord(n, rec.data());
-  if (e == plat::noErr) e = s.file1.sync();
-  if (e != plat::noErr) DISKERROR(label, numberText(e), s.file1.path(), parameter);
-}
-
 }  // namespace
 
-void readOrDie(int n, Record& rec, const plat::MacStr& label, int parameter,
-               const plat::MacStr& what) {
+bool readOrRefuse(int n, Record& rec, const plat::MacStr& label, int parameter,
+                  const plat::MacStr& what) {
   State& s = state();
-  if (const int e = readShared(n, rec); e != plat::noErr)
-    DISKERROR(label, what + numberText(e), s.file1.path(), parameter);
+  const int e = readShared(n, rec);
+  if (e == plat::noErr) return true;
+  if (s.sectionHeld) DISKERROR(label, what + numberText(e), s.file1.path(), parameter);
+  refuseFile(plat::FileAction::Read, e, s.file1.path());
+  return false;
 }
 
-bool OPENZREADFILE() {
-  return openFile1(state().ZFSREAD, false, "OPENZREADFILE", "OPEN", 0, true);
-}
+bool OPENZREADFILE() { return openFile1(state().ZFSREAD, false); }
 
-bool OPENZSAVEFILE() {
-  return openFile1(state().ZFSSAVE, true, "OPENZSAVEFILE", "OPEN", 0, true);
-}
+bool OPENZSAVEFILE() { return openFile1(state().ZFSSAVE, true); }
 
 bool OPENZCHANGEFILE() {
   State& s = state();
-  return openFile1(s.ZFSCHANGE, s.ZOTLOCKED == 0, "OPENZCHANGEFILE", "OPEN", s.ZOTLOCKED, false);
+  return openFile1(s.ZFSCHANGE, s.ZOTLOCKED == 0);
 }
 
 void closeAllFiles() {
@@ -94,7 +90,7 @@ bool scoreBeatsThreshold(int score) {
 
 bool GETDIRREC() {
   State& s = state();
-  readOrDie(s.ZDIRREC, s.H, "GETDIRREC", s.ZDIRREC);
+  if (!readOrRefuse(s.ZDIRREC, s.H, "GETDIRREC", s.ZDIRREC)) return false;
   ConvertGetDirrec();
   return acceptDir(s.H);
 }
@@ -107,41 +103,54 @@ void PUTDIRREC() {
   if (e != plat::noErr) DISKERROR("PUTDIRREC", numberText(e), s.file1.path(), s.ZDIRREC);
 }
 
-void GETRESINFOREC() {
+bool GETRESINFOREC() {
   State& s = state();
-  readOrDie(0, s.HINFO, "GETRESINFOREC", 0);
+  if (!readOrRefuse(0, s.HINFO, "GETRESINFOREC", 0)) return false;
   ConvertGetHInfo();
   clampInfoTexts(s.HINFO);
+  return true;
 }
 
-void PUTRELINFOREC() {
+bool PUTRELINFOREC() {
   State& s = state();
   ConvertPutHInfo();
-  Record out = s.HINFO;
+  const Record out = s.HINFO;
   ConvertGetHInfo();
-  writeOrDie(0, out, "PUTRELINFOREC", 0);
+  int e = s.file1.writeRecord(0, out.data());
+  if (e == plat::noErr) e = s.file1.sync();
+  if (e == plat::noErr) return true;
+  refuseFile(plat::FileAction::Change, e, s.file1.path());
+  return false;
 }
 
-void updateInfoRecord(const std::function<void(Record& hinfo)>& change) {
+bool updateInfoRecord(const std::function<void(Record& hinfo)>& change) {
   State& s = state();
   takeRange(s.file1, 0, 1, true);
   s.infoHeld = true;
-  GETRESINFOREC();
+  if (!GETRESINFOREC()) return false;
   change(s.HINFO);
-  PUTRELINFOREC();
+  if (!PUTRELINFOREC()) return false;
   dropRange(s.file1, 0, 1);
   s.infoHeld = false;
+  return true;
 }
 
 void refuseDamagedFile() {
   State& s = state();
+  if (!s.file1.isOpen()) return;
   const std::string path = s.file1.path();
   closeAllFiles();
   noteWithName(kDamagedNote, path);
 }
 
+void refuseFile(plat::FileAction action, int code, std::string path) {
+  closeAllFiles();
+  hooks().cursor(plat::Cursor::Arrow);
+  hooks().note(plat::fileProblemNote(action, code, path));
+}
+
 void noteWithName(const plat::MacStr& message, const std::string& path) {
-  hooks().note(message + "\r" + GetLongFileNameFromFSRef(path));
+  hooks().note(message + "\r" + plat::shownName(path));
 }
 
 int checkRecordsFile(plat::RecordFile& f, bool& isRecords, Record* stored) {

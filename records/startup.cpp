@@ -66,6 +66,15 @@ void takeCurrentFile() {
   GETSOUNDPREFS();
 }
 
+// GETRECTITLE's file could not be opened or read: its note, and file 1 (a list's) untouched.
+bool titleUnread(plat::FileAction action, int code) {
+  State& s = state();
+  s.file2.close();
+  hooks().cursor(plat::Cursor::Arrow);
+  hooks().note(plat::fileProblemNote(action, code, s.ZFSWHICH));
+  return false;
+}
+
 }  // namespace
 
 std::string defaultRecordsPath(const std::string& configFile) {
@@ -104,11 +113,13 @@ int createEmptyRecordsFile(const std::string& path) {
   return plat::replaceFile(path, bytes);
 }
 
-bool looksLikeRecordsFile(const std::string& path) {
+bool looksLikeRecordsFile(const std::string& path, int* error) {
   plat::RecordFile f;
   bool isRecords = false;
-  return f.open(path, false) == plat::noErr && checkRecordsFile(f, isRecords) == plat::noErr &&
-         isRecords;
+  int e = f.open(path, false);
+  if (e == plat::noErr) e = checkRecordsFile(f, isRecords);
+  if (error != nullptr) *error = e == plat::notFileErr ? plat::noErr : e;
+  return e == plat::noErr && isRecords;
 }
 
 void startRecordsFile() {
@@ -133,9 +144,9 @@ bool GETRECTITLE() {
   Record stored{};
   if (e == plat::noErr) {
     e = checkRecordsFile(s.file2, isRecords, &stored);
-    if (e != plat::noErr) DISKERROR("GETRECTITLE", "READ", s.ZFSWHICH, e);
+    if (e != plat::noErr) return titleUnread(plat::FileAction::Read, e);
   } else if (e != plat::notFileErr) {
-    DISKERROR("GETRECTITLE", "OPEN", s.ZFSWHICH, e);
+    return titleUnread(plat::FileAction::Open, e);
   }
   if (!isRecords) {
     s.file2.close();
@@ -171,11 +182,15 @@ OpenOutcome FINDEROPENREC(const std::string& path) {
     case plat::FileKind::Records: {
       std::error_code ec;
       if (!std::filesystem::exists(path, ec)) {
-        hooks().note(plat::MacStr(kMissingNote) + "\r" + nameOf(path));
+        noteWithName(kMissingNote, path);
         return OpenOutcome::RecordsRefused;
       }
-      if (!checked && !looksLikeRecordsFile(path)) {
-        noteWithName(kDamagedNote, path);
+      int e = plat::noErr;
+      if (!checked && !looksLikeRecordsFile(path, &e)) {
+        if (e != plat::noErr)
+          hooks().note(plat::fileProblemNote(plat::FileAction::Open, e, path));
+        else
+          noteWithName(kDamagedNote, path);
         return OpenOutcome::RecordsRefused;
       }
       s.ZFSSAVE = path;

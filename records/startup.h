@@ -20,7 +20,8 @@ void startRecordsFile();
 void LOADSAVEFILEINFO();
 // The title of ZFSWHICH into ZRECTITLE (record 0 read as stored, on file 2). A name that is
 // no records file of this version (no regular file, another size or version) gets the
-// damaged-file note: false, and ZRECTITLE is left as it was.
+// damaged-file note, a file that cannot be opened or read the note that says why: false, and
+// ZRECTITLE is left as it was. File 1 is not touched.
 bool GETRECTITLE();
 // ZNOSOUNDPREF and ZNOSWITCHPREF from the info record GETRECTITLE just read.
 void GETSOUNDPREFS();
@@ -43,7 +44,9 @@ OpenOutcome FINDEROPENREC(const std::string& path);
 int createEmptyRecordsFile(const std::string& path);
 
 // True when the file has a records file's size and its info record's version and subversion.
-bool looksLikeRecordsFile(const std::string& path);
+// `error`, when given, receives the result code of a failed open or read (noErr when the file
+// was read, or is no regular file).
+bool looksLikeRecordsFile(const std::string& path, int* error = nullptr);
 
 // Notes.
 constexpr const char* kReadOnlyNote =

@@ -53,7 +53,7 @@ struct State {
   int16_t ZADDRECFAILED = 0;    // 0 added, -1 the threshold rose, -2 the file was refused
 
   // Reading a game record of a list rank.
-  int16_t RN = 0, MATCHID = 0, MATCHERROR = 0;
+  int16_t RN = 0, MATCHID = 0, MATCHERROR = 0;   // MATCHERROR: see GETGAMEREC
 
   // The records list or replay of the current window (a window record keeps them with
   // RECNAME and RECDATE): the listed file's title and the shots shown so far.

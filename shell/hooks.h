@@ -43,9 +43,8 @@ struct Services {
   void (*LOADSAVEFILEINFO)() = nullptr;
   void (*SETINITIALSOUND)() = nullptr;
   void (*FINDEROPENREC)(const std::string& path) = nullptr;
-  // records/: the fatal reports; they never return (end the program through endProgram).
-  void (*DISKERROR)(const char* label, const char* location, const std::string& file,
-                    int parameter) = nullptr;
+  // records/: the fatal report of an internal failure; it never returns (ends the program
+  // through endProgram).
   void (*ZFATALERROR)(const char* label, int location, int parameter) = nullptr;
   // records/ and plims/: the check of a Plimshot saved game read by File > Open (byte order
   // already converted): true when it is a Plimshot game whose check text matches its check sum.

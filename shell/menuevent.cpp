@@ -29,9 +29,12 @@ int savedWorkRecord(int64_t size) {
   return -1;
 }
 
-void fatalFileError(const char* label, const char* location, int err) {
-  if (services().DISKERROR) services().DISKERROR(label, location, records::state().ZFS, err);
-  endProgram(1);
+// The chosen file could not be opened or read: the note that names it and says why; no window
+// opens.
+void refuseChosenFile(plat::FileAction action, int err) {
+  plat::setCursor(plat::Cursor::Arrow);
+  plat::noteAlert(plat::fileProblemNote(action, err, records::state().ZFS));
+  state().ZFILE.clear();
 }
 
 // The record File > Open accepted goes to its own hand-off field, which parking cannot touch.
@@ -60,13 +63,12 @@ void openSavedWork() {
   plat::RecordFile f;
   // A name that is no file (a folder, a FIFO, a device) holds no saved work: the kind's note.
   int err = f.open(r.ZFS, false);
-  if (err != 0 && err != plat::notFileErr)
-    fatalFileError(curvelab ? "LOADWORK M1" : "LOADWORK M3", "OPEN", err);
+  if (err != 0 && err != plat::notFileErr) return refuseChosenFile(plat::FileAction::Open, err);
   const int rec = err == 0 ? savedWorkRecord(f.size()) : -1;
   std::array<uint8_t, kWorkRecordSize> buf{};
   if (rec >= 0) {
     err = f.readRecord(rec, buf.data());
-    if (err != 0) fatalFileError(curvelab ? "LOADWORK M2" : "LOADWORK M4", "READ", err);
+    if (err != 0) return refuseChosenFile(plat::FileAction::Read, err);
   }
   f.close();
   plat::setCursor(plat::Cursor::Arrow);

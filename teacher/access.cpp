@@ -2,7 +2,6 @@
 // the screens that ask for, choose, change and blank them, the access check and the wipe.
 #include "platform/platform.h"
 #include "records/byteorder.h"
-#include "records/fatal.h"
 #include "records/fileinfo.h"
 #include "records/hooks.h"
 #include "records/password.h"
@@ -94,18 +93,35 @@ void drawX(int n) {
   plat::drawString("X");
 }
 
-// Stores TYPEDPASSWD's stored form in the slot at `offset` of the file worked on. A form that
-// cannot be made is a failed write: nothing is stored.
-void storePassword(int offset) {
+// Stores `form`, a stored password form, in the slot at `offset` of the file worked on. A file
+// that cannot be opened, read or written is refused with its note and the main screen follows.
+// TYPEDPASSWD is wiped whenever the store fails.
+void storePassword(const plat::MacStr& form, int offset) {
+  const bool stored = records::OPENZCHANGEFILE() &&
+                      records::updateInfoRecord([&form, offset](records::Record& info) {
+                        records::setSlotText(info, offset, records::info::kPasswordLen, form);
+                      });
+  if (!stored) {
+    records::wipePassword(state().TYPEDPASSWD);
+    shell::jumpTo(TOMAINSCREEN);
+  }
+}
+
+// The stored form of TYPEDPASSWD. A form that cannot be made (the hashing library did not
+// start) stores nothing: TYPEDPASSWD is wiped, the note names the file, and the main screen
+// follows.
+plat::MacStr storedFormOrRefuse() {
   State& s = state();
-  const records::State& r = R();
   plat::MacStr form = records::storedPasswordForm(s.TYPEDPASSWD);
-  records::wipePassword(s.TYPEDPASSWD);
-  if (form.empty()) records::DISKERROR("PUTRELINFOREC", "WRITE", r.ZFSCHANGE, 0);
-  if (!records::OPENZCHANGEFILE()) shell::jumpTo(TOMAINSCREEN);
-  records::updateInfoRecord([&form, offset](records::Record& info) {
-    records::setSlotText(info, offset, records::info::kPasswordLen, form);
-  });
+  if (form.empty()) {
+    records::wipePassword(s.TYPEDPASSWD);
+    plat::setCursor(plat::Cursor::Arrow);
+    records::hooks().note(plat::fileProblemNote(
+        plat::FileAction::Change, "the password could not be prepared for storing on this computer",
+        R().ZFSCHANGE));
+    shell::jumpTo(TOMAINSCREEN);
+  }
+  return form;
 }
 
 // SAVEPASSWORD and SAVEMASTERPASS.
@@ -123,8 +139,10 @@ void storePassword(int offset) {
     shell::jumpTo(TOENTER);
   }
   const bool blank = s.TYPEDPASSWD == records::kBlankPassword;
+  // The proof of access changes only once the new password is in the file.
+  storePassword(storedFormOrRefuse(), master ? records::info::kMasterPassword : records::info::kPassword);
   if (!blank) takeMatched(s.TYPEDPASSWD);
-  if (master) PUTDISKMASTERPASS(); else PUTDISKPASSWD();
+  records::wipePassword(s.TYPEDPASSWD);
   z.ZTRACE = 0;
   shell::CLOSEALLBUTTONS();
   const plat::MacStr what = master ? kMasterWord : "password";
@@ -145,21 +163,25 @@ void storePassword(int offset) {
 
 }  // namespace
 
-bool usableRecordsFile(const std::string& path) {
+int usableRecordsFile(const std::string& path, bool& usable) {
+  usable = false;
   plat::RecordFile f;
-  if (f.open(path, false) != plat::noErr) return false;
+  if (const int e = f.open(path, false); e != plat::noErr) return e == plat::notFileErr ? plat::noErr : e;
   records::Record info{};
-  bool usable = false;
-  return readUsableInfo(f, info, usable) == plat::noErr && usable;
+  return readUsableInfo(f, info, usable);
 }
 
-void damagedFile(const std::string& path) {
+void refuseWorkedFile(const plat::MacStr& note) {
   records::closeAllFiles();
   plat::setCursor(plat::Cursor::Arrow);
   clearScreen();
-  records::noteWithName(records::kDamagedNote, path);
+  records::hooks().note(note);
   // Before the password was given the file offers nothing but the menus.
   shell::jumpTo(state().menuOn ? TOMAINSCREEN : TOMENUWAIT);
+}
+
+void damagedFile(const std::string& path) {
+  refuseWorkedFile(plat::MacStr(records::kDamagedNote) + "\r" + plat::shownName(path));
 }
 
 void READDISKPASSWD() {
@@ -171,11 +193,11 @@ void READDISKPASSWD() {
   if (const int e = r.file2.open(r.ZFSCHANGE, false); e == plat::notFileErr)
     damagedFile(r.ZFSCHANGE);
   else if (e != plat::noErr)
-    records::DISKERROR("READDISKPASSWD", "OPEN", r.ZFSCHANGE, r.ZOTLOCKED);
+    refuseWorkedFile(plat::fileProblemNote(plat::FileAction::Open, e, r.ZFSCHANGE));
   records::Record info{};
   bool usable = false;
-  if (readUsableInfo(r.file2, info, usable) != plat::noErr)
-    records::DISKERROR("READDISKPASSWD", "READ", r.ZFSCHANGE, r.ZOTLOCKED);
+  if (const int e = readUsableInfo(r.file2, info, usable); e != plat::noErr)
+    refuseWorkedFile(plat::fileProblemNote(plat::FileAction::Read, e, r.ZFSCHANGE));
   r.file2.close();
   if (!usable) damagedFile(r.ZFSCHANGE);
   r.HINFO = info;
@@ -186,8 +208,14 @@ void READDISKPASSWD() {
   s.ZCHANGETITLE = records::slotText(info, records::info::kTitle, records::info::kTitleLen);
 }
 
-void PUTDISKPASSWD() { storePassword(records::info::kPassword); }
-void PUTDISKMASTERPASS() { storePassword(records::info::kMasterPassword); }
+void PUTDISKPASSWD() {
+  storePassword(storedFormOrRefuse(), records::info::kPassword);
+  records::wipePassword(state().TYPEDPASSWD);
+}
+void PUTDISKMASTERPASS() {
+  storePassword(storedFormOrRefuse(), records::info::kMasterPassword);
+  records::wipePassword(state().TYPEDPASSWD);
+}
 
 void CHECKTOACCESS() {
   records::State& r = R();

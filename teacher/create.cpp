@@ -3,7 +3,6 @@
 
 #include "platform/platform.h"
 #include "records/byteorder.h"
-#include "records/fatal.h"
 #include "records/fileinfo.h"
 #include "records/hooks.h"
 #include "records/layout.h"
@@ -31,8 +30,25 @@ plat::MacStr progressText(int count) {
   return "Please wait -- creating the file.\rBlocks remaining to write:  " + shell::STRNUM(count);
 }
 
-[[noreturn]] void failed(const char* location, const std::string& path, int parameter) {
-  records::DISKERROR("CREATEREC", location + records::GetLongFileNameFromFSRef(path), path, parameter);
+// The file worked on before the creation began, put back when it fails.
+struct WorkedOn {
+  std::string file;
+  plat::MacStr title, matched;
+};
+
+// Nothing was created (a temporary file is removed with `f`): the note that names the file and
+// says why, and the main screen on the file worked on before, as after Cancel.
+[[noreturn]] void failed(plat::RecordFile& f, int code, const std::string& path, WorkedOn& before) {
+  State& s = state();
+  f.close();
+  plat::setCursor(plat::Cursor::Arrow);
+  R().ZFSCHANGE = before.file;
+  s.ZCHANGETITLE = before.title;
+  records::wipePassword(s.MATCHEDPASSWD);
+  s.MATCHEDPASSWD = before.matched;
+  records::wipePassword(before.matched);
+  records::hooks().note(plat::fileProblemNote(plat::FileAction::Create, code, path));
+  shell::jumpTo(TOMAINSCREEN);
 }
 
 // Record 0 of the new file from the current file's, as stored: no title, the latest version.
@@ -70,6 +86,7 @@ void CREATERECFILE() {
   }
 
   // The current records file's password is the one asked for.
+  WorkedOn before{r.ZFSCHANGE, s.ZCHANGETITLE, s.MATCHEDPASSWD};
   r.ZFSCHANGE = r.ZFSSAVE;
   s.ZCHANGETITLE = r.ZSAVETITLE;
   s.MATCHEDPASSWD = s.ZSAVEFILEPASSWD;
@@ -88,16 +105,17 @@ void CREATERECFILE() {
   // Written beside the chosen name and put in its place when whole: an old file of that name
   // stays as it was until then, and no half-written file is left.
   plat::RecordFile f;
-  if (const int e = f.createBeside(path); e != plat::noErr) failed("OPEN-O ", path, e);
+  if (const int e = f.createBeside(path); e != plat::noErr) failed(f, e, path, before);
   const std::array<uint8_t, records::kRecLen> zero{};
   for (int n = 0; n < records::kRecordsInFile; ++n) {
     if (const int e = f.writeRecord(n, n == 0 ? info.data() : zero.data()); e != plat::noErr)
-      n == 0 ? failed("WRITE1 ", path, e) : failed("WRITE2 ", path, n);
+      failed(f, e, path, before);
     --toWrite;
     plat::setControlTitle(win, kProgressField, progressText(toWrite));
     plat::flush();
   }
-  if (const int e = f.putInPlace(); e != plat::noErr) failed("OPEN-N ", path, e);
+  if (const int e = f.putInPlace(); e != plat::noErr) failed(f, e, path, before);
+  records::wipePassword(before.matched);
   plat::setCursor(plat::Cursor::Arrow);
   plat::removeControl(win, kProgressField);
 

@@ -248,9 +248,10 @@ void CHANGETITLE() {
 
   passwordTest();
   if (!records::OPENZCHANGEFILE()) shell::jumpTo(TOMAINSCREEN);
-  records::updateInfoRecord([&title](records::Record& h) {
+  const bool changed = records::updateInfoRecord([&title](records::Record& h) {
     records::setSlotText(h, records::info::kTitle, records::info::kTitleLen, title);
   });
+  if (!changed) shell::jumpTo(TOMAINSCREEN);
   s.ZCHANGETITLE = title;
   R().ZREADTITLE = title;
   plat::setCursor(plat::Cursor::Arrow);
@@ -317,10 +318,11 @@ void SOUNDSETTINGS() {
     const int16_t fixed = plat::controlValue(win, 6) != 0 ? 1 : 0;
     passwordTest();
     if (!records::OPENZCHANGEFILE()) shell::jumpTo(TOMAINSCREEN);
-    records::updateInfoRecord([off, fixed](records::Record& info) {
+    const bool changed = records::updateInfoRecord([off, fixed](records::Record& info) {
       records::setWord(info, records::info::kSoundOff, off);
       records::setWord(info, records::info::kNoSwitch, fixed);
     });
+    if (!changed) shell::jumpTo(TOMAINSCREEN);
     // The games take the current file's settings from the next program set-up on.
     if (plat::sameFile(R().ZFSCHANGE, z.HZFSSAVE)) {
       z.HZNOSOUNDPREF = off;
@@ -343,7 +345,12 @@ void CHOOSETOFILE() {
                        {plat::FileKind::Records});
   if (!chosen) shell::jumpTo(TOMAINSCREEN);
   // Told by its contents before anything is taken from it.
-  if (!usableRecordsFile(*chosen)) {
+  bool usable = false;
+  if (const int e = usableRecordsFile(*chosen, usable); e != plat::noErr) {
+    records::hooks().note(plat::fileProblemNote(plat::FileAction::Open, e, *chosen));
+    shell::jumpTo(TOMAINSCREEN);
+  }
+  if (!usable) {
     records::noteWithName(records::kDamagedNote, *chosen);
     shell::jumpTo(TOMAINSCREEN);
   }

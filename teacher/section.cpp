@@ -116,7 +116,8 @@ void addToBuffer(GameBuffer& b, int rank) {
 }
 
 // Reads the chosen games into `b` (directory entries and game records) in rank order. False at
-// the first game whose record no longer carries its id; RN names it.
+// the first game whose record no longer carries its id (RN names it), or that could not be read
+// (MATCHERROR -2: the file was refused with its note).
 bool gatherChosen(GameBuffer& b) {
   const shell::State& z = Z();
   records::State& r = R();
@@ -273,6 +274,12 @@ void CHECKDIRCURRENT() {
 
 void LOCKDIRCHECK() {
   records::State& r = R();
+  // Another file put in place of the one the list was read from (or the file gone): the change
+  // would go into a file nobody reads any more. The list is read again from the file now there.
+  if (!r.file1.isAtItsName()) {
+    READDISKPASSWD();   // the header's title is the new file's
+    DIRCONFLICT();
+  }
   r.H2 = r.H;
   r.RECID = static_cast<int16_t>(plat::randomInt(records::kMaxRecId));
   if (!records::LOCKDIRREC()) refuseSection();
@@ -300,7 +307,7 @@ void REPLAYRECORDS() {
   CHECKDIRCURRENT();
   const bool read = gatherChosen(s.OTREP);
   plat::setCursor(plat::Cursor::Arrow);
-  if (!read) shell::jumpTo(plims::RECMISMATCH);
+  if (!read) shell::jumpTo(R().MATCHERROR == -2 ? SEERECSECTION : plims::RECMISMATCH);
   s.OTREPINDEX = 0;
   shell::jumpTo(NEXTTOREPLAY);
 }
@@ -453,7 +460,7 @@ void COPYRECORDS() {
   const bool read = gatherChosen(copy);
   if (writable()) records::RELEASEDIRREC(false);
   plat::setCursor(plat::Cursor::Arrow);
-  if (!read) shell::jumpTo(plims::RECMISMATCH);
+  if (!read) shell::jumpTo(R().MATCHERROR == -2 ? SEERECSECTION : plims::RECMISMATCH);
   s.COPY = copy;
   s.COPYKIND = s.HALLKIND;
   const int n = copy.TOTAL;

@@ -48,9 +48,14 @@ void PASSWORDBOX();
 void REDRAWPASSWORDBOX();
 void WIPEPASSWORDS();
 // The records-file check of a chosen file, before anything is read from it: a records file's
-// size and version, and a password form in both slots.
-bool usableRecordsFile(const std::string& path);
+// size and version, and a password form in both slots (`usable`). The result code of a failed
+// open or read (noErr when the file was read, or is no regular file).
+int usableRecordsFile(const std::string& path, bool& usable);
+// The file worked on cannot be used: all files closed, the note (the damaged-file note, or
+// `note`), and the screen goes back (main screen, or the menus alone before the password was
+// given).
 [[noreturn]] void damagedFile(const std::string& path);
+[[noreturn]] void refuseWorkedFile(const plat::MacStr& note);
 
 // --- Records-section editor ----------------------------------------------------------------------
 [[noreturn]] void SEERECSECTION();

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <cerrno>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -448,16 +450,57 @@ TEST_F(AddGame, ShortFileIsRefusedWithANote) {
   EXPECT_FALSE(s.file1.isOpen());
 }
 
-TEST_F(AddGame, FailedOpenIsAFatalReport) {
+// A file problem met before a section is held refuses the file with a note that names it and says
+// why, and nothing is added; a read that fails while the section is held, in the middle of the
+// update, is the fatal report.
+TEST_F(AddGame, FileProblemsAreNotesUntilTheSectionIsHeld) {
+  State& s = state();
+  const std::string current = s.ZFSSAVE;
+  {
+    SCOPED_TRACE("the current records file is gone");
+    s.ZFSSAVE = dir.file("missing.plimrec");
+    addFinishedGame(50, "Ann");
+    EXPECT_EQ(s.ZADDRECFAILED, -2);
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_EQ(notes.back(), "The file shown below could not be opened: it does not exist.\r" + s.ZFSSAVE);
+    EXPECT_FALSE(std::filesystem::exists(s.ZFSSAVE));
+    s.ZFSSAVE = current;
+  }
+  {
+    SCOPED_TRACE("the current records file may not be opened");
+    plat::failFileOp(current, plat::FileOp::Open, EACCES, 1);
+    addFinishedGame(50, "Ann");
+    EXPECT_EQ(s.ZADDRECFAILED, -2);
+    EXPECT_EQ(notes.back(), "The file shown below could not be opened: you may not read it.\r" + current);
+  }
+  {
+    SCOPED_TRACE("a directory read fails while the list is shown");
+    s.ZFSREAD = current;
+    ASSERT_TRUE(OPENZREADFILE());
+    plat::failFileOp(current, plat::FileOp::Read, EIO, 1);
+    const std::size_t before = notes.size();
+    EXPECT_FALSE(GETDIRREC());
+    refuseDamagedFile();   // what every caller does next: no second note
+    ASSERT_EQ(notes.size(), before + 1);
+    EXPECT_EQ(notes.back(), "The file shown below could not be read: the disk reported an error.\r" + current);
+    EXPECT_FALSE(s.file1.isOpen());
+  }
+  addFinishedGame(50, "Ann");
+  EXPECT_EQ(s.ZADDRECFAILED, 0) << "the same update works once the file can be used";
+  EXPECT_EQ(ranks(readDir()), std::vector<int>{1});
+
   plat::test::reset();
   plat::Event ok;
   ok.kind = plat::EventKind::Control;
   ok.window = kFatalWindow;
   ok.control = 1;
   plat::test::postEvent(ok);
-  state().ZFSSAVE = dir.file("missing.plimrec");
-  EXPECT_THROW(OPENZSAVEFILE(), recordstest::Ended);
+  ASSERT_TRUE(OPENZSAVEFILE());
+  s.RECID = 7;
+  plat::failFileOp(current, plat::FileOp::Read, EIO);
+  EXPECT_THROW(LOCKDIRREC(), recordstest::Ended);
   EXPECT_EQ(plat::windowTitle(kFatalWindow), "Application Error");
+  plat::clearFileFaults();
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <cerrno>
 #include <fstream>
 
 #include "shell/events.h"
@@ -8,20 +9,8 @@ using shelltest::ShellTest;
 
 namespace {
 
-std::string g_label, g_location;
-
 class FileOpen : public ShellTest {
  protected:
-  void SetUp() override {
-    ShellTest::SetUp();
-    g_label.clear();
-    g_location.clear();
-    shell::services().DISKERROR = [](const char* label, const char* location, const std::string&, int) {
-      g_label = label;
-      g_location = location;
-      shell::endProgram(1);
-    };
-  }
   std::string writeFile(const std::string& name, const std::vector<uint8_t>& bytes) {
     const std::string path = dir.file(name);
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
@@ -98,10 +87,41 @@ TEST_F(FileOpen, CancellingStillEndsTheWait) {
   EXPECT_EQ(S().ZRETURN, -1);
 }
 
-TEST_F(FileOpen, AFileThatCannotBeOpenedIsFatal) {
-  EXPECT_THROW(chooseOpen(3, dir.file("no-such.plimshot")), shell::Quit);
-  EXPECT_EQ(g_label, "LOADWORK M3");
-  EXPECT_EQ(g_location, "OPEN");
+// A file that cannot be opened or read is refused with a note that names it and says why; no
+// window is to open, the wait ends as after Cancel, and the same choice works once the file can
+// be read.
+TEST_F(FileOpen, AFileThatCannotBeOpenedOrReadGetsANoteAndCanBeTriedAgain) {
+  const std::string missing = dir.file("no-such.plimshot");
+  const std::string good = writeFile("good.curvelab", curvelabRecord(1, 7));
+  struct Case {
+    const char* what;
+    int program;
+    std::string path;
+    plat::FileOp op;
+    int err;
+    const char* note;
+  };
+  const Case cases[] = {
+      {"missing", 3, missing, plat::FileOp::Open, 0, "could not be opened: it does not exist."},
+      {"not to be read", 1, good, plat::FileOp::Open, EACCES, "could not be opened: you may not read it."},
+      {"a failing disk", 1, good, plat::FileOp::Read, EIO, "could not be read: the disk reported an error."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.err != 0) plat::failFileOp(c.path, c.op, c.err, 1);
+    const size_t before = notes();
+    EXPECT_NO_THROW(chooseOpen(c.program, c.path));
+    EXPECT_EQ(S().ZMENUAFLAG, 0);
+    EXPECT_EQ(S().ZRETURN, -1);
+    EXPECT_EQ(S().ZFILE, "");
+    EXPECT_FALSE(records::state().openedWork);
+    ASSERT_EQ(notes(), before + 1);
+    EXPECT_EQ(plat::test::alertsShown().back().message,
+              "The file shown below " + std::string(c.note) + "\r" + c.path);
+  }
+  chooseOpen(1, good);
+  EXPECT_EQ(S().ZMENUAFLAG, -2) << "the same file opens once it can be read";
+  EXPECT_EQ(handedOver().record[100], 7);
 }
 
 TEST_F(FileOpen, APlimshotFileIsCheckedOnAScratchCopy) {

@@ -241,13 +241,25 @@ INSTANTIATE_TEST_SUITE_P(
                                   TeacherTest::menu(kTitle), TeacherTest::typeLine("T"), TeacherTest::typeLine("Q")}}),
     CaseName());
 
-TEST_F(Access, PasswordFormThatCannotBeMadeIsAFailedWriteAndStoresNothing) {
+// A password that cannot be prepared for storing is not stored: a note names the file, the main
+// screen follows with the proof of access as it was, and the same password can be set later.
+TEST_F(Access, PasswordFormThatCannotBeMadeGetsANoteAndStoresNothing) {
   const Bytes before = bytes(room);
   records::setHashingUnavailable(true);
-  ASSERT_TRUE(play({enter(), key(13), typeLine("abc"), typeLine("abc")}));
-  records::setHashingUnavailable(false);
-  EXPECT_TRUE(plat::windowExists(records::kFatalWindow));
-  EXPECT_EQ(bytes(room), before);
+  ASSERT_TRUE(play({enter(), key(13), typeLine("abc"), typeLine("abc"), check([&] {
+                      records::setHashingUnavailable(false);
+                      EXPECT_FALSE(plat::windowExists(records::kFatalWindow));
+                      EXPECT_EQ(newNotes(), std::vector<plat::MacStr>{
+                                                "The file shown below could not be changed: the password could not be "
+                                                "prepared for storing on this computer.\r" + room});
+                      EXPECT_EQ(bytes(room), before);
+                      EXPECT_EQ(teacher::state().MATCHEDPASSWD, "");
+                      EXPECT_EQ(teacher::state().TYPEDPASSWD, "");
+                      EXPECT_EQ(field(kText + 1), "Select from the menu bar at the top of the screen.");
+                    }),
+                    menu(kPasswords), button(2), key(13), typeLine("abc"), typeLine("abc")}));
+  EXPECT_EQ(newNotes(), std::vector<plat::MacStr>{});
+  EXPECT_TRUE(opens(room, 424, "ABC")) << "the same password is stored once it can be";
 }
 
 // --- Leaving the window ----------------------------------------------------------------------------
