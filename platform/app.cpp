@@ -69,6 +69,21 @@ bool privateFolder(const std::string& dir) {
          S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 077) == 0;
 }
 
+// $XDG_CACHE_HOME, else ~/.cache; empty when neither is an absolute path.
+std::string userCacheFolder() {
+  if (const char* c = std::getenv("XDG_CACHE_HOME"); c != nullptr && c[0] == '/') return c;
+  if (const char* h = std::getenv("HOME"); h != nullptr && h[0] == '/') return std::string(h) + "/.cache";
+  return {};
+}
+
+// A socket this user made for nobody else: a socket (not a link to one), owned by the user,
+// with no rights for group or others.
+bool privateSocket(const std::string& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0 && S_ISSOCK(st.st_mode) && st.st_uid == ::geteuid() &&
+         (st.st_mode & 077) == 0;
+}
+
 // Connects to the socket at `path` and says nothing: true when a running copy answers.
 bool socketAnswers(const QString& path) {
   QLocalSocket probe;
@@ -87,7 +102,51 @@ void queueOpen(const QString& path) {
 
 }  // namespace
 
-// A later launch sends its file names, one a line.
+// A later launch sends its file names, one a line, each an absolute path, and closes. A message
+// longer than this, or of another form, is dropped unread with its connection.
+constexpr qint64 kMaxHandOver = 64 * 1024;
+
+namespace {
+
+// The names of a whole hand-over message; empty when it is not of that form.
+QStringList handedOverNames(const QByteArray& message) {
+  if (message.isEmpty() || !message.endsWith('\n') || message.contains('\0')) return {};
+  QStringList names;
+  for (const QByteArray& line : message.chopped(1).split('\n')) {
+    const QString name = QString::fromUtf8(line);
+    if (!line.startsWith('/') || name.toUtf8() != line) return {};
+    names << name;
+  }
+  return names;
+}
+
+// Reads one connection's message as it comes, never more than the limit.
+void takeHandOver(QLocalSocket* sock) {
+  sock->setReadBufferSize(kMaxHandOver + 1);
+  auto* message = new QByteArray;
+  QObject::connect(sock, &QObject::destroyed, [message] { delete message; });
+  const auto drop = [sock] {
+    sock->abort();
+    sock->deleteLater();
+  };
+  QObject::connect(sock, &QLocalSocket::readyRead, sock, [sock, message, drop] {
+    message->append(sock->read(kMaxHandOver + 1 - message->size()));
+    if (message->size() > kMaxHandOver) drop();
+  });
+  QObject::connect(sock, &QLocalSocket::disconnected, sock, [sock, message] {
+    if (message->size() <= kMaxHandOver) message->append(sock->read(kMaxHandOver + 1 - message->size()));
+    const QStringList names = message->size() <= kMaxHandOver ? handedOverNames(*message) : QStringList();
+    for (const QString& n : names) queueOpen(n);
+    if (!names.isEmpty() && layer().frame) {
+      layer().frame->raise();
+      layer().frame->activateWindow();
+    }
+    sock->deleteLater();
+  });
+}
+
+}  // namespace
+
 void listen(const std::string& appName) {
   Layer& s = layer();
   delete s.server.data();
@@ -104,18 +163,7 @@ void listen(const std::string& appName) {
   }
   s.server = server;
   QObject::connect(server, &QLocalServer::newConnection, server, [server] {
-    while (QLocalSocket* sock = server->nextPendingConnection()) {
-      QObject::connect(sock, &QLocalSocket::disconnected, sock, [sock] {
-        const QList<QByteArray> lines = sock->readAll().split('\n');
-        for (const QByteArray& l : lines)
-          if (!l.isEmpty()) queueOpen(QString::fromUtf8(l));
-        if (layer().frame) {
-          layer().frame->raise();
-          layer().frame->activateWindow();
-        }
-        sock->deleteLater();
-      });
-    }
+    while (QLocalSocket* sock = server->nextPendingConnection()) takeHandOver(sock);
   });
 }
 
@@ -125,7 +173,8 @@ namespace {
 bool handOver(const std::string& appName, const QStringList& files) {
   if (files.isEmpty()) return false;
   const std::string path = openRequestSocket(appName);
-  if (path.empty()) return false;
+  // Paths go only to a socket of this user's own, in a folder of its own (checked above).
+  if (path.empty() || !privateSocket(path)) return false;
   QLocalSocket sock;
   sock.connectToServer(QString::fromStdString(path));
   if (!sock.waitForConnected(500)) return false;
@@ -284,10 +333,18 @@ bool quitRequested() { return layer().quit; }
 std::string openRequestSocket(const std::string& appName) {
   const char* runtime = std::getenv("XDG_RUNTIME_DIR");
   if (runtime != nullptr && privateFolder(runtime)) return std::string(runtime) + "/plimora-" + appName;
+  // Another user may have made the temporary folder's name first: the user's cache folder
+  // then serves, which nobody else can write in.
   const std::string folder =
       QDir::tempPath().toStdString() + "/plimora-" + std::to_string(::geteuid());
-  if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return {};
-  return privateFolder(folder) ? folder + "/" + appName : std::string();
+  ::mkdir(folder.c_str(), 0700);
+  if (privateFolder(folder)) return folder + "/" + appName;
+  const std::string cache = userCacheFolder();
+  if (cache.empty()) return {};
+  const std::string own = cache + "/plimora";
+  ::mkdir(cache.c_str(), 0700);
+  ::mkdir(own.c_str(), 0700);
+  return privateFolder(own) ? own + "/" + appName : std::string();
 }
 
 std::string dataPath(const std::string& relative) {

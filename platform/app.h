@@ -14,8 +14,10 @@ bool init(int& argc, char** argv, const std::string& appName, const std::string&
 // Where the open-request socket of `appName` lives, so that no other user can reach it:
 // $XDG_RUNTIME_DIR/plimora-<app> when that folder is the user's own and closed to others, else
 // <temporary folder>/plimora-<uid>/<app>, that folder made with mode 0700 and checked before use
-// (owner, no rights for others, not a link). Empty when neither is safe: the copy then neither
-// listens nor hands files over.
+// (owner, no rights for others, not a link); when something else holds that name (another
+// user may make it first), $XDG_CACHE_HOME/plimora/<app> (~/.cache without it), checked the same
+// way. Empty when none is safe: the copy then neither listens nor hands files over. A second
+// launch hands its files only to a socket there that is the user's own and closed to others.
 std::string openRequestSocket(const std::string& appName);
 void shutdown();
 

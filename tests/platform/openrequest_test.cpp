@@ -2,6 +2,7 @@
 // running copy takes its files.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -53,6 +54,8 @@ TEST(OpenRequestSocket, LivesWhereOnlyItsUserCanReachIt) {
   ASSERT_EQ(::mkdir(openRun.c_str(), 0755), 0);
   ASSERT_EQ(::mkdir(tmp.c_str(), 0700), 0);
   EnvVar tmpdir("TMPDIR", tmp);
+  const std::string cache = dir.file("cache");
+  EnvVar cacheHome("XDG_CACHE_HOME", cache);
   const std::string fallbackDir = tmp + "/plimora-" + std::to_string(::geteuid());
   const std::string fallback = fallbackDir + "/app";
 
@@ -73,20 +76,29 @@ TEST(OpenRequestSocket, LivesWhereOnlyItsUserCanReachIt) {
   EXPECT_TRUE(S_ISDIR(st.st_mode));
   EXPECT_EQ(st.st_mode & 0777, 0700u);
 
-  // A fallback folder that others may enter, that is a link, or that another user owns is
-  // never used.
+  // A fallback folder that others may enter, that is a link, a file, or that another user owns
+  // is never used: the user's own cache folder serves instead, made closed to others.
   EnvVar runtime("XDG_RUNTIME_DIR", std::nullopt);
+  const std::string inCache = cache + "/plimora/app";
   ASSERT_EQ(::chmod(fallbackDir.c_str(), 0777), 0);
-  EXPECT_EQ(plat::openRequestSocket("app"), "");
+  EXPECT_EQ(plat::openRequestSocket("app"), inCache);
+  ASSERT_EQ(::lstat((cache + "/plimora").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0700u);
   ASSERT_EQ(::rmdir(fallbackDir.c_str()), 0);
   ASSERT_EQ(::symlink(privateRun.c_str(), fallbackDir.c_str()), 0);
-  EXPECT_EQ(plat::openRequestSocket("app"), "");
+  EXPECT_EQ(plat::openRequestSocket("app"), inCache);
+  ASSERT_EQ(::unlink(fallbackDir.c_str()), 0);
+  ASSERT_EQ(::close(::open(fallbackDir.c_str(), O_CREAT | O_WRONLY, 0600)), 0);
+  EXPECT_EQ(plat::openRequestSocket("app"), inCache);
   ASSERT_EQ(::unlink(fallbackDir.c_str()), 0);
   if (::geteuid() == 0) {
     ASSERT_EQ(::mkdir(fallbackDir.c_str(), 0700), 0);
     ASSERT_EQ(::chown(fallbackDir.c_str(), 65534, 65534), 0);
-    EXPECT_EQ(plat::openRequestSocket("app"), "");
+    EXPECT_EQ(plat::openRequestSocket("app"), inCache);
   }
+  // A cache folder that is not the user's own either: nowhere is safe.
+  ASSERT_EQ(::chmod((cache + "/plimora").c_str(), 0777), 0);
+  EXPECT_EQ(plat::openRequestSocket("app"), "");
 }
 
 class SecondLaunch : public ::testing::Test {
@@ -132,6 +144,60 @@ TEST_F(SecondLaunch, WithoutFilesLeavesTheNameToTheRunningCopy) {
   plat::test::listenForOpenRequests(app);
   EXPECT_EQ(inodeOf(socket), before);
   ::close(running);
+}
+
+// Pumps the toolkit until `done` holds; false when it never did (a bound, not a timing).
+template <class F>
+bool pumpUntil(F done) {
+  for (int i = 0; i < 400 && !done(); ++i) plat::test::awaitEvent(plat::EventKind::OpenFile, 50);
+  return done();
+}
+
+// A hand-over message is a few absolute paths, one a line. One of more than 64 KB, or of another
+// form, closes its connection unread and queues nothing; a good one after them still comes in.
+TEST_F(SecondLaunch, AMessageTooLongOrMalformedIsDroppedUnread) {
+  plat::test::listenForOpenRequests(app);
+  ASSERT_TRUE(connects(socket));
+
+  // 1 MB of garbage: the copy stops reading after 64 KB and closes the connection.
+  const int big = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+  sockaddr_un addr{};
+  addr.sun_family = AF_UNIX;
+  socket.copy(addr.sun_path, sizeof addr.sun_path - 1);
+  ASSERT_EQ(::connect(big, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+  const std::string garbage(1 << 20, 'x');
+  size_t sent = 0;
+  bool closed = false;
+  ASSERT_TRUE(pumpUntil([&] {
+    const ssize_t n = ::send(big, garbage.data() + sent, garbage.size() - sent, MSG_NOSIGNAL);
+    if (n > 0) sent += static_cast<size_t>(n);
+    closed = n < 0 && (errno == EPIPE || errno == ECONNRESET);
+    return closed || sent == garbage.size();
+  }));
+  EXPECT_TRUE(closed) << "the connection was closed";
+  EXPECT_LT(sent, garbage.size()) << "the message was not read whole";
+  ::close(big);
+
+  for (const std::string& message : {std::string("relative/x.plimrec\n"), std::string("/no/newline"),
+                                     std::string("/bad\xFF.plimrec\n"), std::string("/a\n\n/b\n"),
+                                     std::string("/nul\0x\n", 8)}) {
+    SCOPED_TRACE(message);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    ASSERT_EQ(::send(fd, message.data(), message.size(), MSG_NOSIGNAL), static_cast<ssize_t>(message.size()));
+    ::close(fd);
+  }
+  const std::string good = "/class/Group.plimrec\n/class/Other.plimrec\n";
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+  ASSERT_EQ(::send(fd, good.data(), good.size(), MSG_NOSIGNAL), static_cast<ssize_t>(good.size()));
+  ::close(fd);
+  ASSERT_TRUE(plat::test::awaitEvent(plat::EventKind::OpenFile, 20000));
+  plat::Event e = plat::waitEvent(0);
+  EXPECT_EQ(e.path, "/class/Group.plimrec") << "nothing came before the good message";
+  e = plat::waitEvent(0);
+  EXPECT_EQ(e.kind, plat::EventKind::OpenFile);
+  EXPECT_EQ(e.path, "/class/Other.plimrec");
 }
 
 }  // namespace

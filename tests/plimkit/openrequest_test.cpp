@@ -6,6 +6,8 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 #include "platform/app.h"
 #include "records/startup.h"
@@ -30,7 +32,7 @@ class OpenRequests : public PlimshotTest {
   // The program, at `argv`'s files, started again as a separate process: 0 when it handed its
   // files to a running copy and ended.
   int secondLaunch(const std::string& file, std::map<std::string, std::string> env = {}) {
-    env["XDG_RUNTIME_DIR"] = runtimeDir;
+    env.emplace("XDG_RUNTIME_DIR", runtimeDir);
     env["XDG_DATA_HOME"] = dir.file("second");
     env["QT_QPA_PLATFORM"] = "offscreen";
     return testsupport::runProcess({PLIMKIT_BINARY, file}, env, 30000);
@@ -150,6 +152,54 @@ TEST_F(OpenRequests, WhatIsPlantedAtTheOldNameNeitherGetsTheFileNorStopsTheHandO
     ::close(planted);
     ::chmod(tmp.c_str(), 0700);
   }
+}
+
+// Another user may make the folder the program falls back on in the temporary folder (when the
+// runtime folder is not set) before this user does. The program then listens in the user's own
+// cache folder, and a second launch finds it there.
+TEST_F(OpenRequests, AFolderPlantedAtTheFallbackNameNeitherStopsListeningNorTheHandOver) {
+  const std::string tmp = dir.file("tmp"), cache = dir.file("cache");
+  ASSERT_EQ(::mkdir(tmp.c_str(), 0755), 0);
+  const std::string planted = tmp + "/plimora-" + std::to_string(::geteuid());
+  ASSERT_EQ(::mkdir(planted.c_str(), 0777), 0);
+  ASSERT_EQ(::chmod(planted.c_str(), 0777), 0);
+  if (::geteuid() == 0) ASSERT_EQ(::chown(planted.c_str(), 65534, 65534), 0);
+  EnvVar tmpdir("TMPDIR", tmp), cacheHome("XDG_CACHE_HOME", cache), noRuntime("XDG_RUNTIME_DIR", std::nullopt);
+  const std::string group = dir.file("Group.plimrec");
+  ASSERT_EQ(records::createEmptyRecordsFile(group), 0);
+  handOverBySecondLaunch(group, {{"TMPDIR", tmp}, {"XDG_CACHE_HOME", cache}, {"XDG_RUNTIME_DIR", ""}});
+  EXPECT_TRUE(play({}));
+  EXPECT_EQ(records::state().ZFSSAVE, group) << "the handed-over records file is the current one";
+  struct stat st {};
+  ASSERT_EQ(::lstat((cache + "/plimora/" + plimkit::kAppName).c_str(), &st), 0);
+  EXPECT_TRUE(S_ISSOCK(st.st_mode));
+  EXPECT_EQ(std::filesystem::directory_iterator(planted), std::filesystem::directory_iterator())
+      << "nothing went into the planted folder";
+}
+
+// A file handed over while a program window is open never ends the program: saved work and
+// files of no known kind get their notes, and the window's game is as it was.
+TEST_F(OpenRequests, FilesHandedOverWithAWindowOpenGetNotesAndTheGameStays) {
+  startGame();
+  ASSERT_TRUE(continueWith(fixedBoard(), {shot("Y=2")}));
+  const plims::JRecord before = plims::state().J;
+  const int window = win();
+  const std::string damaged = dir.file("damaged.plimshot"), notes = dir.file("notes.txt");
+  { std::ofstream(damaged) << "not a game"; }
+  { std::ofstream(notes) << "some notes"; }
+  for (const std::string& file : {damaged, notes}) {
+    SCOPED_TRACE(file);
+    handOverBySecondLaunch(file);
+    const size_t alerts = plat::test::alertsShown().size();
+    EXPECT_TRUE(play({}, equation::EDITLOOPMODE4)) << "the program goes on";
+    EXPECT_EQ(plat::test::alertsShown().size(), alerts + 1);
+    EXPECT_EQ(win(), window);
+    EXPECT_TRUE(plat::windowExists(window));
+    EXPECT_EQ(plims::state().J.bytes, before.bytes);
+    EXPECT_EQ(shots(), 1);
+  }
+  EXPECT_EQ(plat::test::alertsShown().back().message,
+            "The file shown below is file type txt, which is not recognized by this application.\rnotes.txt");
 }
 
 }  // namespace
