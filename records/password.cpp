@@ -15,9 +15,58 @@ constexpr unsigned long long kOpsLimit = crypto_pwhash_OPSLIMIT_INTERACTIVE;
 constexpr std::size_t kMemLimit = crypto_pwhash_MEMLIMIT_INTERACTIVE;
 unsigned long long gOpsLimit = kOpsLimit;
 std::size_t gMemLimit = kMemLimit;
+unsigned long long gCheckOpsLimit = kOpsLimit;
+std::size_t gCheckMemLimit = kMemLimit;
+std::size_t gHashChecks = 0;
 constexpr std::string_view kHashPrefix = "$argon2id$";
+// The only variant, version and lane count this program writes.
+constexpr std::string_view kOwnFormPrefix = "$argon2id$v=19$m=";
 
 bool isHash(const plat::MacStr& stored) { return stored.starts_with(kHashPrefix); }
+
+// A decimal number of 1 to 10 digits at the front of `s`, taken off it. False for anything else.
+bool takeNumber(std::string_view& s, unsigned long long& n) {
+  std::size_t digits = 0;
+  n = 0;
+  while (digits < s.size() && s[digits] >= '0' && s[digits] <= '9') {
+    if (digits == 10) return false;
+    n = n * 10 + static_cast<unsigned long long>(s[digits] - '0');
+    ++digits;
+  }
+  s.remove_prefix(digits);
+  return digits > 0;
+}
+
+bool takeText(std::string_view& s, std::string_view text) {
+  if (!s.starts_with(text)) return false;
+  s.remove_prefix(text.size());
+  return true;
+}
+
+// A salt or hash of the form: standard Base64 letters without padding, up to the next '$' or the
+// end. True when there was at least one letter.
+bool takeBase64(std::string_view& s) {
+  std::size_t n = 0;
+  while (n < s.size() && ((s[n] >= 'A' && s[n] <= 'Z') || (s[n] >= 'a' && s[n] <= 'z') ||
+                          (s[n] >= '0' && s[n] <= '9') || s[n] == '+' || s[n] == '/'))
+    ++n;
+  s.remove_prefix(n);
+  return n > 0;
+}
+
+// A hash string this program could have written: Argon2id, version 19, one lane, and a time and
+// memory cost no larger than its own (the cost of checking a password against it). Any other
+// string is refused before anything is hashed: a form planted in the shared file could
+// otherwise make every check take minutes and gigabytes.
+bool isOwnHashForm(const plat::MacStr& stored) {
+  std::string_view s = stored;
+  unsigned long long m = 0, t = 0, p = 0;
+  if (!takeText(s, kOwnFormPrefix) || !takeNumber(s, m) || !takeText(s, ",t=") ||
+      !takeNumber(s, t) || !takeText(s, ",p=") || !takeNumber(s, p) || !takeText(s, "$") ||
+      !takeBase64(s) || !takeText(s, "$") || !takeBase64(s) || !s.empty())
+    return false;
+  return p == 1 && t >= 1 && t <= gCheckOpsLimit && m >= 1 && m <= gCheckMemLimit / 1024;
+}
 
 // The plain text of a scrambled slot; the scrambler's texts are wiped after.
 plat::MacStr unscramble(const plat::MacStr& stored) {
@@ -46,7 +95,14 @@ void setPasswordHashCost(unsigned long long opsLimit, std::size_t memLimit) {
 void resetPasswordHashCost() {
   gOpsLimit = kOpsLimit;
   gMemLimit = kMemLimit;
+  gCheckOpsLimit = kOpsLimit;
+  gCheckMemLimit = kMemLimit;
 }
+void setPasswordCheckCeiling(unsigned long long opsLimit, std::size_t memLimit) {
+  gCheckOpsLimit = opsLimit;
+  gCheckMemLimit = memLimit;
+}
+std::size_t passwordHashChecks() { return gHashChecks; }
 void setHashingUnavailable(bool unavailable) { gUnavailable = unavailable; }
 
 void wipePassword(plat::MacStr& s) {
@@ -73,8 +129,9 @@ plat::MacStr storedPasswordForm(const plat::MacStr& typed) {
 bool passwordMatches(const plat::MacStr& stored, const plat::MacStr& typed) {
   if (typed.empty()) return false;
   if (isHash(stored)) {
-    if (!ready()) return false;
+    if (!isOwnHashForm(stored) || !ready()) return false;
     const std::string z(stored);   // verify needs it zero-terminated
+    ++gHashChecks;
     return crypto_pwhash_str_verify(z.c_str(), typed.data(), typed.size()) == 0;
   }
   plat::MacStr plain = unscramble(stored);
@@ -92,12 +149,7 @@ bool isBlankPassword(const plat::MacStr& stored) {
 }
 
 bool isStoredPasswordForm(const plat::MacStr& stored) {
-  if (isHash(stored)) {
-    if (stored.size() > kPasswordSlotChars) return false;
-    for (const char c : stored)
-      if (c <= ' ' || static_cast<uint8_t>(c) > '~') return false;
-    return true;
-  }
+  if (isHash(stored)) return stored.size() <= kPasswordSlotChars && isOwnHashForm(stored);
   if (stored.empty()) return false;
   plat::MacStr plain = unscramble(stored);
   bool ok = plain == kBlankPassword || (!plain.empty() && plain.size() <= kMaxTypedChars);

@@ -79,6 +79,62 @@ TEST_F(RecordsTest, StoredPasswordFormsAreTheOnesSomePasswordOpens) {
   EXPECT_TRUE(state().PY.empty()) << "no plain text left behind";
 }
 
+// The hash string with its parameters ("m=8,t=1,p=1" in a string hashed at the tests' cost)
+// replaced, salt and hash kept.
+plat::MacStr withParameters(const plat::MacStr& form, const std::string& from, const std::string& to) {
+  const std::size_t at = form.find(from);
+  EXPECT_NE(at, plat::MacStr::npos);
+  return form.substr(0, at) + to + form.substr(at + from.size());
+}
+
+// Only the form this program writes is used, and at no more than its own cost: a form planted in
+// the shared file is a damaged slot, and no typed password is ever hashed against it.
+TEST_F(RecordsTest, OnlyTheProgramsOwnHashFormAndCostAreUsed) {
+  setPasswordHashCost(crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN);
+  const plat::MacStr cheap = storedPasswordForm("CAT");
+  ASSERT_TRUE(cheap.starts_with("$argon2id$v=19$m=8,t=1,p=1$")) << cheap;
+  const std::string params = "v=19$m=8,t=1,p=1";
+  struct Case { const char* what; plat::MacStr form; };
+  const Case planted[] = {
+      {"4 GB of memory", withParameters(cheap, params, "v=19$m=4194304,t=1,p=1")},
+      {"a billion passes", withParameters(cheap, params, "v=19$m=8,t=999999999,p=1")},
+      {"64 lanes at the program's own cost", withParameters(cheap, params, "v=19$m=65536,t=2,p=64")},
+      {"memory just above the program's", withParameters(cheap, params, "v=19$m=65537,t=1,p=1")},
+      {"passes just above the program's", withParameters(cheap, params, "v=19$m=8,t=3,p=1")},
+      {"Argon2i", withParameters(cheap, "$argon2id$", "$argon2i$")},
+      {"version 16", withParameters(cheap, "v=19", "v=16")},
+      {"no lanes given", withParameters(cheap, ",p=1", "")},
+      {"a number too long to read", withParameters(cheap, "m=8", "m=00000000008")},
+      {"a sign", withParameters(cheap, "t=1", "t=+1")},
+      {"no hash", cheap.substr(0, cheap.rfind('$') + 1)},
+      {"something after the hash", cheap + "$"},
+      {"a control character", withParameters(cheap, "$argon2id$v=19$m=8,", "$argon2id$v=19$m=8,\r")},
+  };
+  const std::size_t checksBefore = passwordHashChecks();
+  for (const Case& c : planted) {
+    EXPECT_FALSE(isStoredPasswordForm(c.form)) << c.what;
+    EXPECT_FALSE(passwordMatches(c.form, "CAT")) << c.what;
+    EXPECT_EQ(SECURITYFAILED(c.form, storedPasswordForm(">"), "CAT"), -1) << c.what;
+    EXPECT_EQ(SECURITYFAILED(storedPasswordForm(">"), c.form, "CAT"), 0) << c.what << ": blank password";
+  }
+  EXPECT_EQ(passwordHashChecks(), checksBefore) << "no password was hashed against a planted form";
+
+  // The tests' lower cost and the program's own are both used.
+  EXPECT_TRUE(isStoredPasswordForm(cheap));
+  EXPECT_TRUE(passwordMatches(cheap, "CAT"));
+  EXPECT_EQ(passwordHashChecks(), checksBefore + 1);
+  resetPasswordHashCost();
+  const plat::MacStr own = storedPasswordForm("CAT");
+  EXPECT_TRUE(isStoredPasswordForm(own));
+  EXPECT_TRUE(passwordMatches(own, "CAT"));
+
+  // A lowered ceiling (the fuzzer's) refuses the program's own cost.
+  setPasswordCheckCeiling(crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN);
+  EXPECT_FALSE(isStoredPasswordForm(own));
+  EXPECT_TRUE(isStoredPasswordForm(cheap));
+  resetPasswordHashCost();
+}
+
 TEST_F(RecordsTest, SecurityFailedTable) {
   plat::seedRandom(1);
   setPasswordHashCost(crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <sodium.h>
 #include "records/addgame.h"
 #include "records/byteorder.h"
 #include "records/password.h"
@@ -80,13 +81,18 @@ inline void feedRecord(const uint8_t* data, std::size_t size) {
   getInfoOrder(hinfo);
   clampInfoTexts(hinfo);
   infoValid(hinfo);
-  const plat::MacStr pass = slotText(hinfo, info::kPassword, info::kPasswordLen);
-  require(pass.size() <= 101);
-  isStoredPasswordForm(pass);
-  isStoredPasswordForm(slotText(hinfo, info::kMasterPassword, info::kPasswordLen));
-  if (!pass.starts_with("$argon2id$")) {
-    isBlankPassword(pass);
-    passwordMatches(pass, "A");
+  // Stored password forms, hash strings included: a check never costs more than the ceiling,
+  // lowered here so that each one stays cheap.
+  setPasswordCheckCeiling(crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN);
+  for (const int slot : {info::kPassword, info::kMasterPassword}) {
+    const plat::MacStr form = slotText(hinfo, slot, info::kPasswordLen);
+    require(form.size() <= 101);
+    const bool usable = isStoredPasswordForm(form);
+    isBlankPassword(form);
+    const std::size_t checks = passwordHashChecks();
+    passwordMatches(form, "A");
+    // Only a form that is usable is ever hashed against.
+    require(usable || passwordHashChecks() == checks);
   }
   Record cu = raw;
   getCUOrder(cu);

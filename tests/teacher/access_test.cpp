@@ -241,6 +241,75 @@ INSTANTIATE_TEST_SUITE_P(
                                   TeacherTest::menu(kTitle), TeacherTest::typeLine("T"), TeacherTest::typeLine("Q")}}),
     CaseName());
 
+// --- Password forms planted in the shared file ---------------------------------------------------
+
+struct PlantedCase {
+  const char* name;
+  friend void PrintTo(const PlantedCase& c, std::ostream* os) { *os << c.name; }
+  const char* from;   // in a form hashed at the tests' cost ("$argon2id$v=19$m=8,t=1,p=1$...")
+  const char* to;
+};
+
+class Planted : public Access, public ::testing::WithParamInterface<PlantedCase> {
+ protected:
+  // A form some copy that can write the shared file might plant: the tests' own with its
+  // parameters changed, salt and hash kept.
+  plat::MacStr plantedForm() const {
+    plat::MacStr form = records::storedPasswordForm("P");
+    const std::string from = GetParam().from;
+    const std::size_t at = form.find(from);
+    EXPECT_NE(at, plat::MacStr::npos) << form;
+    return form.replace(at, from.size(), GetParam().to);
+  }
+  void plant(int offset, const plat::MacStr& form) {
+    editInfo(room, [&](records::Record& r) { records::setSlotText(r, offset, records::info::kPasswordLen, form); });
+    planted = bytes(room);
+    checks = records::passwordHashChecks();
+  }
+  // The damaged-file note at once, nothing written, and nothing hashed against the planted form.
+  void expectRefused() {
+    EXPECT_EQ(newNotes(), std::vector<plat::MacStr>{records::kDamagedNote + plat::MacStr("\rRoom12.plimrec")});
+    EXPECT_FALSE(plat::windowExists(records::kFatalWindow));
+    EXPECT_EQ(bytes(room), planted);
+    EXPECT_EQ(records::passwordHashChecks(), checks);
+  }
+  Bytes planted;
+  std::size_t checks = 0;
+};
+
+TEST_P(Planted, FormAtEntryIsADamagedSlot) {
+  setPasswords(room, "P");
+  plant(records::info::kPassword, plantedForm());
+  ASSERT_TRUE(play({enter()}));
+  expectRefused();
+  EXPECT_NE(trace(), -1) << "no password asked for";
+}
+
+TEST_P(Planted, FormPlantedBeforeAPasswordChangeIsADamagedSlot) {
+  setPasswords(room, "P");
+  const plat::MacStr form = plantedForm();
+  ASSERT_TRUE(play({enter(), typeLine("P"), menu(kPasswords), button(2), key(13), typeLine("Q"),
+                    check([&] { plant(records::info::kPassword, form); }), typeLine("Q")}));
+  expectRefused();
+}
+
+TEST_P(Planted, MasterFormPlantedBeforeTheMasterIsAskedIsADamagedSlot) {
+  setPasswords(room, "P", "M");
+  const plat::MacStr form = plantedForm();
+  ASSERT_TRUE(play({enter(), typeLine("P"), menu(kPasswords), button(4),
+                    check([&] { plant(records::info::kMasterPassword, form); }), button(1)}));
+  expectRefused();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, Planted,
+    ::testing::Values(PlantedCase{"FourGigabytes", "m=8,t=1,p=1", "m=4194304,t=1,p=1"},
+                      PlantedCase{"BillionPasses", "m=8,t=1,p=1", "m=8,t=999999999,p=1"},
+                      PlantedCase{"SixtyFourLanes", "m=8,t=1,p=1", "m=65536,t=2,p=64"},
+                      PlantedCase{"Argon2i", "$argon2id$", "$argon2i$"},
+                      PlantedCase{"Version16", "v=19", "v=16"}),
+    CaseName());
+
 // A password that cannot be prepared for storing is not stored: a note names the file, the main
 // screen follows with the proof of access as it was, and the same password can be set later.
 TEST_F(Access, PasswordFormThatCannotBeMadeGetsANoteAndStoresNothing) {
