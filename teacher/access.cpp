@@ -163,10 +163,12 @@ plat::MacStr storedFormOrRefuse() {
 
 }  // namespace
 
-int usableRecordsFile(const std::string& path, bool& usable) {
+int usableRecordsFile(const std::string& path, bool& usable, plat::FileAction& failed) {
   usable = false;
   plat::RecordFile f;
+  failed = plat::FileAction::Open;
   if (const int e = f.open(path, false); e != plat::noErr) return e == plat::notFileErr ? plat::noErr : e;
+  failed = plat::FileAction::Read;
   records::Record info{};
   return readUsableInfo(f, info, usable);
 }

@@ -346,8 +346,9 @@ void CHOOSETOFILE() {
   if (!chosen) shell::jumpTo(TOMAINSCREEN);
   // Told by its contents before anything is taken from it.
   bool usable = false;
-  if (const int e = usableRecordsFile(*chosen, usable); e != plat::noErr) {
-    records::hooks().note(plat::fileProblemNote(plat::FileAction::Open, e, *chosen));
+  plat::FileAction failed{};
+  if (const int e = usableRecordsFile(*chosen, usable, failed); e != plat::noErr) {
+    records::hooks().note(plat::fileProblemNote(failed, e, *chosen));
     shell::jumpTo(TOMAINSCREEN);
   }
   if (!usable) {

@@ -4,6 +4,7 @@
 #pragma once
 #include <string>
 
+#include "platform/files.h"
 #include "platform/types.h"
 
 namespace teacher {
@@ -49,8 +50,8 @@ void REDRAWPASSWORDBOX();
 void WIPEPASSWORDS();
 // The records-file check of a chosen file, before anything is read from it: a records file's
 // size and version, and a password form in both slots (`usable`). The result code of a failed
-// open or read (noErr when the file was read, or is no regular file).
-int usableRecordsFile(const std::string& path, bool& usable);
+// open or read (noErr when the file was read, or is no regular file), and which one failed.
+int usableRecordsFile(const std::string& path, bool& usable, plat::FileAction& failed);
 // The file worked on cannot be used: all files closed, the note (the damaged-file note, or
 // `note`), and the screen goes back (main screen, or the menus alone before the password was
 // given).

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "curvelab/workrecord.h"
+#include "records/fatal.h"
 #include "tests/curvelab/fixture.h"
 
 namespace {
@@ -99,6 +100,26 @@ TEST_F(CurvelabTest, SaveWritesTheWorkRecordAsItsFile) {
   ASSERT_TRUE(play({saveAs(dir.file("other"))}));
   EXPECT_EQ(plat::test::alertsShown().back().button, "lines.curvelab");
   EXPECT_EQ(plat::windowTitle(win()), "Curvelab:  Grid 1 -- other.curvelab");
+}
+
+// Work that cannot be saved stays in its window: the note names the file and says why, the title
+// and the graphs are as they were, and the work can be saved elsewhere.
+TEST_F(CurvelabTest, WorkThatCannotBeSavedStaysAndCanBeSavedElsewhere) {
+  startGrid();
+  graphAll({"Y=X", "Y=-X"});
+  const plat::MacStr title = plat::windowTitle(win());
+  const plat::Picture before = plat::test::grab(win());
+  const std::string missing = dir.file("gone/lines");
+  ASSERT_TRUE(play({saveAs(missing)}));
+  EXPECT_FALSE(plat::windowExists(records::kFatalWindow));
+  EXPECT_EQ(plat::test::alertsShown().back().message,
+            "The file shown below could not be saved: the folder does not exist.\r" + missing + ".curvelab");
+  EXPECT_EQ(plat::windowTitle(win()), title);
+  EXPECT_EQ(curvelab::state().GRAPHTOT, 2);
+  EXPECT_TRUE(plat::test::grab(win()).pixels == before.pixels) << "the graphs are still drawn";
+  ASSERT_TRUE(play({saveAs(dir.file("lines"))}));
+  EXPECT_EQ(readFile(dir.file("lines.curvelab")).size(), 1024u);
+  EXPECT_EQ(plat::windowTitle(win()), "Curvelab:  Grid 1 -- lines.curvelab");
 }
 
 TEST_F(CurvelabTest, TheVersionWordNamesTheGridItem) {

@@ -21,6 +21,7 @@
 #include "platform/testdriver.h"
 #include "plims/game.h"
 #include "plims/state.h"
+#include "records/addgame.h"
 #include "records/fatal.h"
 #include "records/hooks.h"
 #include "records/recfile.h"
@@ -123,6 +124,19 @@ class PlimshotTest : public ::testing::Test {
       J.setY(k, static_cast<int16_t>(k - 6 + 8));
     }
     return J;
+  }
+
+  // Adds a game of `score` with the record `J` to the Novice section of the current records
+  // file directly.
+  static void addGame(int score, const plat::MacStr& name, const plims::JRecord& J = plims::JRecord{}) {
+    records::State& r = records::state();
+    r.ZDIRREC = 1;
+    r.ZGAMESTREC = 2;
+    // Added from the game's J, which is kept as it was.
+    const plims::JRecord live = plims::state().J;
+    plims::state().J = J;
+    records::addFinishedGame(score, name);
+    plims::state().J = live;
   }
 
   // Puts `J` in play in the current window and continues the game from it.

@@ -27,17 +27,6 @@ class Records : public PlimshotTest {
   }
   static int word(const records::Record& h, int off, int i = 0) { return records::wordAt(h, off, i); }
 
-  // Adds a game of `score` with the record `J` to the Novice section directly.
-  void addGame(int score, const plat::MacStr& name, const plims::JRecord& J = plims::JRecord{}) {
-    records::State& r = records::state();
-    r.ZDIRREC = 1;
-    r.ZGAMESTREC = 2;
-    // Added from the game's J, which is kept as it was.
-    const plims::JRecord live = state().J;
-    state().J = J;
-    records::addFinishedGame(score, name);
-    state().J = live;
-  }
 
   // Plays the two-row game to its end.
   void finishTwoRowGame() {

@@ -210,6 +210,46 @@ TEST_F(Section, ChangesAskForEachRankAndCancelKeepsThoseConfirmed) {
   EXPECT_EQ(date(h, 2), "");
 }
 
+// The records file is replaced on the share (another file renamed over it) while a list is shown:
+// a Delete or a Rename is not written into the old file, which nobody reads any more; the conflict
+// note is shown and the list is read from the file now at that name, and neither file changes.
+TEST_F(Section, AFileReplacedUnderTheListIsNeitherWrittenNorTheNewOneChanged) {
+  addGames(room, {50, 40, 30});
+  const std::string second = dir.file("second.plimrec"), third = dir.file("third.plimrec");
+  for (const std::string& f : {second, third}) {
+    ASSERT_EQ(records::createEmptyRecordsFile(f), 0);
+    setPasswords(f, "P");
+  }
+  addGames(second, {90, 80});
+  addGames(third, {70});
+  // Each old file stays reachable by a name of its own.
+  const auto replaceBy = [&](const std::string& by, const std::string& keepOldAs) {
+    return check([=, this] {
+      ASSERT_EQ(::link(room.c_str(), dir.file(keepOldAs).c_str()), 0);
+      ASSERT_EQ(::rename(by.c_str(), room.c_str()), 0);
+      newNotes();
+    });
+  };
+  const Bytes first = bytes(room), secondBytes = bytes(second), thirdBytes = bytes(third);
+  ASSERT_TRUE(play(open(kPlimNovice,
+                        {replaceBy(second, "first.old"), clickRow(1), answer(true), button(101), check([&] {
+                           EXPECT_EQ(newNotes(), std::vector<plat::MacStr>{kConflict});
+                           EXPECT_EQ(trace(), 2);
+                           EXPECT_EQ(teacher::state().NR, 2) << "the new file's list";
+                           EXPECT_EQ(bytes(dir.file("first.old")), first);
+                           EXPECT_EQ(bytes(room), secondBytes);
+                         }),
+                         replaceBy(third, "second.old"), clickRow(1), button(100), key(13), check([&] {
+                           EXPECT_EQ(newNotes(), std::vector<plat::MacStr>{kConflict});
+                           EXPECT_EQ(teacher::state().NR, 1);
+                           EXPECT_EQ(bytes(dir.file("second.old")), secondBytes);
+                           EXPECT_EQ(bytes(room), thirdBytes);
+                         }),
+                         clickRow(1), answer(true), button(101)})));
+  EXPECT_EQ(newNotes(), std::vector<plat::MacStr>{});
+  EXPECT_EQ(dirWord(directory(room), kCount), 0) << "the file now shown takes the change";
+}
+
 // --- Copy and paste --------------------------------------------------------------------------------
 
 TEST_F(Section, CopiedGamesPasteWholeIntoAnotherFileAndNotIntoAFullerSection) {
