@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <sys/stat.h>
@@ -202,6 +203,21 @@ TEST_F(Startup, OpenRequestsByKind) {
     EXPECT_EQ(notes[0], c.note);
     EXPECT_EQ(s.ZFSSAVE, noExtension) << "the current records file stays";
   }
+
+  // A folder named as a records file, and a records file that may not be read: the notes name
+  // them.
+  const std::string folder = dir.file("folder.plimrec"), unreadable = dir.file("locked.plimrec");
+  ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+  ASSERT_EQ(createEmptyRecordsFile(unreadable), 0);
+  plat::failFileOp(unreadable, plat::FileOp::Open, EACCES);
+  notes.clear();
+  EXPECT_EQ(FINDEROPENREC(folder), OpenOutcome::RecordsRefused);
+  EXPECT_EQ(FINDEROPENREC(unreadable), OpenOutcome::RecordsRefused);
+  plat::clearFileFaults();
+  EXPECT_EQ(notes, (std::vector<plat::MacStr>{
+                       std::string(kDamagedNote) + "\rfolder.plimrec",
+                       "The file shown below could not be opened: you may not read it.\r" + unreadable}));
+  EXPECT_EQ(s.ZFSSAVE, noExtension);
 }
 
 }  // namespace
