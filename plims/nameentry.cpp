@@ -10,6 +10,7 @@
 #include "shell/draw.h"
 #include "shell/events.h"
 #include "shell/flow.h"
+#include "shell/gamescreen.h"
 #include "shell/keyfilter.h"
 #include "shell/menus.h"
 #include "shell/state.h"
@@ -124,7 +125,7 @@ void RECNAMELOOP() {
   plat::setFocus(win, 0);
   for (int id = 20; id <= 23; ++id) plat::removeControl(win, id);
   shell::useFont(z.ZWRITESIZE, z.ZWRITEFACE);
-  plat::addStaticText(win, 20, z.ZEDITSCORERECT, z.SHOWSCORESTRING);
+  shell::openScoreField();
   shell::penSizeNormal();
   shell::EDITITEMSOFF();
   plat::removeControl(win, 1);

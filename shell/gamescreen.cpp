@@ -31,8 +31,13 @@ void SCOREBOX() {
   s.SHOWSCORESTRING = "0";
   const int top = logToPixY(s.ZY + 16);
   s.ZEDITSCORERECT = {x1 + 2, top, x2 - 2, top + s.ZTEXTHT + 4};
-  plat::addStaticText(s.WINDOWNUM, 20, s.ZEDITSCORERECT, s.SHOWSCORESTRING, 1);  // centred
+  openScoreField();
   plat::flush();
+}
+
+void openScoreField() {
+  const State& s = state();
+  plat::addStaticText(s.WINDOWNUM, 20, s.ZEDITSCORERECT, s.SHOWSCORESTRING, 1);  // centred
 }
 
 void CLOSESCOREBOX() {

@@ -4,6 +4,8 @@
 namespace shell {
 
 void SCOREBOX();
+// Opens the score field 20 in the score box, centred, showing SHOWSCORESTRING.
+void openScoreField();
 void CLOSESCOREBOX();
 void GRIDSCREENPOS();
 // VT and WT, the equation line's rows on the game screen, for the screen class.

@@ -4,6 +4,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -150,6 +152,23 @@ class PlimshotTest : public ::testing::Test {
   static int win() { return shell::state().WINDOWNUM; }
   static plat::MacStr field(int id) { return plat::controlTitle(win(), id); }
   static plat::MacStr scoreShown() { return field(20); }
+  // How far the middle of the score's digits stands from the middle of the score box, in pixels
+  // (not a number when no digit is shown).
+  static double scoreOffCentre() {
+    const plat::Rect box = shell::state().ZEDITSCORERECT;
+    const plat::Picture all = plat::test::grab(win());
+    const auto at = [&all](int x, int y) { return all.pixels[size_t(y) * size_t(all.width) + size_t(x)]; };
+    const uint32_t paper = at(box.left + 1, box.top + 1);
+    int minX = box.right, maxX = box.left - 1;
+    for (int y = box.top; y < box.bottom; ++y)
+      for (int x = box.left; x < box.right; ++x)
+        if (at(x, y) != paper) {
+          minX = std::min(minX, x);
+          maxX = std::max(maxX, x);
+        }
+    if (minX > maxX) return NAN;
+    return (minX + maxX + 1) / 2.0 - (box.left + box.right) / 2.0;
+  }
 
   void screenshot(const std::string& name) { plat::test::screenshot(win(), name); }
 

@@ -111,19 +111,7 @@ TEST_F(PlimshotTest, ScoreIsCentredAndAnErasedMessageLeavesNoPixels) {
   EXPECT_EQ(left, 0) << "pixels of the message are left, down to row " << lowest;
 
   // The score's digits: their middle is the box's middle.
-  const plat::Rect box = z.ZEDITSCORERECT;
-  const plat::Picture all = plat::test::grab(win());
-  const uint32_t paper = all.pixels[size_t(box.top + 1) * size_t(all.width) + size_t(box.left + 1)];
-  int minX = box.right, maxX = box.left - 1;
-  for (int y = box.top; y < box.bottom; ++y)
-    for (int x = box.left; x < box.right; ++x)
-      if (all.pixels[size_t(y) * size_t(all.width) + size_t(x)] != paper) {
-        minX = std::min(minX, x);
-        maxX = std::max(maxX, x);
-      }
-  ASSERT_LE(minX, maxX) << "no score shown";
-  EXPECT_NEAR((minX + maxX + 1) / 2.0, (box.left + box.right) / 2.0, 1.5)
-      << "digits span " << minX << ".." << maxX << " in the box " << box.left << ".." << box.right;
+  EXPECT_NEAR(scoreOffCentre(), 0, 1.5) << "in the box " << z.ZEDITSCORERECT.left << ".." << z.ZEDITSCORERECT.right;
   if (sc.w == 800) screenshot("plimshot-score-centred-message-erased");
   }
 }

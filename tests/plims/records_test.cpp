@@ -69,6 +69,8 @@ TEST_F(Records, GameOverAboveTheThresholdOffersTheRecordsAndAddsTheGame) {
   EXPECT_EQ(field(26), "Your game has been added to the Records.");
   EXPECT_EQ(state().J.word(plims::JRecord::kAdded), 1);
   EXPECT_EQ(plat::test::control(win(), 1).title, "New\rGame");
+  EXPECT_EQ(scoreShown(), "190");
+  EXPECT_NEAR(scoreOffCentre(), 0, 1.5) << "the score centred in its box again";
 
   const records::Record h = directory();
   EXPECT_EQ(word(h, records::dir::kCount), 1);
@@ -96,6 +98,7 @@ TEST_F(Records, CancelWritesNothing) {
   EXPECT_EQ(shell::state().ZTRACE, 2);
   EXPECT_EQ(field(24), "Game's over! ");
   EXPECT_EQ(word(directory(), records::dir::kCount), 0);
+  EXPECT_NEAR(scoreOffCentre(), 0, 1.5) << "the score centred in its box again";
 }
 
 TEST_F(Records, ScoreEqualToTheThresholdEndsWithoutAnOffer) {

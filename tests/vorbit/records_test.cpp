@@ -71,6 +71,8 @@ TEST_F(VorbitRecords, AWonGameIsOfferedAddedAndNotOfferedAgain) {
   EXPECT_EQ(field(kPromptField), "Your game has been added to the Records.");
   EXPECT_EQ(title(kGraphButton), "New\rGame");
   EXPECT_EQ(shell::state().ZTRACE, 6);
+  EXPECT_EQ(field(kScoreField), "124");
+  EXPECT_NEAR(scoreOffCentre(), 0, 1.5) << "the score centred in its box again";
 
   const std::string directory = storedRecord(23);
   EXPECT_EQ(bytes(directory, 2, 2), std::string("\x00\x01", 2));              // one game
