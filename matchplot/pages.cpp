@@ -30,8 +30,9 @@ shell::State& Z() { return shell::state(); }
 int win() { return Z().WINDOWNUM; }
 const MacStr& P(int i) { return decks().P[size_t(i)]; }
 
-// Room for a radio button's or check box's mark before its title.
-constexpr int kMarkWidth = 22;
+// The first hyperbola form's label; its equation is drawn where the second form's starts.
+constexpr const char* kFirstForm = "  Hyperbolas like ";
+constexpr const char* kSecondFormLead = "  Hyperbolas like  ";
 
 // `text` centred at logical row `row` through the renderer (raised exponents), in the font in
 // force; underlined from its start to its end when asked.
@@ -76,7 +77,10 @@ plat::Rect rowRect(int left, int row, int width, int lines) {
   return {left, top, left + width, top + lines * shell::lineHeight() + 6};
 }
 
-plat::Rect markedRect(int left, int row, const MacStr& title, int lines) {
+// A radio button or check box from `left` whose title's first baseline is at logical row `row`,
+// its title in the write font, as wide as its mark and its widest title line.
+void addBox(plat::ControlKind kind, int id, int left, int row, const MacStr& title, int lines) {
+  shell::writeFont();
   int widest = 0;
   std::size_t from = 0;
   while (from <= title.size()) {
@@ -84,7 +88,19 @@ plat::Rect markedRect(int left, int row, const MacStr& title, int lines) {
     widest = std::max(widest, plat::stringWidth(title.substr(from, end - from)));
     from = end + 1;
   }
-  return rowRect(left, row, kMarkWidth + widest, lines);
+  const plat::Rect r = rowRect(left, row, plat::boxTitleOffset(kind) + widest, lines);
+  if (kind == plat::ControlKind::CheckBox)
+    plat::addCheckBox(win(), id, r, title);
+  else
+    plat::addRadioButton(win(), id, r, title);
+  plat::useTextStyleFor(win(), id);
+}
+
+// `text` as it stands, without mark-up, centred at logical row `row` in the font in force.
+void plainCentred(const MacStr& text, int row) {
+  const shell::State& z = Z();
+  plat::moveTo(z.ZCENTERX - plat::stringWidth(text) / 2, shell::logToPixY(row) + z.ZYCORRECTION);
+  plat::drawString(text);
 }
 
 // OK (button 1), 60 pixels wide and centred, inactive until a choice is made; Return presses it.
@@ -202,7 +218,8 @@ void MXHYPERFORMLABEL() {
   shell::writeFont();
   z.ZSCREENCOORDS = -1;
   z.ZPROP = -1;
-  z.ZX = static_cast<int16_t>(r.right);
+  z.ZX = static_cast<int16_t>(r.left + plat::boxTitleOffset(plat::ControlKind::RadioButton) +
+                              plat::stringWidth(kSecondFormLead));
   z.ZY = static_cast<int16_t>(shell::logToPixY(88) + z.ZYCORRECTION);
   z.ZA = P(7);
   shell::PUTWRITE();
@@ -216,9 +233,8 @@ void MXHYPERFORM() {
   shell::CLEARWINDOW();
   MXOPTIONHEADER();
   const int left = optionsLeft() + shell::scaled(8);
-  const MacStr first = "  Hyperbolas like ", second = "  Hyperbolas like  " + P(8);
-  plat::addRadioButton(z.WINDOWNUM, 3, markedRect(left, 88, first, 1), first);
-  plat::addRadioButton(z.WINDOWNUM, 4, markedRect(left, 112, second, 1), second);
+  addBox(plat::ControlKind::RadioButton, 3, left, 88, kFirstForm, 1);
+  addBox(plat::ControlKind::RadioButton, 4, left, 112, kSecondFormLead + P(8), 1);
   MXHYPERFORMLABEL();
   okButton(136);
   plat::flush();
@@ -251,7 +267,7 @@ void MXCHOOSELEVEL() {
                              "  Choose a starting level\r  and work up from there.",
                              "  Practice problems of mixed difficulty.\r  (This section does not end.)"};
   for (int i = 0; i < 3; ++i)
-    plat::addRadioButton(z.WINDOWNUM, 3 + i, markedRect(left, 80 + 24 * i, options[i], 2), options[i]);
+    addBox(plat::ControlKind::RadioButton, 3 + i, left, 80 + 24 * i, options[i], 2);
   okButton(172);
   plat::flush();
   const int choice = waitForRadio(3, 5);
@@ -280,7 +296,8 @@ void MXCHOOSELEVEL() {
 void MXMIXEDHEADER() {
   title(P(6), 37);
   shell::writeFont();
-  centred("(This section does not end.)", 52, false);
+  // Drawn as it stands: the renderer would set the period apart from the parenthesis.
+  plainCentred("(This section does not end.)", 52);
   centred("Select the graphs you want to see:", 64, false);
 }
 
@@ -293,7 +310,7 @@ void MXCHOOSEGRAPHS() {
   const int left = shell::logToPixX(132);
   for (int kind = 1; kind <= 5; ++kind) {
     const MacStr label = "  " + P(kind);
-    plat::addCheckBox(z.WINDOWNUM, 2 + kind, markedRect(left, 80 + 12 * (kind - 1), label, 1), label);
+    addBox(plat::ControlKind::CheckBox, 2 + kind, left, 80 + 12 * (kind - 1), label, 1);
   }
   okButton(148);
   m.PP.fill(0);

@@ -1,4 +1,5 @@
 // Numbered controls: Qt widgets placed at exact rectangles over a window's canvas.
+#include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
 #include <QKeyEvent>
@@ -8,6 +9,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include "platform/controls.h"
 #include "platform/layer.h"
 #include "platform/macroman.h"
@@ -275,6 +278,19 @@ void addRadioButton(int win, int id, Rect r, const MacStr& title, int value) {
 
 void addCheckBox(int win, int id, Rect r, const MacStr& title, int value) {
   addBox<QCheckBox>(win, id, r, title, value, ControlKind::CheckBox);
+}
+
+void useTextStyleFor(int win, int id) {
+  ControlRec* c = controlRec(win, id);
+  if (c && c->widget) c->widget->setFont(portFont(win));
+}
+
+int boxTitleOffset(ControlKind kind) {
+  QStyleOptionButton option;
+  option.rect = QRect(0, 0, 400, 40);
+  const QStyle::SubElement contents =
+      kind == ControlKind::CheckBox ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents;
+  return QApplication::style()->subElementRect(contents, &option).left();
 }
 
 static Qt::Alignment horizontal(int justification) {

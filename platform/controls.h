@@ -13,6 +13,11 @@ void addPushButton(int win, int id, Rect r, const MacStr& title);
 // Radio buttons and check boxes show the value the program sets; a click only reports.
 void addRadioButton(int win, int id, Rect r, const MacStr& title, int value = 0);
 void addCheckBox(int win, int id, Rect r, const MacStr& title, int value = 0);
+// Radio buttons and check boxes take the application's control font unless given the port's
+// text font, size and style (as a static text takes them at creation) by this.
+void useTextStyleFor(int win, int id);
+// Pixels from the left edge of a radio button (or check box) to the start of its title.
+int boxTitleOffset(ControlKind kind);
 // Static text takes the port's text font, size and style at creation and keeps them.
 // A CR starts a new line; an empty field paints nothing. Justification as for edit fields.
 void addStaticText(int win, int id, Rect r, const MacStr& text, int justification = 0);

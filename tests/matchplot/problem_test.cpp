@@ -318,6 +318,91 @@ TEST_F(Problem, XyFormFromEasyProblemsStartsAtLevelOneOfTen) {
   EXPECT_TRUE(plat::test::control(win(), 5).exists);  // Show Asymptotes
 }
 
+// On the hyperbola form page the first form's equation stands where the second form's "XY=4"
+// stands, in the same font: their first letters start in the same column and are as tall.
+TEST_F(Problem, HyperbolaFormsLineUpInOneFont) {
+  for (auto [w, h] : {std::pair{600, 400}, std::pair{800, 600}, std::pair{1100, 760}}) {
+    boot(w, h);
+    ASSERT_TRUE(play({program(), menu(kHyperbolas)}));
+    SCOPED_TRACE(Z().ZSCREEN);
+    // The last word of a radio button's row: its first column and the rows its first letter's
+    // left stroke spans.
+    struct Word { int left = -1, top = 0, bottom = 0; };
+    // The window as it shows, its controls included.
+    const plat::Picture shown = plat::test::grab(win());
+    auto ink = [&shown](int x, int y) {
+      return (shown.pixels[size_t(y) * size_t(shown.width) + size_t(x)] & 0xFFFFFFu) != 0xFFFFFFu;
+    };
+    auto lastWord = [&](plat::Rect row) {
+      auto inked = [&](int x) {
+        for (int y = row.top; y < row.bottom; ++y)
+          if (ink(x, y)) return true;
+        return false;
+      };
+      Word word;
+      int x = std::min(row.right + 200, shown.width - 1);
+      while (x > row.left && !inked(x)) --x;
+      for (int blank = 0; x > row.left && blank < 3; --x) blank = inked(x) ? 0 : blank + 1;
+      word.left = x + 4;
+      word.top = row.bottom;
+      word.bottom = row.top;
+      for (int y = row.top - 8; y < row.bottom + 8; ++y)
+        for (int dx = 0; dx < 2; ++dx)
+          if (ink(word.left + dx, y)) {
+            word.top = std::min(word.top, y);
+            word.bottom = std::max(word.bottom, y);
+          }
+      return word;
+    };
+    const Word first = lastWord(plat::test::control(win(), 3).rect);
+    const Word second = lastWord(plat::test::control(win(), 4).rect);
+    ASSERT_GT(second.bottom - second.top, 6) << "no XY=4 found";
+    EXPECT_EQ(first.left, second.left) << "X^2/4-Y^2/9=1 and XY=4 start in the same column";
+    EXPECT_EQ(first.bottom - first.top, second.bottom - second.top) << "their X's are as tall";
+    screenshot("matchplot-form-page-class" + std::to_string(Z().ZSCREEN));
+  }
+}
+
+// The mixed graphs page's header lines are drawn as their fonts draw them: the title's last
+// letter in the italic of the others, "(This section does not end.)" with no gap before ")".
+TEST_F(Problem, MixedPageHeaderAsItsFontsDrawIt) {
+  for (auto [w, h] : {std::pair{600, 400}, std::pair{800, 600}, std::pair{1100, 760}}) {
+    boot(w, h);
+    ASSERT_TRUE(play({program(), menu(kMixed)}));
+    SCOPED_TRACE(Z().ZSCREEN);
+    plat::setPort(win());
+    // Which columns of the band around the baseline of logical row `row` hold ink, from the
+    // first inked one on; and the same of `text` drawn below the page in the font in force.
+    auto columns = [](int top, int bottom) {
+      std::string c;
+      for (int x = 0; x < Z().ZWX2; ++x) {
+        bool inked = false;
+        for (int y = top; y < bottom; ++y) inked = inked || pixel(x, y) != 0xFFFFFF;
+        c += inked ? '#' : '.';
+      }
+      const auto first = c.find('#'), last = c.rfind('#');
+      return first == std::string::npos ? std::string() : c.substr(first, last - first + 1);
+    };
+    auto asDrawn = [&](int row) {
+      const int base = shell::logToPixY(row) + Z().ZYCORRECTION;
+      return columns(base - plat::fontInfo().ascent, base + 1);
+    };
+    auto reference = [&](const plat::MacStr& text) {
+      const int base = Z().ZWY2 - 10;
+      plat::eraseRect({0, base - 40, Z().ZWX2, Z().ZWY2});
+      plat::moveTo(20, base);
+      plat::drawString(text);
+      return columns(base - plat::fontInfo().ascent, base + 1);
+    };
+    shell::headerFont();
+    const std::string title = asDrawn(37);
+    EXPECT_EQ(title, reference("Mixed Graphs"));
+    shell::writeFont();
+    const std::string line = asDrawn(52);
+    EXPECT_EQ(line, reference("(This section does not end.)"));
+  }
+}
+
 TEST_F(Problem, MixedPageNeedsAMarkedBox) {
   ASSERT_TRUE(play({program(), menu(kMixed)}));
   EXPECT_EQ(Z().ZTRACE, 3);
