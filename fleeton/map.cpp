@@ -113,28 +113,18 @@ void DisplayXYNumbers(State& s) {
     plat::drawString(shownum(j - 8));
   }
   for (int j = 0; j <= 24; ++j) {
-    int size = 13, left, right;
-    if (j <= 2) {
-      size = 12;
-      left = 22 * j + 149;
-      right = 22 * j + 174;
-    } else if (j <= 21) {
-      left = 20 * j + 159;
-      right = 20 * j + 179;
-    } else {
-      left = 20 * j + 158;
-      right = 20 * j + 178;
-    }
-    s.hx1[j] = static_cast<int16_t>(left);
-    s.hx2[j] = static_cast<int16_t>(right);
+    // Each number is centred on its street, 20 pixels from the next: a number too wide to
+    // leave a gap there is set a size smaller. Its box is centred on it and stays clear of
+    // the numbers beside it, so that framing or erasing one leaves every number whole.
+    const int street = kMapCentreX + kStreetPitch * (j - 12);
+    s.hx1[j] = static_cast<int16_t>(street - kStreetPitch / 2);
+    s.hx2[j] = static_cast<int16_t>(street + kStreetPitch / 2);
     s.hy1[j] = 556;
     s.hy2[j] = 582;
-    // Each number is centred on its street, 20 pixels from the next: a number too wide to
-    // leave a gap there is set a size smaller.
     const plat::MacStr text = shownum(j - 12);
+    int size = j <= 2 ? 12 : 13;
     plat::textSize(size);
     while (plat::stringWidth(text) > kStreetPitch - 3 && size > 9) plat::textSize(--size);
-    const int street = kMapCentreX + kStreetPitch * (j - 12);
     plat::moveTo(street - plat::stringWidth(text) / 2, 571);
     plat::drawString(text);
   }

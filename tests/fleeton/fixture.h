@@ -3,9 +3,12 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <deque>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "fleeton/app.h"
 #include "fleeton/map.h"
@@ -74,6 +77,52 @@ class FleetonTest : public ::testing::Test {
     pump();
   }
   plat::MacStr text(int win, int field) { return plat::test::control(win, field).title; }
+
+  // Clicks the numbers under the map of `win` at indexes `js` in turn: each box framed is
+  // centred on its number and touches no number, and the frame it replaced is erased without
+  // leaving a gap in any number.
+  void framesLeaveNumbersWhole(int win, std::initializer_list<int> js) {
+    const plat::Rect band{140, 557, 680, 581};  // inside the boxes' top and bottom edges
+    auto snapshot = [&] {
+      std::vector<uint32_t> p;
+      for (int y = band.top; y < band.bottom; ++y)
+        for (int x = band.left; x < band.right; ++x) p.push_back(pixel(win, x, y));
+      return p;
+    };
+    const std::vector<uint32_t> numbers = snapshot();
+    for (const int j : js) {
+      SCOPED_TRACE("x = " + std::to_string(j - 12));
+      const plat::Rect box = hBox(s, j);
+      clickAt(win, (box.left + box.right) / 2, 570);
+      ASSERT_EQ(s.XB, j - 12);
+      EXPECT_EQ(pixel(win, box.left, 570), kBlack);
+      EXPECT_EQ(pixel(win, box.right - 1, 570), kBlack);
+      // The number's ink, between the frame's sides, and the middle of the two.
+      int left = box.right, right = box.left;
+      for (int x = box.left + 1; x < box.right - 1; ++x)
+        for (int y = band.top; y < band.bottom; ++y)
+          if (pixel(win, x, y) == kBlack) {
+            left = std::min(left, x);
+            right = std::max(right, x);
+          }
+      ASSERT_LE(left, right) << "no number inside the box";
+      EXPECT_NEAR((left + right + 1) / 2.0, (box.left + box.right) / 2.0, 1.0)
+          << "ink " << left << ".." << right << " in the box " << box.left << ".." << box.right - 1;
+      // Every number as it was drawn, but for the frame's own two sides.
+      const std::vector<uint32_t> now = snapshot();
+      int changed = 0;
+      for (std::size_t i = 0; i < now.size(); ++i) {
+        const int x = band.left + int(i % std::size_t(band.width()));
+        if (x != box.left && x != box.right - 1) changed += now[i] != numbers[i];
+      }
+      EXPECT_EQ(changed, 0) << "pixels of the numbers changed";
+      for (int y = band.top; y < band.bottom; ++y) {
+        const std::size_t row = std::size_t(y - band.top) * std::size_t(band.width());
+        EXPECT_EQ(numbers[row + std::size_t(box.left - band.left)], kWhite) << "a side on a number";
+        EXPECT_EQ(numbers[row + std::size_t(box.right - 1 - band.left)], kWhite) << "a side on a number";
+      }
+    }
+  }
 
   State s;
   std::deque<int> script;

@@ -129,6 +129,12 @@ TEST_F(GameTest, BlockadeAtTheCityLimitsMarksTwoIntersections) {
   EXPECT_EQ(s.SE[18][2], 0);
 }
 
+// The boxes of "-12" and "-11" in the game, framed and erased in turn.
+TEST_F(GameTest, FramingAndErasingLeaveTheNumbersWhole) {
+  startGame();
+  framesLeaveNumbersWhole(kWinGame, {0, 1, 0, 2, 1});
+}
+
 TEST_F(GameTest, ReturnDoesNothingInAGame) {
   startGame();
   plat::test::key(plat::kKeyReturn);

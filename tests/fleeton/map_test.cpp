@@ -21,8 +21,9 @@ class MapTest : public FleetonTest {
 TEST_F(MapTest, NumberBoxes) {
   struct Case { bool row; int value; plat::Rect box; };
   const Case cases[] = {
-      {true, -12, {149, 556, 174, 582}}, {true, -9, {219, 556, 239, 582}},
-      {true, 0, {399, 556, 419, 582}},   {true, 10, {598, 556, 618, 582}},
+      // Under the map: 20 pixels wide, centred on the street (and so on its number).
+      {true, -12, {158, 556, 178, 582}}, {true, -9, {218, 556, 238, 582}},
+      {true, 0, {398, 556, 418, 582}},   {true, 10, {598, 556, 618, 582}},
       {true, 12, {638, 556, 658, 582}},  {false, 8, {650, 225, 686, 245}},
       {false, -8, {650, 545, 686, 565}},
   };
@@ -56,17 +57,23 @@ TEST_F(MapTest, StreetNumbersStandApartCentredOnTheirStreets) {
 }
 
 TEST_F(MapTest, PickingFramesNumbersAndFillsField6) {
-  clickAt(kWinIntro, 173, 570);  // in the boxes of x = -12 and x = -11: the first counts
+  clickAt(kWinIntro, 178, 570);  // in the boxes of x = -12 and x = -11: the first counts
   EXPECT_EQ(s.XB, -12);
-  EXPECT_EQ(pixel(kWinIntro, 149, 570), kBlack);  // the frame of (149,556,174,582)
-  EXPECT_EQ(pixel(kWinIntro, 173, 570), kBlack);
-  EXPECT_EQ(pixel(kWinIntro, 174, 560), kWhite);
+  EXPECT_EQ(pixel(kWinIntro, 158, 570), kBlack);  // the frame of (158,556,178,582)
+  EXPECT_EQ(pixel(kWinIntro, 177, 570), kBlack);
+  EXPECT_EQ(pixel(kWinIntro, 178, 560), kWhite);
 
   pick(kWinIntro, -3, 4);
   EXPECT_EQ(text(kWinIntro, 6), "-3 , 4");
-  EXPECT_EQ(pixel(kWinIntro, 149, 570), kWhite);  // the old frame is gone
+  EXPECT_EQ(pixel(kWinIntro, 158, 570), kWhite);  // the old frame is gone
   EXPECT_TRUE(plat::test::control(kWinIntro, kBtnIntroVert).enabled);
   EXPECT_TRUE(plat::test::control(kWinIntro, kBtnIntroHorz).enabled);
+}
+
+// Every number's box, framed and then erased by the next pick, in the practice.
+TEST_F(MapTest, FramingAndErasingLeaveEveryNumberWhole) {
+  framesLeaveNumbersWhole(kWinIntro, {0, 1, 0, 2, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17,
+                                      18, 19, 20, 21, 22, 23, 24, 0});
 }
 
 TEST_F(MapTest, SecondCoordinateFirstGivesTheHint) {

@@ -69,8 +69,8 @@ TEST_F(FleetonTest, IntroductionRunsToFreePractice) {
   EXPECT_TRUE(plat::test::control(kWinIntro, kBtnIntroHorz).enabled);
   EXPECT_FALSE(plat::test::control(kWinIntro, kBtnIntroVert).enabled);
   EXPECT_EQ(text(kWinIntro, 8), "0 , -2  Horizontal");
-  EXPECT_EQ(pixel(kWinIntro, 399, 560), kBlack);   // x = 0 framed
-  EXPECT_EQ(pixel(kWinIntro, 619, 560), kWhite);   // x = 11 of step 7 no longer framed
+  EXPECT_EQ(pixel(kWinIntro, hBox(s, 12).left, 560), kBlack);  // x = 0 framed
+  EXPECT_EQ(pixel(kWinIntro, hBox(s, 23).left, 560), kWhite);  // x = 11 of step 7 no longer framed
   // Number clicks are refused until the last step.
   const plat::Rect x0 = hBox(s, 12);
   clickAt(kWinIntro, x0.left + 5, x0.top + 5);
