@@ -13,19 +13,17 @@
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QScreen>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
 #include <utility>
 #include "platform/app.h"
 #include "platform/window.h"
 #include "platform/layer.h"
-
-#ifndef PLIM_DATA_DIR
-#define PLIM_DATA_DIR ""
-#endif
 
 namespace plat {
 namespace detail {
@@ -300,6 +298,7 @@ bool init(int& argc, char** argv, const std::string& appName, const std::string&
     if (argv[i][0] != '-') files << QString::fromLocal8Bit(argv[i]);
   if (handOver(appName, files)) return false;
   listen(appName);
+  logState("data", dataPath(""));
 
   setUpApp();
   createFrame(1024, 768);
@@ -348,13 +347,24 @@ std::string openRequestSocket(const std::string& appName) {
 }
 
 std::string dataPath(const std::string& relative) {
-  QStringList roots;
-  if (*PLIM_DATA_DIR) roots << QString::fromUtf8(PLIM_DATA_DIR);
-  const QString exeDir = layer().app ? QCoreApplication::applicationDirPath() : QString();
-  if (!exeDir.isEmpty()) roots << exeDir + "/data" << exeDir + "/../data" << exeDir + "/../share/plimora/data";
-  for (const QString& r : roots)
-    if (QFileInfo(r).isDir()) return QDir(r).filePath(QString::fromStdString(relative)).toStdString();
-  return (roots.isEmpty() ? QString("data") : roots.first()).toStdString() + "/" + relative;
+  // <prefix>/bin/<program> finds <prefix>/share/plimora; in a build folder that is a link to
+  // the checkout's data/, so nothing of the checkout is compiled into the program.
+  std::error_code ec;
+  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  const std::filesystem::path root =
+      ec ? std::filesystem::path("share/plimora") : exe.parent_path().parent_path() / "share/plimora";
+  return relative.empty() ? root.string() : (root / relative).string();
+}
+
+void logState(const std::string& what, const std::string& value) {
+  const char* log = std::getenv("PLIM_STATE_LOG");
+  if (log == nullptr || *log == 0) return;
+  const std::string line = std::to_string(::getpid()) + " " + what + " " + value + "\n";
+  const int fd = ::open(log, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+  if (fd < 0) return;
+  // One write, so that the lines of several copies never interleave.
+  [[maybe_unused]] const ssize_t n = ::write(fd, line.data(), line.size());
+  ::close(fd);
 }
 
 void setCursor(Cursor c) {

@@ -33,8 +33,15 @@ void keepScreenAreaAtLeast(int w, int h);
 void requestQuit();
 bool quitRequested();
 
-// Path of a data file shipped with the programs (data/sounds/…, data/pictures/…).
+// Path of a data file shipped with the programs (sounds/…, pictures/…): under share/plimora
+// beside the program's own folder, as installed; the whole folder for "".
 std::string dataPath(const std::string& relative);
+
+// For tests that run a program as a separate process: with PLIM_STATE_LOG naming a file (or a
+// FIFO), the line "<process id> <what> <value>" is appended to it. The copy that stays running
+// logs "data" and its data folder at start; Plimkit logs "records" and the path each time a
+// records file becomes current. Without PLIM_STATE_LOG, nothing.
+void logState(const std::string& what, const std::string& value);
 
 // Cursor shapes.
 enum class Cursor { Arrow, IBeam, Watch };

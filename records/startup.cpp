@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string_view>
 #include <vector>
+#include "platform/app.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/macroman.h"
@@ -48,6 +49,7 @@ std::string typeText(const std::string& path) {
 // The records file's write access, title and sound words, for ZFSSAVE.
 void takeCurrentFile() {
   State& s = state();
+  plat::logState("records", s.ZFSSAVE);
   s.ZLOCKEDRECFILE = 0;
   s.ZFSWHICH = s.ZFSSAVE;
   if (!GETRECTITLE()) {

@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts a program: plimkit (default), storygraph or fleeton.
+# Installs what is missing, builds one program and starts it: plimkit (default), storygraph or
+# fleeton. Further arguments go to the program as given: file names are taken from the folder
+# this was run from.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+root=$(cd "$(dirname "$0")/.." && pwd)
 prog=${1:-plimkit}
 case "$prog" in plimkit|storygraph|fleeton) ;; *) echo "usage: $0 [plimkit|storygraph|fleeton] [file]" >&2; exit 2;; esac
 shift || true
-bash scripts/setup.sh
-bash scripts/build.sh
-exec "build/bin/$prog" "$@"
+dir=${BUILD_DIR:-build}
+[[ $dir == /* ]] || dir=$root/$dir
+bash "$root/scripts/setup.sh"
+TARGETS=$prog BUILD_DIR=$dir bash "$root/scripts/build.sh"
+exec "$dir/bin/$prog" "$@"

@@ -1,0 +1,170 @@
+#!/usr/bin/env bash
+# The programs as a user meets them outside the build folder:
+#  - scripts/setup.sh for a user who is not root and has no sudo;
+#  - the built Plimkit, started from another folder, and scripts/run.sh with a file name relative
+#    to the folder it is run from;
+#  - cmake --install into a temporary prefix: desktop entries, icons and file kinds as the desktop
+#    reads them (the XDG_* folders are temporary ones and the prefix), and the installed Plimkit
+#    started by its desktop entry with a records file, as a file manager starts it, with no copy
+#    running and with one running.
+# The programs tell what they did through PLIM_STATE_LOG, here a FIFO that this script reads line
+# by line: each wait ends when the line comes (or fails after two minutes).
+# Usage: install_test.sh <build folder>
+set -euo pipefail
+build=$(cd "$1" && pwd)
+src=$(cd "$(dirname "$0")/../.." && pwd)
+tmp=$(mktemp -d)
+tmp=$(realpath "$tmp")
+running=()
+
+finish() {
+  local p
+  for p in "${running[@]}"; do kill "$p" 2>/dev/null || true; done
+  rm -rf "$tmp"
+}
+trap finish EXIT
+fail() {
+  echo "FAIL: $*" >&2
+  [ -s "$tmp/programs.err" ] && { echo "-- the programs' error output:" >&2; tail -20 "$tmp/programs.err" >&2; }
+  exit 1
+}
+check() { echo "== $*"; }
+
+export QT_QPA_PLATFORM=offscreen
+mkfifo "$tmp/state"
+exec 3<>"$tmp/state"   # held open both ways, so neither side waits for the other to open it
+export PLIM_STATE_LOG=$tmp/state
+mkdir -p "$tmp/home/data" "$tmp/home/config" "$tmp/elsewhere" "$tmp/class/sub"
+export XDG_DATA_HOME=$tmp/home/data XDG_CONFIG_HOME=$tmp/home/config
+# Each step's copies meet only each other.
+runtime() {
+  mkdir -m 700 "$tmp/run-$1"
+  export XDG_RUNTIME_DIR=$tmp/run-$1
+}
+
+# Reads the state log until the line "<what> <value>" comes and sets `writer` to the id of the
+# copy that wrote it. Every copy that writes is ended at the close.
+await() {
+  local pid what value
+  while read -r -t 120 -u 3 pid what value; do
+    [[ " ${running[*]} " == *" $pid "* ]] || running+=("$pid")
+    if [ "$what" = "$1" ] && [ "$value" = "$2" ]; then
+      writer=$pid
+      return 0
+    fi
+  done
+  fail "no copy said '$1 $2'"
+}
+# Ends a copy this script started and waits until it is gone.
+stop() {
+  kill "$1"
+  wait "$1" 2>/dev/null || true
+}
+
+check "setup.sh, as a user without root or sudo, names the packages to install and ends"
+bin=$tmp/nosudo
+chmod 711 "$tmp"   # that user reaches this folder alone
+mkdir -m 755 "$bin"
+printf '#!/bin/sh\nexit 1\n' >"$bin/dpkg-query"   # nothing is installed
+chmod 755 "$bin/dpkg-query"
+ln -s "$(command -v id)" "$bin/id"
+ln -s "$(command -v grep)" "$bin/grep"
+cp "$src/scripts/setup.sh" "$bin/setup.sh"
+chmod 755 "$bin/setup.sh"
+asUser=()
+[ "$(id -u)" -eq 0 ] && asUser=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+rc=0
+"${asUser[@]}" env -i PATH="$bin" /bin/bash "$bin/setup.sh" >"$tmp/setup.out" 2>&1 || rc=$?
+[ "$rc" -eq 1 ] || { cat "$tmp/setup.out" >&2; fail "setup.sh ended with $rc, not 1"; }
+grep -q "apt-get install --no-install-recommends .*qt6-base-dev" "$tmp/setup.out" ||
+  { cat "$tmp/setup.out" >&2; fail "setup.sh did not say how to install the packages"; }
+grep -q "not root and has no sudo" "$tmp/setup.out" || { cat "$tmp/setup.out" >&2; fail "setup.sh did not say why"; }
+
+check "the built Plimkit, started from another folder, finds the checkout's data through the build folder"
+runtime built
+(cd "$tmp/elsewhere" && exec "$build/bin/plimkit" 3<&- 2>>"$tmp/programs.err") &
+first=$!
+await data "$build/share/plimora"
+[ "$writer" = "$first" ] || fail "another copy answered"
+[ "$(realpath "$build/share/plimora")" = "$src/data" ] || fail "the build folder's data is not the checkout's data/"
+await records "$XDG_DATA_HOME/plimora/Records.plimrec"
+stop "$first"
+# Records files as the program makes them, for the steps below.
+cp "$XDG_DATA_HOME/plimora/Records.plimrec" "$tmp/class/x.plimrec"
+cp "$XDG_DATA_HOME/plimora/Records.plimrec" "$tmp/class/Room 12.plimrec"
+cp "$XDG_DATA_HOME/plimora/Records.plimrec" "$tmp/class/Room 14.plimrec"
+
+check "run.sh plimkit ../x.plimrec from a sub-folder opens that file"
+runtime runsh
+(cd "$tmp/class/sub" && BUILD_DIR=$build exec bash "$src/scripts/run.sh" plimkit ../x.plimrec 3<&- \
+   >"$tmp/run.out" 2>>"$tmp/programs.err") &
+runsh=$!
+await records "$tmp/class/x.plimrec"
+[ "$writer" = "$runsh" ] || fail "another copy took the file"
+stop "$runsh"
+
+check "cmake --install into a temporary prefix"
+prefix=$tmp/prefix
+cmake --install "$build" --prefix "$prefix" >/dev/null
+apps=$prefix/share/applications
+for app in plimkit storygraph fleeton; do
+  [ -x "$prefix/bin/$app" ] || fail "no $app in bin/"
+  desktop-file-validate "$apps/$app.desktop" || fail "$app.desktop does not validate"
+  icon=$(sed -n 's/^Icon=//p' "$apps/$app.desktop")
+  for f in 48x48/apps/$icon.png 128x128/apps/$icon.png scalable/apps/$icon.svg; do
+    [ -s "$prefix/share/icons/hicolor/$f" ] || fail "no icon $f for $app"
+  done
+done
+grep -qx 'Exec=plimkit %F' "$apps/plimkit.desktop" || fail "plimkit.desktop does not start plimkit with the files"
+for f in sounds/sound1.aiff sounds/sound13.aiff sounds/soundAbsorber.aiff pictures/title133.ppm pictures/title137.ppm; do
+  [ -s "$prefix/share/plimora/$f" ] || fail "no $f in share/plimora"
+done
+! grep -q -F "$src/data" "$prefix/bin/plimkit" || fail "the installed plimkit names the checkout's data/"
+
+export XDG_DATA_DIRS=$prefix/share
+update-mime-database "$prefix/share/mime"
+update-desktop-database "$apps"
+
+check "a records file opened from the file manager with no copy running becomes the current one"
+runtime installed
+export PATH=$prefix/bin:$PATH
+(cd "$tmp/elsewhere" && gio launch "$apps/plimkit.desktop" "$tmp/class/Room 12.plimrec" 3<&- 2>>"$tmp/programs.err")
+await data "$prefix/share/plimora"
+installed=$writer
+await records "$tmp/class/Room 12.plimrec"
+[ "$writer" = "$installed" ] || fail "another copy took the file"
+
+check "a records file opened from the file manager with a copy running becomes that copy's current one"
+(cd "$tmp/elsewhere" && gio launch "$apps/plimkit.desktop" "$tmp/class/Room 14.plimrec" 3<&- 2>>"$tmp/programs.err")
+await records "$tmp/class/Room 14.plimrec"
+[ "$writer" = "$installed" ] || fail "the second launch kept the file instead of handing it over"
+kill "$installed"
+
+check "the file kinds, by extension only, and Plimkit as the records files' application"
+# The desktop's own view: nothing of this user's or the system's, only the prefix.
+mkdir "$tmp/empty-data" "$tmp/empty-config"
+export XDG_DATA_HOME=$tmp/empty-data XDG_CONFIG_HOME=$tmp/empty-config
+typeOf() { gio info -a standard::content-type "$1" | sed -n 's/^ *standard::content-type: //p'; }
+records=$tmp/class/x.plimrec
+mkdir "$tmp/kinds"
+for kind in records:plimrec curvelab:curvelab plimshot:plimshot list:plimlist; do
+  cp "$records" "$tmp/kinds/work.${kind#*:}"
+  got=$(typeOf "$tmp/kinds/work.${kind#*:}")
+  [ "$got" = "application/x-plimora-${kind%%:*}" ] || fail ".${kind#*:} is '$got'"
+done
+cp "$records" "$tmp/kinds/notes.txt"
+cp "$records" "$tmp/kinds/Room12"
+for f in notes.txt Room12; do
+  got=$(typeOf "$tmp/kinds/$f")
+  [[ $got != application/x-plimora-* ]] || fail "$f, a records file's contents without its extension, is taken for $got"
+done
+# (gio's answers go through files: grep -q stopping early would end gio by SIGPIPE.)
+gio mime application/x-plimora-records >"$tmp/mime.out"
+grep -q '^Default application.*plimkit\.desktop' "$tmp/mime.out" ||
+  fail "plimkit is not the records files' default application: $(cat "$tmp/mime.out")"
+for kind in curvelab plimshot list; do
+  gio mime "application/x-plimora-$kind" >"$tmp/mime.out" 2>&1 || true
+  ! grep -q 'plimkit\.desktop' "$tmp/mime.out" ||
+    fail "plimkit is offered for application/x-plimora-$kind, which it only refuses from outside"
+done
+echo "all passed"
