@@ -153,8 +153,9 @@ void listen(const std::string& appName) {
   const QString name = QString::fromStdString(path);
   auto* server = new QLocalServer(s.app);
   server->setSocketOptions(QLocalServer::UserAccessOption);
-  // A running copy that answers there keeps the name; a socket left by one that died is replaced.
-  if (socketAnswers(name) ||
+  // A running copy that answers there keeps the name; a socket left by one that died, or one
+  // that is not this user's own and closed to others, is replaced.
+  if ((privateSocket(path) && socketAnswers(name)) ||
       (!server->listen(name) && (!QLocalServer::removeServer(name) || !server->listen(name)))) {
     delete server;
     return;

@@ -140,7 +140,7 @@ plat::MacStr storedFormOrRefuse() {
   }
   const bool blank = s.TYPEDPASSWD == records::kBlankPassword;
   // The proof of access changes only once the new password is in the file.
-  storePassword(storedFormOrRefuse(), master ? records::info::kMasterPassword : records::info::kPassword);
+  if (master) PUTDISKMASTERPASS(); else PUTDISKPASSWD();
   if (!blank) takeMatched(s.TYPEDPASSWD);
   records::wipePassword(s.TYPEDPASSWD);
   z.ZTRACE = 0;
@@ -210,14 +210,8 @@ void READDISKPASSWD() {
   s.ZCHANGETITLE = records::slotText(info, records::info::kTitle, records::info::kTitleLen);
 }
 
-void PUTDISKPASSWD() {
-  storePassword(storedFormOrRefuse(), records::info::kPassword);
-  records::wipePassword(state().TYPEDPASSWD);
-}
-void PUTDISKMASTERPASS() {
-  storePassword(storedFormOrRefuse(), records::info::kMasterPassword);
-  records::wipePassword(state().TYPEDPASSWD);
-}
+void PUTDISKPASSWD() { storePassword(storedFormOrRefuse(), records::info::kPassword); }
+void PUTDISKMASTERPASS() { storePassword(storedFormOrRefuse(), records::info::kMasterPassword); }
 
 void CHECKTOACCESS() {
   records::State& r = R();

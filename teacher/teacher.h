@@ -30,6 +30,9 @@ void TOFILEHEADER();
 // DISKMASTERPASS; the wait cursor shows until the next wait for the user. A file that is not a usable records file gets the damaged-file note and the
 // screen goes back (main screen, or the menus alone before the password was given).
 void READDISKPASSWD();
+// TYPEDPASSWD's stored form into the password or master password slot of the file worked on. A
+// form that cannot be made, or a file that cannot be changed, gets its note, TYPEDPASSWD is
+// wiped and the main screen follows; nothing is stored.
 void PUTDISKPASSWD();
 void PUTDISKMASTERPASS();
 void CHECKTOACCESS();

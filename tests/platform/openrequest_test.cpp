@@ -136,10 +136,31 @@ TEST_F(SecondLaunch, WhoseHandOverFailsOpensItsFilesItselfAndListens) {
   EXPECT_TRUE(connects(socket)) << "this copy listens now";
 }
 
+// A socket at the name that others may use is not this user's running copy: a launch with a file
+// hands nothing to it, opens the file itself and listens in its place.
+TEST_F(SecondLaunch, ASocketOthersMayUseGetsNothingAndIsReplaced) {
+  const int planted = unixSocket(socket, true);
+  ASSERT_GE(planted, 0);
+  ASSERT_EQ(::chmod(socket.c_str(), 0777), 0);
+  const ino_t before = inodeOf(socket);
+  const std::string file = dir.file("Group.plimrec");
+  std::string arg0 = "plimkit", arg1 = file;
+  char* argv[] = {arg0.data(), arg1.data(), nullptr};
+  int argc = 2;
+  ASSERT_TRUE(plat::init(argc, argv, app, "Test")) << "not handed over";
+  EXPECT_EQ(plat::waitEvent(0).path, file);
+  ASSERT_EQ(::fcntl(planted, F_SETFL, O_NONBLOCK), 0);
+  EXPECT_LT(::accept(planted, nullptr, nullptr), 0) << "nothing reached the planted socket";
+  EXPECT_NE(inodeOf(socket), before);
+  EXPECT_TRUE(connects(socket)) << "this copy listens now";
+  ::close(planted);
+}
+
 // A later copy started without files leaves the name to the copy that answers on it.
 TEST_F(SecondLaunch, WithoutFilesLeavesTheNameToTheRunningCopy) {
   const int running = unixSocket(socket, true);
   ASSERT_GE(running, 0);
+  ASSERT_EQ(::chmod(socket.c_str(), 0700), 0);   // as a running copy's socket is
   const ino_t before = inodeOf(socket);
   plat::test::listenForOpenRequests(app);
   EXPECT_EQ(inodeOf(socket), before);
