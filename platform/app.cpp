@@ -13,6 +13,9 @@
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTimer>
+#include <QWindow>
+#include <QElapsedTimer>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -96,6 +99,30 @@ void queueOpen(const QString& path) {
   e.kind = EventKind::OpenFile;
   e.path = QFileInfo(path).absoluteFilePath().toStdString();
   queueEvent(e);
+}
+
+// The frame, sized for a screen area of w × h, not yet shown.
+void buildFrame(int w, int h) {
+  Layer& s = layer();
+  auto* frame = new Frame;
+  auto* mdi = new QMdiArea;
+  mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  mdi->setBackground(QColor(0x80, 0x80, 0x80));
+  frame->setCentralWidget(mdi);
+  frame->setWindowTitle(QString::fromStdString(s.frameTitle));
+  s.frame = frame;
+  s.mdi = mdi;
+  createMenuBar();
+  // The bar keeps its height when it has no menus, so the screen area does not change size.
+  QMenuBar* bar = frame->menuBar();
+  QAction* probe = bar->addAction(QStringLiteral("M"));
+  bar->ensurePolished();
+  bar->setMinimumHeight(bar->sizeHint().height());
+  bar->removeAction(probe);
+  delete probe;
+  forceScreen(w, h);
+  s.forcedW = s.forcedH = 0;
 }
 
 }  // namespace
@@ -200,26 +227,8 @@ void setUpApp() {
 void createFrame(int w, int h) {
   Layer& s = layer();
   if (s.frame) return;
-  auto* frame = new Frame;
-  auto* mdi = new QMdiArea;
-  mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  mdi->setBackground(QColor(0x80, 0x80, 0x80));
-  frame->setCentralWidget(mdi);
-  frame->setWindowTitle(QString::fromStdString(s.frameTitle));
-  s.frame = frame;
-  s.mdi = mdi;
-  createMenuBar();
-  frame->show();
-  // The bar keeps its height when it has no menus, so the screen area does not change size.
-  QMenuBar* bar = frame->menuBar();
-  QAction* probe = bar->addAction(QStringLiteral("M"));
-  bar->ensurePolished();
-  bar->setMinimumHeight(bar->sizeHint().height());
-  bar->removeAction(probe);
-  delete probe;
-  forceScreen(w, h);
-  s.forcedW = s.forcedH = 0;
+  buildFrame(w, h);
+  s.frame->show();
 }
 
 void forceScreen(int w, int h) {
@@ -245,23 +254,73 @@ std::pair<QMainWindow*, QMdiArea*> settledFrame() {
   return {frame, mdi};
 }
 
+// Sizes the frame, title bar and borders included, for the desktop's free space, at most 1024 ×
+// 768 of screen area. Resizes only when that differs from the size it has.
+void fitInto(QMainWindow* frame, QMdiArea* mdi, QSize decorations) {
+  QScreen* scr = frame->screen() ? frame->screen() : QGuiApplication::primaryScreen();
+  if (!scr) return;
+  const QRect avail = scr->availableGeometry();
+  // Menu bar and margins, from the layout itself: a frame not yet shown has had no resize
+  // events, so its screen area's viewport is not placed yet.
+  if (QLayout* l = frame->layout()) {
+    l->invalidate();
+    l->activate();
+  }
+  const QSize around = frame->size() - mdi->contentsRect().size();
+  const int w = std::min(1024 + around.width(), avail.width() - decorations.width());
+  const int h = std::min(768 + around.height(), avail.height() - decorations.height());
+  const QSize size(std::max(1, w), std::max(1, h));
+  if (frame->size() != size) frame->resize(size);
+  if (frame->pos() != avail.topLeft()) frame->move(avail.topLeft());
+}
+
+// The title bar and borders around the frame, as far as the window system has told them.
+QSize decorationsOf(const QMainWindow* frame) {
+  const QSize d = frame->frameGeometry().size() - frame->size();
+  return {std::max(0, d.width()), std::max(0, d.height())};
+}
+
+// Runs the toolkit until the frame is on the screen, at most two seconds: by then a window
+// manager has put its decorations around it.
+void awaitExposed() {
+  QElapsedTimer t;
+  t.start();
+  QTimer wake;
+  wake.setSingleShot(true);
+  for (;;) {
+    const QMainWindow* frame = layer().frame.data();
+    if (!frame || !frame->windowHandle() || frame->windowHandle()->isExposed() || t.elapsed() >= 2000) return;
+    wake.start(int(2000 - t.elapsed()));
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+  }
+}
+
 }  // namespace
+
+// The frame is sized before it is first shown. A frame shown at one size and resized at once
+// has a resize in flight, and while the window system's answers to it come in, the toolkit
+// takes the difference between its own size and the server's for decorations: the frame then
+// came out too short, and the screen class depended on how fast the server answered.
+void openFrame() {
+  Layer& s = layer();
+  if (s.frame) return;
+  buildFrame(1024, 768);
+  s.frame->winId();  // the window exists, unmapped: the decorations known before mapping count
+  settle();
+  fitInto(s.frame, s.mdi, decorationsOf(s.frame));
+  settle();
+  s.frame->show();
+  fitFrame();
+}
 
 // Fits the frame, title bar and borders included, into the desktop's free space, at most
 // 1024 × 768 of screen area, and lets its layout settle so that the screen area reported is the
 // one the user gets.
 void fitFrame() {
+  awaitExposed();
   const auto [frame, mdi] = settledFrame();
   if (!frame) return;
-  if (QScreen* scr = frame->screen() ? frame->screen() : QGuiApplication::primaryScreen()) {
-    const QRect avail = scr->availableGeometry();
-    const QSize decorations = frame->frameGeometry().size() - frame->size();
-    const QSize around = frame->size() - mdi->viewport()->size();  // menu bar, margins
-    const int w = std::min(1024 + around.width(), avail.width() - decorations.width());
-    const int h = std::min(768 + around.height(), avail.height() - decorations.height());
-    frame->resize(std::max(1, w), std::max(1, h));
-    frame->move(avail.topLeft());
-  }
+  fitInto(frame, mdi, decorationsOf(frame));
   settle();
 }
 
@@ -302,8 +361,7 @@ bool init(int& argc, char** argv, const std::string& appName, const std::string&
   logState("data", dataPath(""));
 
   setUpApp();
-  createFrame(1024, 768);
-  fitFrame();
+  openFrame();
   for (const QString& f : files) queueOpen(f);
   return true;
 }

@@ -165,7 +165,8 @@ void createMenuBar();
 
 // app.cpp
 void setUpApp();                         // fonts, style, activation watch: once per application
-void createFrame(int w, int h);
+void createFrame(int w, int h);          // shown at once, with a screen area of w × h (tests)
+void openFrame();                        // the program's: fitted to the desktop, then shown
 void forceScreen(int w, int h);
 void fitFrame();                         // into the desktop's free space, decorations included
 void settle();                           // applies pending layout to the frame

@@ -8,6 +8,9 @@
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QMainWindow>
 #include <QRegion>
 #include <QWindow>
 
@@ -192,6 +195,38 @@ TEST_F(Windows, TheScreenAreaIsTheRealSpaceAndKeepsRoomForTheClass) {
   }
   EXPECT_GE(screenArea().width(), 640);
   EXPECT_GE(screenArea().height(), 460);
+}
+
+// The program's frame goes on the screen once, at the size it keeps. A frame shown at one size
+// and resized at once is measured while the window system still answers the resize: its
+// decorations, and so the screen class, then came out differently from launch to launch.
+TEST_F(Windows, TheProgramsFrameIsShownAtTheSizeItKeeps) {
+  detail::Layer& l = detail::layer();
+  delete l.frame.data();  // the test driver's: the program makes its own
+  struct Watch : QObject {
+    bool shown = false;
+    std::vector<QSize> resizedTo;
+    bool eventFilter(QObject* o, QEvent* e) override {
+      if (qobject_cast<QMainWindow*>(o)) {
+        if (e->type() == QEvent::Show) shown = true;
+        if (e->type() == QEvent::Resize && shown) resizedTo.push_back(static_cast<QResizeEvent*>(e)->size());
+      }
+      return false;
+    }
+  } watch;
+  qApp->installEventFilter(&watch);
+  detail::openFrame();
+  qApp->removeEventFilter(&watch);
+  QMainWindow* frame = l.frame.data();
+  ASSERT_TRUE(frame && l.mdi);
+  EXPECT_TRUE(watch.shown);
+  for (const QSize& z : watch.resizedTo)
+    ADD_FAILURE() << "resized to " << z.width() << "x" << z.height() << " after it was shown";
+  const QRect avail = frame->screen()->availableGeometry();
+  EXPECT_TRUE(avail.contains(frame->frameGeometry())) << "the frame runs off the desktop";
+  const int decorations = frame->frameGeometry().width() - frame->width();
+  EXPECT_EQ(screenArea().width(), std::min(1024, avail.width() - decorations));
+  EXPECT_LE(screenArea().height(), 768);
 }
 
 TEST_F(Windows, APictureOfACoveredWindowIsCorrectAndDrawsBack) {
