@@ -238,7 +238,8 @@ void openWindow(int num, const MacStr& title, Rect content, WindowKind kind) {
   connectActivation();
   const Rect screen = screenArea();
   const int w = std::max(1, content.width()), h = std::max(1, content.height());
-  if (content.left == 0 && content.top == 0) {
+  const bool centred = content.left == 0 && content.top == 0;
+  if (centred) {
     content.left = std::max(0, (screen.width() - w) / 2);
     content.top = std::max(0, (screen.height() - h) / 2);
   }
@@ -279,8 +280,15 @@ void openWindow(int num, const MacStr& title, Rect content, WindowKind kind) {
   s.mdi->addSubWindow(sub);
   sub->adjustSize();
   sub->setFixedSize(sub->size());
-  // Place the sub-window so that its content lands exactly on the content rectangle.
+  // Place the sub-window so that its content lands exactly on the content rectangle; a centred
+  // window keeps its title bar on the screen area, where a screen just large enough for its
+  // class leaves less room above it than the bar needs.
   const QPoint off = canvas->mapTo(sub, QPoint(0, 0));
+  if (centred && content.top < off.y()) {
+    content.top = off.y();
+    content.bottom = content.top + h;
+    r.content = content;
+  }
   sub->move(content.left - off.x(), content.top - off.y());
   sub->show();
   selfActivating = false;

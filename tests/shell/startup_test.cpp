@@ -2,6 +2,11 @@
 #include <set>
 #include <vector>
 
+#include <QApplication>
+#include <QImage>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
 #include "shell/picture.h"
 #include "shell/ui.h"
 
@@ -201,6 +206,36 @@ TEST_F(ShellTest, WelcomeWindowShowsTheMessageOnClassesTwoAndThreeOnly) {
       EXPECT_EQ(msg.rect.left + msg.rect.right, 2 * S().ZCENTERX);
     }
     plat::test::screenshot(13, "plimkit-welcome-class" + std::to_string(cls));
+  }
+}
+
+// On a 640 × 480 display (a screen area of 641 × 461: the frame keeps the class-2 window's
+// width) the window's title bar lies wholly on the screen area, below the menu bar, as at
+// 800 × 600; the content still lands on its own rectangle.
+TEST_F(ShellTest, TheWindowsTitleBarFitsOnTheSmallestScreenOfItsClass) {
+  for (const plat::Point area : {plat::Point{641, 461}, plat::Point{800, 581}}) {
+    SCOPED_TRACE(area.v);
+    startWithArea(area.h, area.v);
+    ASSERT_EQ(S().ZSCREEN, 2);
+    auto* mdi = qobject_cast<QMdiArea*>(
+        [] {
+          for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* m = w->findChild<QMdiArea*>()) return static_cast<QWidget*>(m);
+          return static_cast<QWidget*>(nullptr);
+        }());
+    ASSERT_NE(mdi, nullptr);
+    QMdiSubWindow* sub = nullptr;
+    for (QMdiSubWindow* w : mdi->subWindowList())
+      if (w->isVisible() && w->windowTitle() == "Plimora") sub = w;
+    ASSERT_NE(sub, nullptr);
+    const QPoint content = sub->widget()->mapTo(sub, QPoint(0, 0));
+    EXPECT_GE(sub->y(), 0) << "the title bar starts above the screen area";
+    EXPECT_EQ(sub->y() + content.y(), plat::contentRect(13).top);
+    // The bar is drawn there: its middle column is the bar's colour all the way down.
+    const QImage shot = mdi->viewport()->grab().toImage();
+    const QRgb background = mdi->background().color().rgb();
+    for (int y = std::max(0, sub->y() + 2); y < sub->y() + content.y() - 2; ++y)
+      EXPECT_NE(shot.pixel(sub->x() + sub->width() / 4, y), background) << "row " << y;
   }
 }
 
