@@ -1,6 +1,7 @@
 // Numbered controls: Qt widgets placed at exact rectangles over a window's canvas.
 #include <QApplication>
 #include <QCheckBox>
+#include <QEnterEvent>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -169,6 +170,25 @@ void noteText(int win, int id, ControlKind kind, const MacStr& text) {
     s.script.texts.push_back({win, id, text});
 }
 
+// A control reports the pointer's moves over it to its window: without this a move over a
+// control is dropped, and the window would still think the pointer where it left the canvas.
+class PointerWatch : public QObject {
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::MouseMove)
+      pointerSeen(static_cast<QMouseEvent*>(e)->globalPosition().toPoint());
+    else if (e->type() == QEvent::Enter)
+      pointerSeen(static_cast<QEnterEvent*>(e)->globalPosition().toPoint());
+    return QObject::eventFilter(o, e);
+  }
+};
+
+void watchPointer(QWidget* widget) {
+  static PointerWatch* watch = new PointerWatch;
+  widget->setMouseTracking(true);
+  widget->installEventFilter(watch);
+}
+
 void place(int win, int id, ControlKind kind, QWidget* widget, Rect r, const MacStr& title, int value) {
   WindowRec* w = windowRec(win);
   if (!w) {
@@ -176,6 +196,7 @@ void place(int win, int id, ControlKind kind, QWidget* widget, Rect r, const Mac
     return;
   }
   removeControl(win, id);
+  watchPointer(widget);
   widget->setGeometry(r.left, r.top, r.width(), r.height());
   ControlRec c;
   c.kind = kind;

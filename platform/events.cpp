@@ -299,23 +299,17 @@ bool mouseButton() {
 
 Point mouseLocal(int win) {
   Layer& s = layer();
-  if (s.testMode) {
-    const Point m = s.script.mouse;
-    if (s.script.mouseWin == win || s.script.mouseWin == 0) return m;
-    const WindowRec* from = windowRec(s.script.mouseWin);
-    const WindowRec* to = windowRec(win);
-    if (!from || !to) return m;
-    return {m.h + from->content.left - to->content.left, m.v + from->content.top - to->content.top};
-  }
   WindowRec* w = windowRec(win);
   if (!w || !w->canvas) return {};
-  // The windows report every move of the mouse over them and where it left them; the display
-  // server is asked only before the first of these, or while a button is held (a drag may
-  // leave every window).
-  if (!s.pointerKnown || QGuiApplication::mouseButtons() != Qt::NoButton) {
+  // The windows and their controls report every move of the mouse over them and where it
+  // left them; the display server is asked only before the first of these, or while a button
+  // is held (a drag may leave every window). The test driver has no display server to ask: the
+  // mouse rests at the window's top-left corner until a test moves it.
+  if (!s.testMode && (!s.pointerKnown || QGuiApplication::mouseButtons() != Qt::NoButton)) {
     s.pointer = QCursor::pos();
     s.pointerKnown = true;
   }
+  if (!s.pointerKnown) return {0, 0};
   const QPoint p = w->canvas->mapFromGlobal(s.pointer);
   return {p.x(), p.y()};
 }

@@ -85,8 +85,6 @@ struct TestScript {
   std::vector<test::TextShown> texts;    // every text a static or edit field was given
   bool mouseDown = false;
   bool realAlerts = false;               // alerts and dialogs shown by the toolkit
-  int mouseWin = 0;
-  Point mouse;
 };
 
 struct Layer {
@@ -144,6 +142,9 @@ void fireTimer();                        // runs the timer's procedure and sets 
 
 // window.cpp
 WindowRec* windowRec(int num);
+// Where the mouse was seen over a window or one of its controls, in desktop coordinates; it
+// ends a timed wait.
+void pointerSeen(QPoint global);
 void userActivated(int num);
 void applyFocus(WindowRec& w);           // Qt's focus to the window's field or canvas
 void mouseDownAt(WindowRec& w, Point p, int clicks, int modifiers);

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QMouseEvent>
 #include <QElapsedTimer>
 #include <QLocalServer>
 #include <QThread>
@@ -22,6 +23,19 @@ using namespace detail;
 namespace {
 
 void queue(Event e) { queueEvent(std::move(e)); }
+
+// The pointer's move to p reaches the window as a real one does: as a move event to the widget
+// under it (a control, or the canvas), whose handlers tell the window where the pointer is.
+void movePointer(WindowRec& w, Point p) {
+  if (!w.canvas) return;
+  const QPoint local(p.h, p.v);
+  QWidget* under = w.canvas->childAt(local);
+  QWidget* to = under ? under : w.canvas.data();
+  const QPointF at = to->mapFrom(w.canvas.data(), QPointF(local));
+  QMouseEvent move(QEvent::MouseMove, at, w.canvas->mapToGlobal(QPointF(local)), Qt::NoButton, Qt::NoButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(to, &move);
+}
 
 void ensureApp() {
   Layer& s = layer();
@@ -53,6 +67,7 @@ void reset(int screenWidth, int screenHeight) {
   s.virtualTicks = 0;
   s.idleSince = -1;
   s.mouseMoved = false;
+  s.pointerKnown = false;
   s.lastRepaint = -1;
   s.lastClickWin = 0;
   s.swallowClickFor = 0;
@@ -138,8 +153,7 @@ void click(int win, Point p, int clicks, int modifiers) {
     queue(e);
     return;
   }
-  layer().script.mouseWin = win;
-  layer().script.mouse = p;
+  movePointer(*w, p);
   clickIn(*w, p, clicks, modifiers);
 }
 
@@ -245,10 +259,8 @@ std::vector<int> menuBar() {
 }
 
 void setMouse(int win, Point p, bool buttonDown) {
-  layer().script.mouseWin = win;
-  layer().script.mouse = p;
   layer().script.mouseDown = buttonDown;
-  layer().mouseMoved = true;  // motion over a window ends a timed wait, as it does on the desktop
+  if (WindowRec* w = windowRec(win)) movePointer(*w, p);
 }
 
 Picture grab(int win) { return grabWindow(win); }

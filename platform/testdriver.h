@@ -35,7 +35,8 @@ void advanceSeconds(double s);
 // enabled item takes it.
 void key(int code, int modifiers = 0);
 void typeText(const MacStr& s);
-void click(int win, Point p, int clicks = 1, int modifiers = 0);  // hits controls as a user would
+// The mouse moves to p, then clicks there, hitting controls as a user would.
+void click(int win, Point p, int clicks = 1, int modifiers = 0);
 void clickControl(int win, int id);
 void chooseMenu(int menu, int item);     // ignored when the item or menu is disabled
 void shortcut(char letter);              // Ctrl+letter
@@ -49,8 +50,9 @@ void listenForOpenRequests(const std::string& appName);
 // Runs the toolkit in real time, at most `ms` milliseconds, until an event of `kind` is queued
 // (left in the queue); false when none came.
 bool awaitEvent(EventKind kind, int ms);
-// The mouse that mouseButton and mouseLocal report (drags); `p` is local to window `win`. Like
-// a real motion, it ends a timed wait.
+// Moves the mouse to `p`, local to window `win`, as a move event to the widget under it (as
+// click does first), and sets the button state that mouseButton reports. Like a real motion, it
+// ends a timed wait; mouseLocal reads where the window saw it.
 void setMouse(int win, Point p, bool buttonDown);
 
 // Alerts and dialogs: answers used in order; with none left, notes are dismissed, cautions

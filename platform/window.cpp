@@ -32,14 +32,6 @@ void drawDefaultRing(QPainter& p, const WindowRec& w) {
   p.drawRoundedRect(QRectF(r.left - 2.5, r.top - 2.5, r.width() + 5, r.height() + 5), 7, 7);
 }
 
-// Where the mouse was seen; it ends a timed wait.
-void pointerAt(QPoint global) {
-  Layer& s = layer();
-  s.pointer = global;
-  s.pointerKnown = true;
-  s.mouseMoved = true;
-}
-
 // The content of a window: copies the image out; clicks and keys go to the queue.
 class Canvas : public QWidget {
  public:
@@ -79,8 +71,8 @@ class Canvas : public QWidget {
   void mouseDoubleClickEvent(QMouseEvent* e) override { mousePressEvent(e); }
   // Motion ends a timed wait, so idle work that follows the mouse needs no fast polling; where
   // it went is kept, so that idle work asks the display server nothing.
-  void mouseMoveEvent(QMouseEvent* e) override { pointerAt(e->globalPosition().toPoint()); }
-  void leaveEvent(QEvent*) override { pointerAt(QCursor::pos()); }
+  void mouseMoveEvent(QMouseEvent* e) override { pointerSeen(e->globalPosition().toPoint()); }
+  void leaveEvent(QEvent*) override { pointerSeen(QCursor::pos()); }
   void keyPressEvent(QKeyEvent* e) override { queueWindowKey(num_, *e); }
   bool focusNextPrevChild(bool) override { return false; }  // Tab is a key of the program
 
@@ -146,6 +138,13 @@ void connectActivation() {
 }
 
 }  // namespace
+
+void pointerSeen(QPoint global) {
+  Layer& s = layer();
+  s.pointer = global;
+  s.pointerKnown = true;
+  s.mouseMoved = true;
+}
 
 // Gives Qt's keyboard focus to the window's field, or to its canvas, when the window is in
 // front; a back window gets it when it comes forward. Never counts as the user's activation.

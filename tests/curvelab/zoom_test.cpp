@@ -1,6 +1,12 @@
 // Zooming: the centre and its readout, clicks gathered until they stop, bounds rounded to five
 // significant digits, the limits of Zoom In and Zoom Out, Undo All Zooms, Exit Zoom, and a
 // pending zoom drawn before the window is left or saved.
+#include <gmock/gmock.h>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QtTest/QTest>
+
 #include "tests/curvelab/fixture.h"
 
 namespace {
@@ -49,6 +55,41 @@ void expectBounds(const char* lx, const char* ux, const char* ly, const char* uy
 }
 
 bool enabled(int id) { return plat::controlEnabled(shell::state().WINDOWNUM, id); }
+
+// Clicks Zoom In at ticks 0, 20 and 40 of a timer that runs the program on for 105 ticks; the
+// ticks at which a zoom was drawn.
+std::vector<uint32_t> zoomsDrawnAroundThreeClicks(void (*clickZoomIn)(uint32_t tick)) {
+  static void (*clicker)(uint32_t);
+  static uint32_t start;
+  static std::vector<uint32_t> drawn;
+  clicker = clickZoomIn;
+  drawn.clear();
+  shell::services().APPLYZOOM = [] {
+    if (shell::state().ZOOMING) drawn.push_back(plat::ticks() - start - 1);
+    curvelab::APPLYZOOM();
+  };
+  start = plat::ticks();
+  plat::setTimer(1.0 / 60, [] {
+    const uint32_t t = plat::ticks() - start - 1;  // 0 at the timer's first turn
+    if (t == 0 || t == 20 || t == 40) clicker(t);
+    if (t >= 105) {
+      plat::setTimer(0);
+      throw plat::test::Starved();
+    }
+  });
+  try {
+    shell::runEntries(CurvelabTest::resumeWaiting);
+  } catch (const plat::test::Starved&) {
+  }
+  plat::setTimer(0);
+  return drawn;
+}
+
+// One zoom drawn, after 60 ticks past the last click (tick 40) and within the wait's next look.
+auto DrawnOnceASecondAfterTheLastClick() {
+  using namespace ::testing;
+  return ElementsAre(AllOf(Gt(100u), Le(105u)));
+}
 
 struct RoundCase {
   float value;
@@ -118,32 +159,10 @@ TEST_F(CurvelabTest, ClicksGatherIntoOneRedrawASecondAfterTheLast) {
   graphAll({"Y=X"});
   ASSERT_TRUE(play({click(320, 172)}));
   ASSERT_EQ(G().ZOOMPTX, 0);
-  static int applied;
-  applied = 0;
-  shell::services().APPLYZOOM = [] {
-    if (shell::state().ZOOMING) ++applied;
-    curvelab::APPLYZOOM();
-  };
-  static uint32_t start;
-  static std::vector<std::string> faults;
-  faults.clear();
-  start = plat::ticks();
-  plat::setTimer(1.0 / 60, [] {
-    const uint32_t t = plat::ticks() - start - 1;  // 0 at the timer's first turn
-    if (t == 0 || t == 20 || t == 40) plat::test::clickControl(shell::state().WINDOWNUM, kZoomIn);
-    if (t <= 100 && applied != 0) faults.push_back("drawn at tick " + std::to_string(t));
-    if (t >= 105) {
-      plat::setTimer(0);
-      throw plat::test::Starved();
-    }
-  });
-  try {
-    shell::runEntries(resumeWaiting);
-  } catch (const plat::test::Starved&) {
-  }
-  plat::setTimer(0);
-  EXPECT_TRUE(faults.empty()) << faults.front();
-  EXPECT_EQ(applied, 1);
+  EXPECT_THAT(zoomsDrawnAroundThreeClicks([](uint32_t) {
+                plat::test::clickControl(shell::state().WINDOWNUM, kZoomIn);
+              }),
+              DrawnOnceASecondAfterTheLastClick());
   expectBounds("-1.25", "1.25", "-1", "1");
   EXPECT_EQ(C().JUXF, 1.25f);
   // Ticks every half unit, 80 pixels apart from the axis: at X = -1 but not at X = -1.125.
@@ -155,6 +174,26 @@ TEST_F(CurvelabTest, ClicksGatherIntoOneRedrawASecondAfterTheLast) {
   EXPECT_EQ(C().JLXF, -10);
   EXPECT_FALSE(enabled(kUndoZooms));
   EXPECT_EQ(G().ZOOMSTATE, 2);
+}
+
+// The same with the toolkit's own events on the real widgets: the pointer moves onto the Zoom In
+// button and clicks it three times. The window learns where the pointer is from the button
+// itself, so the zoom waits for a second after the last click and is drawn once.
+TEST_F(CurvelabTest, RealClicksOnZoomInGatherIntoOneRedraw) {
+  startGrid();
+  graphAll({"Y=X"});
+  ASSERT_TRUE(play({click(320, 172)}));
+  static QPushButton* zoomIn;
+  zoomIn = nullptr;
+  for (QWidget* w : QApplication::allWidgets())
+    if (auto* b = qobject_cast<QPushButton*>(w); b && b->isVisible() && b->text() == "Zoom In") zoomIn = b;
+  ASSERT_NE(zoomIn, nullptr);
+  EXPECT_THAT(zoomsDrawnAroundThreeClicks([](uint32_t t) {
+                if (t == 0) QTest::mouseMove(zoomIn, zoomIn->rect().center());
+                QTest::mouseClick(zoomIn, Qt::LeftButton, {}, zoomIn->rect().center());
+              }),
+              DrawnOnceASecondAfterTheLastClick());
+  expectBounds("-1.25", "1.25", "-1", "1");
 }
 
 TEST_F(CurvelabTest, OneClickAroundAPointHalvesTheRangesAroundIt) {
