@@ -454,6 +454,7 @@ void EQMSGERASE() {
   g.ZX2 = 319;
   g.ZY1 = static_cast<int16_t>(s.QW);
   int bottom = s.QW + z.ZTEXTHT * d / n;
+  int lines = 1;
   if (s.QFLAG == 11) {
     bottom = z.ZSCREEN == 1 ? 194 : 190;
     g.ZX1 = static_cast<int16_t>((z.ZPA + z.ZBX1 - z.ZXOFF + 20) * d / n);
@@ -462,15 +463,16 @@ void EQMSGERASE() {
     const int zoom = lineHooks().ZOOMSTATE ? lineHooks().ZOOMSTATE() : 0;
     if (zoom == 1) {
       bottom = s.QW + 2 * z.ZTEXTHT * d / n;
+      lines = 2;
       if (lineHooks().zoomPromptErased) lineHooks().zoomPromptErased();
     } else if (lineHooks().ERASETOY)
       bottom = lineHooks().ERASETOY();
   }
-  // The row's messages hang ZYCORRECTION below its top: the erase reaches their descenders
-  // and commas too.
+  // The row's messages hang ZYCORRECTION below its top, a second line ZTEXTHT lower: the erase
+  // reaches the last line's descenders and commas too.
   const int font = shell::currentTextFont(), size = shell::currentTextSize(), face = shell::currentTextFace();
   shell::writeFont();
-  const int below = z.ZYCORRECTION + plat::fontInfo().descent;
+  const int below = z.ZYCORRECTION + (lines - 1) * z.ZTEXTHT + plat::fontInfo().descent;
   shell::setTextFont(font);
   shell::setTextSize(size);
   shell::setTextFace(face);

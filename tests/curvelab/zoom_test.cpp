@@ -285,6 +285,37 @@ TEST_F(CurvelabTest, TheZoomButtonAsksForTheCentre) {
   for (int x = 0; x < 640; x += 3) ASSERT_TRUE(blank(x, baseline - 4)) << x;
 }
 
+// When message 11 replaces the prompt, nothing of the prompt's second line is left below the
+// new message, its descenders included, on every screen class.
+TEST_F(CurvelabTest, TheCentresMessageLeavesNothingOfThePromptsSecondLine) {
+  for (int cls : {1, 2, 3}) {
+    SCOPED_TRACE(cls);
+    boot(cls);
+    startGrid();
+    ASSERT_TRUE(play({button(kZoom)}));
+    ASSERT_EQ(E().POSTQMESS, 10);
+    shell::writeFont();
+    const int descent = plat::fontInfo().descent;
+    const int first = Z().ZYOFF + Z().ZYCORRECTION + Z().WT * Z().ZSCALEN / Z().ZSCALED;
+    // The rows under message 11's lowest pixel, down to the second line's lowest (on the small
+    // screen, down to the centre's readout, which takes the window's last rows).
+    const int top = first + descent + 1;
+    const int bottom = std::min(first + Z().ZTEXTHT + descent, C().ZOOMSHOWSERAY1 - 1);
+    auto ink = [&] {
+      int n = 0;
+      for (int v = top; v <= bottom; ++v)
+        for (int h = 0; h < Z().ZWX2; ++h) n += !blank(h, v);
+      return n;
+    };
+    ASSERT_GT(ink(), 0) << "the prompt's second line is not there";
+    const int centreX = (C().ZGRIDX1 + C().ZGRIDX2) / 2, centreY = (C().ZGRIDY1 + C().ZGRIDY2) / 2;
+    ASSERT_TRUE(play({click(centreX, centreY)}));
+    ASSERT_EQ(E().POSTQMESS, 11);
+    EXPECT_EQ(ink(), 0);
+    if (cls == 3) screenshot("curvelab-zoom-message-11-large");
+  }
+}
+
 // New bounds that leave the centre outside end the zoom mode; bounds around it keep it.
 TEST_F(CurvelabTest, NewBoundsKeepTheZoomOnlyAroundItsCentre) {
   startGrid();
