@@ -402,8 +402,21 @@ void SHOWZOOMCENTER() {
   const auto text = [&](float v, float tolerance, const std::string& format, bool pi) {
     return graph::readoutText(pi ? static_cast<float>(static_cast<double>(v) / s.FPI) : v, tolerance, format, pi);
   };
-  const MacStr xs = text(g.ZOOMPTX, g.QTX, g.PRINTX, g.LABELXPI != 0);
-  const MacStr ys = text(g.ZOOMPTY, g.QTY, g.PRINTY, g.LABELYPI != 0);
+  // The mouse's readout owns the row from MOUSEMESSXSCR on. Where the two numbers of the
+  // longest formats would reach it (on the small screen), they are written shorter, a decimal
+  // (then a digit) at a time, the longer first.
+  std::string formatX = g.PRINTX, formatY = g.PRINTY;
+  MacStr xs, ys;
+  const int room = g.MOUSEMESSXSCR - s.ZOOMSHOWXSCR - plat::stringWidth(" ");
+  for (;;) {
+    xs = text(g.ZOOMPTX, g.QTX, formatX, g.LABELXPI != 0);
+    ys = text(g.ZOOMPTY, g.QTY, formatY, g.LABELYPI != 0);
+    const int width = plat::stringWidth(label + "= " + xs + ", Y= " + ys);
+    std::string& longer = formatX.size() >= formatY.size() ? formatX : formatY;
+    if (width <= room || longer.size() <= 1) break;
+    longer.pop_back();
+    if (longer.back() == '.') longer.pop_back();
+  }
   const bool zero = xs == "0" || ys == "0";
   const plat::Rect row{z.ZWX1, s.ZOOMSHOWSERAY1, g.MOUSEMESSXSCR, s.ZOOMSHOWSERAY2 + 1};
   if (s.zoomReadoutColumn != g.MOUSEMESSXSCR || zero) {

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <algorithm>
 
 #include "graph/state.h"
 #include "platform/app.h"
@@ -12,6 +13,7 @@
 #include "platform/window.h"
 #include "shell/draw.h"
 #include "shell/state.h"
+#include "shell/ui.h"
 
 namespace graph {
 
@@ -42,6 +44,24 @@ std::string formatted(float value, const std::string& format) {
   std::string text(buf, r.ptr);
   if (text.size() < format.size()) text.insert(0, format.size() - text.size(), ' ');
   return text;
+}
+
+// A magnitude too wide for its format in at most `room` characters, so that a readout never
+// runs into what follows it: fewer decimals while its whole digits fit, else the exponent form
+// with as many digits as fit.
+std::string withinRoom(double magnitude, std::size_t room) {
+  char buf[64];
+  const auto whole = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::fixed, 0);
+  const std::size_t digits = static_cast<std::size_t>(whole.ptr - buf);
+  if (digits <= room) {
+    const int decimals = digits + 1 < room ? static_cast<int>(room - digits - 1) : 0;
+    const auto r = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::fixed, decimals);
+    if (static_cast<std::size_t>(r.ptr - buf) <= room) return std::string(buf, r.ptr);
+  }
+  int mantissa = std::max(0, static_cast<int>(room) - 6);  // "d." and "E+dd" around them
+  std::string t = shell::exponentText(magnitude, mantissa);
+  while (t.size() > room && mantissa > 0) t = shell::exponentText(magnitude, --mantissa);
+  return t;
 }
 
 void eraseTo(int fromH, int lastH) {
@@ -91,6 +111,7 @@ std::string readoutText(float value, float tolerance, const std::string& format,
     t.erase(0, 1);
   }
   if (t.size() > 1 && t[0] == '0') t.erase(0, 1);
+  if (t.size() > format.size()) t = withinRoom(std::fabs(static_cast<double>(value)), format.size());
   t = sign + t;
   if (pi) t += static_cast<char>(plat::kPi);
   return t;

@@ -1,11 +1,10 @@
 // Saved work: the file File > Save writes, the window File > Open makes of it, records of the
 // older layout and of version 2, the checks every field of a file passes, and windows parked
 // and brought back.
-#include <fstream>
-
 #include "curvelab/workrecord.h"
 #include "records/fatal.h"
 #include "tests/curvelab/fixture.h"
+#include "tests/curvelab/savedfile.h"
 
 namespace {
 
@@ -14,25 +13,6 @@ using namespace curvetest;
 const plat::MacStr kPi = "\xB9";
 const char* const kRefusal =
     "This file has a file structure no longer used for saved work. Please select another file.";
-
-// A Curvelab record as a file holds it, built field by field.
-struct FileRecord {
-  std::vector<uint8_t> bytes = std::vector<uint8_t>(1024, 0);
-  FileRecord& word(int off, int v) {
-    plat::putBE16(bytes.data() + off, static_cast<uint16_t>(v));
-    return *this;
-  }
-  FileRecord& text(int off, int slot, const plat::MacStr& t) {
-    plat::writeSlot(bytes.data() + off, static_cast<std::size_t>(slot), t);
-    return *this;
-  }
-  FileRecord& real(int i, const plat::MacStr& t) { return text(curvelab::cu::realOffset(i), 12, t); }
-  FileRecord& bound(int i, const plat::MacStr& t) { return text(curvelab::cu::boundOffset(i), 20, t); }
-  FileRecord& graph(int n, int colour, const plat::MacStr& t) {
-    word(36 + 2 * (n - 1), colour);
-    return text(curvelab::cu::graphOffset(n), 58, t);
-  }
-};
 
 // The default grid with two graphs, as the program would save it.
 FileRecord twoGraphs() {
@@ -47,24 +27,12 @@ FileRecord twoGraphs() {
   return r;
 }
 
-std::string writeFile(const std::string& path, const std::vector<uint8_t>& bytes) {
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                             static_cast<std::streamsize>(bytes.size()));
-  return path;
-}
-
 std::vector<uint8_t> readFile(const std::string& path) {
   std::vector<uint8_t> b;
   EXPECT_EQ(plat::readFile(path, b), plat::noErr);
   return b;
 }
 
-Action openFile(const std::string& path) {
-  return [path] {
-    plat::test::answerOpen(path);
-    plat::test::chooseMenu(1, 1);
-  };
-}
 Action saveAs(const std::string& path) {
   return [path] {
     plat::test::answerSave(path);

@@ -7,7 +7,9 @@
 #include <QPushButton>
 #include <QtTest/QTest>
 
+#include "graph/mouse.h"
 #include "tests/curvelab/fixture.h"
+#include "tests/curvelab/savedfile.h"
 
 namespace {
 
@@ -313,6 +315,48 @@ TEST_F(CurvelabTest, TheCentresMessageLeavesNothingOfThePromptsSecondLine) {
     ASSERT_EQ(E().POSTQMESS, 11);
     EXPECT_EQ(ink(), 0);
     if (cls == 3) screenshot("curvelab-zoom-message-11-large");
+  }
+}
+
+// Bounds near the largest a bound can be, and bounds that give the longest formats: the
+// centre's readout stays in the left half of the row and the mouse's starts in the right half,
+// on every screen class; each number has at most the characters of its format.
+TEST_F(CurvelabTest, ReadoutsKeepToTheirHalvesWhateverTheBounds) {
+  struct Bounds {
+    const char* name;
+    const char* reals[4];  // as a saved file holds them: only a file brings such bounds
+    const char* texts[4];
+  };
+  for (const Bounds& b : {Bounds{"huge", {"-9E+36", " 9.9E+37", "-9E+36", " 9.9E+37"},
+                                 {"-9999^9*9", "9999^9*99", "-9999^9*9", "9999^9*99"}},
+                          Bounds{"long", {"-99999.5", "-99999.3", "-99999.5", "-99999.3"},
+                                 {"-99999.5", "-99999.3", "-99999.5", "-99999.3"}}}) {
+    for (int cls : {1, 2, 3}) {
+      SCOPED_TRACE(std::string(b.name) + " class " + std::to_string(cls));
+      boot(cls);
+      startGrid();
+      FileRecord r;
+      r.word(0, 0x4315).word(2, 1).word(4, 1).word(10, 1).word(14, 1).word(16, 1);
+      r.graph(1, 1, "Y=X");
+      for (int i = 0; i < 12; ++i) r.real(i, i < 4 ? b.reals[i] : " 0");
+      for (int i = 0; i < 4; ++i) r.bound(i, b.texts[i]);
+      ASSERT_TRUE(play({openFile(writeFile(dir.file("bounds.curvelab"), r.bytes))}));
+      ASSERT_EQ(C().LXS, b.texts[0]);
+      const int left = C().ZGRIDX1, right = C().ZGRIDX2, top = C().ZGRIDY2, bottom = C().ZGRIDY1;
+      ASSERT_TRUE(play({click(left + (right - left) / 8, bottom - (bottom - top) / 8)}));
+      ASSERT_EQ(G().ZOOMSTATE, 2);
+      plat::test::setMouse(win(), {right - (right - left) / 7, top + (bottom - top) / 7}, false);
+      ASSERT_TRUE(play(idleFor(2)));
+      ASSERT_EQ(G().ZMOUSESHOWN, -1);
+      EXPECT_TRUE(showsText(G().MOUSEMESSXSCR, G().MOUSEMESSYSCR, "Mouse is at X", Z().ZSHOWMOUSESIZE,
+                            Z().ZSHOWMOUSEFACE))
+          << "the centre's readout runs into the mouse's";
+      for (const float v : {G().ZOOMPTX, C().JLXF, C().JUXF})
+        EXPECT_LE(graph::readoutText(v, G().QTX, G().PRINTX, false).size(), G().PRINTX.size() + 1) << v;
+      for (const float v : {G().ZOOMPTY, C().JLYF, C().JUYF})
+        EXPECT_LE(graph::readoutText(v, G().QTY, G().PRINTY, false).size(), G().PRINTY.size() + 1) << v;
+      screenshot("curvelab-readouts-" + std::string(b.name) + "-class" + std::to_string(cls));
+    }
   }
 }
 

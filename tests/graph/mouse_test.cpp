@@ -18,7 +18,10 @@ TEST(ReadoutText, AsTheGridShowsIt) {
       {0.5f, "###.##", false, ".50"},     {-0.5f, "###.##", false, "-.50"},
       {3.14159f, "##.##", false, "3.14"}, {-7.25f, "##.##", false, "-7.25"},
       {1.0f, "###.##", true, "1.00\xB9"}, {-0.25f, "##.##", true, "-.25\xB9"},
-      {12345.5f, "###.##", false, "12345.50"},
+      // A number too wide for its format keeps to the format's characters: fewer decimals, or
+      // the exponent form.
+      {12345.5f, "###.##", false, "12346"},  {99.996f, "##.##", false, "100.0"},
+      {-1.7e38f, "##########", false, "-1.7E+38"}, {-4.4999997e36f, "######.###", false, "-4.5E+36"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(graph::readoutText(c.v, 0.00001f, c.format, c.pi), c.text) << c.v;
