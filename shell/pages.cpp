@@ -322,7 +322,10 @@ void RIGHTARROWGLYPH() {
 void CARETSAMPLE() {
   State& s = state();
   const int cx = glyphX(2);
-  const int cy = rowTop() + scaled(s.ZSCREEN == 1 ? 9 : 7);
+  // The foot stays within its own line's descent: the large screen's caret, taller than a line,
+  // would otherwise reach into the line below.
+  const int baseline = rowTop() + s.ZYCORRECTION;
+  const int cy = std::min(rowTop() + scaled(s.ZSCREEN == 1 ? 9 : 7), baseline + plat::fontInfo().descent - 1);
   const int len = s.ZSCREEN == 3 ? 27 : s.ZSCREEN == 2 ? 18 : 12;
   plat::penSize(1, 1);
   glyphLine(cx, cy - (s.ZSCREEN == 1 ? 2 : 0), cx, cy - (s.ZSCREEN == 1 ? 14 : len));

@@ -109,6 +109,42 @@ TEST_F(Pages, GlyphsOfHowToWriteEquationsTakeTheirPlaceInTheText) {
   }
 }
 
+// On the large screen the page's caret sample, taller than a line, stands clear of the line
+// below it: a blank row at least between its foot and the nearest ink under it.
+TEST_F(Pages, TheCaretSampleStandsClearOfTheLineBelow) {
+  startShell(3);
+  openPages(2, 1);
+  const int win = S().WINDOWNUM;
+  const int w = plat::contentRect(win).width(), h = plat::contentRect(win).height();
+  const plat::Picture page = plat::copyArea(win, {0, 0, w, h});
+  auto ink = [&](int x, int y) { return (page.pixels[size_t(y * w + x)] & 0xFFFFFF) != 0xFFFFFF; };
+  auto black = [&](int x, int y) { return (page.pixels[size_t(y * w + x)] & 0xFFFFFF) == 0; };
+  // The sample: the one black upright stroke 27 or 28 pixels tall in the page's text.
+  int cx = -1, foot = -1;
+  for (int x = S().ZBX1 + S().ZPA + 2; x < S().ZBX2 - S().ZPA - 2 && cx < 0; ++x)
+    for (int y = S().ZYSTART2; y < S().ZBY2 - S().ZPA - 2; ++y) {
+      int run = 0;
+      while (y + run < h && black(x, y + run)) ++run;
+      if (run >= 27 && run <= 28) {
+        cx = x;
+        foot = y + run - 1;
+        break;
+      }
+      y += run;
+    }
+  ASSERT_GE(cx, 0) << "no caret sample";
+  int below = -1;
+  for (int y = foot + 1; y < foot + 30 && below < 0; ++y)
+    for (int x = S().ZBX1 + S().ZPA + 2; x < S().ZBX2 - S().ZPA - 2; ++x)
+      if (ink(x, y)) {
+        below = y;
+        break;
+      }
+  ASSERT_GE(below, 0) << "no line below the sample";
+  EXPECT_GE(below, foot + 2) << "the sample's foot at row " << foot << " touches the line below";
+  plat::test::screenshot(win, "plimkit-how-to-write-equations-large");
+}
+
 // The equation service of the practice line: the student chooses a menu item while editing.
 std::vector<std::string> g_texts;
 std::vector<int> g_modes, g_rows;
