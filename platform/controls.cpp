@@ -100,6 +100,23 @@ class Field : public QLineEdit {
   int win_, id_;
 };
 
+// The lines of a paragraph as a static field breaks it at `width` pixels: at the last blank
+// before the text runs past the width.
+QStringList wrapped(QString rest, const QFontMetrics& fm, int width) {
+  QStringList lines;
+  while (fm.horizontalAdvance(rest) > width) {
+    int cut = -1;
+    for (qsizetype i = rest.size() - 1; i > 0 && cut < 0; --i)
+      if (rest[i] == ' ' && fm.horizontalAdvance(rest.left(i)) <= width) cut = int(i);
+    if (cut < 0) cut = int(rest.indexOf(' '));  // a word wider than the field keeps a line
+    if (cut <= 0) break;
+    lines << rest.left(cut);
+    rest = rest.mid(cut + 1);
+  }
+  lines << rest;
+  return lines;
+}
+
 // A static text field: each line is exactly one line height of its font (ascent, descent and
 // leading) from the top, with no margin, so a field made n line heights tall shows n lines;
 // lines too long for the field break at blanks.
@@ -116,7 +133,7 @@ class StaticText : public QLabel {
     const int lineHeight = fm.ascent() + fm.descent() + fm.leading();
     int y = 0;
     for (const QString& paragraph : text().split('\n'))
-      for (const QString& line : wrapped(paragraph, fm)) {
+      for (const QString& line : wrapped(paragraph, fm, width())) {
         const int w = fm.horizontalAdvance(line);
         int x = 0;
         if (alignment() & Qt::AlignHCenter) x = (width() - w) / 2;
@@ -124,22 +141,6 @@ class StaticText : public QLabel {
         p.drawText(x, y + fm.ascent(), line);
         y += lineHeight;
       }
-  }
-
- private:
-  QStringList wrapped(QString rest, const QFontMetrics& fm) const {
-    QStringList lines;
-    while (fm.horizontalAdvance(rest) > width()) {
-      int cut = -1;
-      for (qsizetype i = rest.size() - 1; i > 0 && cut < 0; --i)
-        if (rest[i] == ' ' && fm.horizontalAdvance(rest.left(i)) <= width()) cut = int(i);
-      if (cut < 0) cut = int(rest.indexOf(' '));  // a word wider than the field keeps a line
-      if (cut <= 0) break;
-      lines << rest.left(cut);
-      rest = rest.mid(cut + 1);
-    }
-    lines << rest;
-    return lines;
   }
 };
 
@@ -316,6 +317,13 @@ int boxTitleOffset(ControlKind kind) {
 
 static Qt::Alignment horizontal(int justification) {
   return justification == 0 ? Qt::AlignLeft : justification > 0 ? Qt::AlignHCenter : Qt::AlignRight;
+}
+
+int staticTextLines(int win, const MacStr& text, int width) {
+  const QFontMetrics fm(portFont(win));
+  int lines = 0;
+  for (const QString& paragraph : qtext(text).split('\n')) lines += int(wrapped(paragraph, fm, width).size());
+  return lines;
 }
 
 void addStaticText(int win, int id, Rect r, const MacStr& s, int justification) {

@@ -21,6 +21,8 @@ int boxTitleOffset(ControlKind kind);
 // Static text takes the port's text font, size and style at creation and keeps them.
 // A CR starts a new line; an empty field paints nothing. Justification as for edit fields.
 void addStaticText(int win, int id, Rect r, const MacStr& text, int justification = 0);
+// The lines a static text of `text`, `width` pixels wide, made now in window `win`, shows.
+int staticTextLines(int win, const MacStr& text, int width);
 // Edit field; justification 0 left, 1 centre, -1 right. Font as for static text.
 void addEditText(int win, int id, Rect r, const MacStr& text, int justification = 0);
 

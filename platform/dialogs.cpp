@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <string_view>
+#include <utility>
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/layer.h"
@@ -15,7 +16,9 @@ namespace detail {
 namespace {
 
 void record(const char* kind, const MacStr& message, const MacStr& button) {
-  layer().script.alerts.push_back({kind, message, button});
+  TestScript& script = layer().script;
+  script.alerts.push_back({kind, message, button});
+  if (script.whileShown) std::exchange(script.whileShown, {})();
 }
 
 const char* kindName(FileKind k) {

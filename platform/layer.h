@@ -83,6 +83,7 @@ struct TestScript {
   std::deque<std::optional<std::string>> opens, saves;
   std::vector<test::AlertShown> alerts;
   std::vector<test::TextShown> texts;    // every text a static or edit field was given
+  std::function<void()> whileShown;      // a look at the windows while the next alert is up
   bool mouseDown = false;
   bool realAlerts = false;               // alerts and dialogs shown by the toolkit
 };

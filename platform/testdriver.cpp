@@ -216,6 +216,7 @@ bool awaitEvent(EventKind kind, int ms) {
 void answerCaution(bool confirm) { layer().script.cautions.push_back(confirm); }
 void answerOpen(std::optional<std::string> path) { layer().script.opens.push_back(std::move(path)); }
 void answerSave(std::optional<std::string> path) { layer().script.saves.push_back(std::move(path)); }
+void lookWhileShown(std::function<void()> look) { layer().script.whileShown = std::move(look); }
 std::vector<AlertShown> alertsShown() { return layer().script.alerts; }
 void showRealAlerts(bool on) { layer().script.realAlerts = on; }
 

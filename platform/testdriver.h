@@ -1,6 +1,7 @@
 // In-process test driver: inject input, answer alerts and dialogs, run a virtual clock, read
 // the state of windows, controls and menus. For tests only.
 #pragma once
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -60,6 +61,9 @@ void setMouse(int win, Point p, bool buttonDown);
 void answerCaution(bool confirm);
 void answerOpen(std::optional<std::string> path);
 void answerSave(std::optional<std::string> path);
+// Runs `look` once, when the next alert or dialog is shown, before it is answered: what the
+// windows show behind it.
+void lookWhileShown(std::function<void()> look);
 struct AlertShown { std::string kind; MacStr message; MacStr button; };
 std::vector<AlertShown> alertsShown();   // since reset
 // Alerts and dialogs shown by the toolkit as they are for a user, modal; the test answers them
