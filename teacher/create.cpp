@@ -72,7 +72,8 @@ void CREATERECFILE() {
   const int win = z.WINDOWNUM;
   z.ZTRACE = 0;
   clearScreen();
-  centredText(kFirstText, z.ZSCREEN == 1 ? -4 : 0, "Create a New Records File", Style::TextBold);
+  centredText(kFirstText, z.ZSCREEN == 1 ? -4 : 0, "Create a New Records File",
+              Style::TextBoldUnderlined);
   std::string path;
   for (;;) {
     const auto chosen = plat::saveDialog(

@@ -339,7 +339,7 @@ void CHOOSETOFILE() {
   State& s = state();
   z.ZTRACE = 0;
   clearScreen();
-  centredText(kFirstText, -2, "Choose a Records File from the disk directory", Style::TextBold);
+  centredText(kFirstText, -2, "Choose a Records File from the disk directory", Style::TextBoldUnderlined);
   const auto chosen =
       plat::openDialog("Choose a Records file. (Only Records-type files can be selected.)",
                        {plat::FileKind::Records});

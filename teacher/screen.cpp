@@ -23,6 +23,9 @@ void useStyle(Style style) {
     case Style::Header: shell::useFont(z.ZHEADERSIZE, z.ZHEADERFACE); break;
     case Style::Text: shell::useFont(z.ZOTTEXTSIZE, z.ZOTTEXTFACE); break;
     case Style::TextBold: shell::useFont(z.ZOTTEXTSIZE, z.ZOTTEXTFACE | plat::kBold); break;
+    case Style::TextBoldUnderlined:
+      shell::useFont(z.ZOTTEXTSIZE, z.ZOTTEXTFACE | plat::kBold | plat::kUnderline);
+      break;
     case Style::General: shell::useFont(z.ZTEXTSIZE, z.ZTEXTFACE); break;
     case Style::Write: shell::writeFont(); break;
   }
@@ -42,41 +45,10 @@ int lineHeight() {
 int pixX(int x) { return shell::logToPixX(x); }
 int baselineY(int row) { return shell::logToPixY(row) + Z().ZYCORRECTION; }
 
-int wrappedLines(const plat::MacStr& text, int width) {
-  int lines = 0;
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t end = text.find('\r', start);
-    const plat::MacStr para = text.substr(start, end == plat::MacStr::npos ? plat::MacStr::npos : end - start);
-    // Greedy word wrap, as the field does it: a word that does not fit starts a new line.
-    int n = 1;
-    plat::MacStr line;
-    std::size_t i = 0;
-    while (i < para.size()) {
-      std::size_t j = para.find(' ', i);
-      if (j == plat::MacStr::npos) j = para.size();
-      const plat::MacStr word = para.substr(i, j - i);
-      const plat::MacStr wider = line.empty() ? word : line + " " + word;
-      if (!line.empty() && plat::stringWidth(wider) > width) {
-        ++n;
-        line = word;
-      } else {
-        line = wider;
-      }
-      i = j + 1;
-    }
-    lines += n;
-    if (end == plat::MacStr::npos) break;
-    start = end + 1;
-  }
-  return lines;
-}
-
 int textFieldAt(int id, int top, int left, int right, const plat::MacStr& text, Style style,
                 int justification) {
   useStyle(style);
-  // A little narrower than the field, so that the field never needs a line more than counted.
-  const int lines = wrappedLines(text, right - left - 6);
+  const int lines = plat::staticTextLines(Z().WINDOWNUM, text, right - left);
   const int height = lines * lineHeight() + 2;
   plat::addStaticText(Z().WINDOWNUM, id, {left, top, right, top + height}, text, justification);
   shell::writeFont();

@@ -6,7 +6,7 @@
 namespace teacher {
 
 // The text styles of the screens.
-enum class Style { Header, Text, TextBold, General, Write };
+enum class Style { Header, Text, TextBold, TextBoldUnderlined, General, Write };
 void useStyle(Style style);
 
 // Closes every button and field and clears the window.
@@ -30,8 +30,6 @@ int centredText(int id, int row, const plat::MacStr& text, Style style);
 // The left and right pixel ends of the text blocks of a screen: 6 logical units in on the small
 // screen class, 32 on the others.
 void blockMargins(int& left, int& right);
-// Lines of `text` wrapped at `width` pixels in the current font.
-int wrappedLines(const plat::MacStr& text, int width);
 // Pixel height of a line in the current font.
 int lineHeight();
 // Pixel column of a logical x and row of the baseline of a logical row.

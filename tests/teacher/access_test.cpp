@@ -59,6 +59,35 @@ TEST_F(Access, EntryShowsOneXPerCapitalOrDigitAndBackspaceStartsAgain) {
   EXPECT_EQ(field(kText + 1), kMainLine) << "the entry was A9";
 }
 
+// The first-password notice's three texts stand at even gaps on every screen class: each
+// field is as many lines high as it shows.
+TEST_F(Access, FirstPasswordNoticeHasEvenGaps) {
+  for (auto [w, h] : {std::pair{600, 400}, std::pair{800, 600}, std::pair{1100, 760}}) {
+    boot(w, h);
+    ASSERT_TRUE(play({enter(), check([&] {
+      ASSERT_EQ(trace(), 6);
+      SCOPED_TRACE(shell::state().ZSCREEN);
+      // The first and last rows of dark ink of each text.
+      int first[3], last[3];
+      const plat::Picture shown = plat::test::grab(kWin);
+      for (int i = 0; i < 3; ++i) {
+        const plat::Rect r = control(kText + 1 + i).rect;
+        first[i] = last[i] = -1;
+        for (int y = r.top - 4; y < r.bottom + 8; ++y)
+          if (darkPixels(shown, r.left, y, r.right, y + 1) > 0) {
+            if (first[i] < 0) first[i] = y;
+            last[i] = y;
+          }
+        ASSERT_GE(first[i], 0) << "text " << i + 1;
+      }
+      EXPECT_NEAR(first[2] - last[1], first[1] - last[0], 1)
+          << "texts at rows " << first[0] << ".." << last[0] << ", " << first[1] << ".." << last[1] << ", "
+          << first[2] << ".." << last[2];
+      if (shell::state().ZSCREEN == 3) screenshot("teacher-first-password-class3");
+    })}));
+  }
+}
+
 TEST_F(Access, FirstPasswordIsTypedTwiceStoredAsAHashAndOpensInCapitals) {
   ASSERT_TRUE(play({enter(), check([&] {
                       EXPECT_EQ(trace(), 6);

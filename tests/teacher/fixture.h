@@ -149,9 +149,10 @@ class TeacherTest : public ::testing::Test {
   }
 
   void screenshot(const std::string& name) { plat::test::screenshot(kWin, name); }
-  // Dark pixels of the window (controls included) in x1..x2-1, y1..y2-1.
-  static int darkPixels(int x1, int y1, int x2, int y2) {
-    const plat::Picture p = plat::test::grab(kWin);
+  // Dark pixels of the window (controls included) in x1..x2-1, y1..y2-1, of a grab taken now or
+  // of `p`.
+  static int darkPixels(int x1, int y1, int x2, int y2) { return darkPixels(plat::test::grab(kWin), x1, y1, x2, y2); }
+  static int darkPixels(const plat::Picture& p, int x1, int y1, int x2, int y2) {
     int n = 0;
     for (int y = std::max(0, y1); y < std::min(p.height, y2); ++y)
       for (int x = std::max(0, x1); x < std::min(p.width, x2); ++x) {

@@ -2,6 +2,7 @@
 // its sound settings, and choosing another records file.
 #include <optional>
 
+#include "shell/draw.h"
 #include "tests/support/fifo.h"
 #include "tests/teacher/fixture.h"
 
@@ -85,6 +86,57 @@ TEST_F(Menu, MainScreenShowsTheFileAndTakesMenuChoicesOnly) {
   EXPECT_GT(darkPixels(0, control(kText).rect.top, 640, control(kText).rect.bottom), 0)
       << "the heading is drawn";
   screenshot("teacher-main-screen");
+}
+
+// "Choose a Records File from the disk directory" and "Create a New Records File" stand bold and
+// underlined above their dialogs.
+TEST_F(Menu, ChooseAndCreateHeadingsAreBoldAndUnderlined) {
+  setPasswords(room, "P");
+  struct Case { int item; const char* heading; };
+  for (const Case c : {Case{kChoose, "Choose a Records File from the disk directory"},
+                       Case{kCreate, "Create a New Records File"}}) {
+    SCOPED_TRACE(c.heading);
+    bool looked = false;
+    ASSERT_TRUE(play({enter(), typeLine("P"), [&] {
+      plat::test::lookWhileShown([&] {
+        looked = true;
+        ASSERT_EQ(field(kText), c.heading);
+        const plat::Rect r = control(kText).rect;
+        const plat::Picture shown = plat::test::grab(kWin);
+        // The longest run of dark pixels in any row of the heading, and the dark pixels of the
+        // rows above it (the letters).
+        int longest = 0, underline = r.bottom, letters = 0;
+        for (int y = r.top; y < r.bottom; ++y) {
+          int run = 0;
+          for (int x = r.left; x < r.right; ++x) {
+            run = darkPixels(shown, x, y, x + 1, y + 1) ? run + 1 : 0;
+            if (run > longest) {
+              longest = run;
+              underline = y;
+            }
+          }
+        }
+        letters = darkPixels(shown, r.left, r.top, r.right, underline - 1);
+        // The same letters drawn plain and bold on the canvas below, where nothing else is.
+        plat::setPort(kWin);
+        const shell::State& z = shell::state();
+        auto inkOf = [&](int face) {
+          shell::useFont(z.ZOTTEXTSIZE, face);
+          plat::eraseRect({0, 300, 640, 340});
+          plat::moveTo(10, 325);
+          plat::drawString(c.heading);
+          return darkPixels(0, 300, 640, 340);
+        };
+        const int plain = inkOf(z.ZOTTEXTFACE), bold = inkOf(z.ZOTTEXTFACE | plat::kBold);
+        const int width = plat::stringWidth(c.heading);
+        plat::eraseRect({0, 300, 640, 340});
+        EXPECT_GE(longest, width * 9 / 10) << "an underline as long as the heading";
+        EXPECT_NEAR(letters, bold, bold / 20) << "bold letters (plain would be " << plain << ")";
+      });
+    }, menu(c.item)}));
+    EXPECT_TRUE(looked) << "a dialog was shown";
+    EXPECT_EQ(field(kText + 1), kMainLine) << "cancelled: the main screen";
+  }
 }
 
 // --- Title -----------------------------------------------------------------------------------------
