@@ -96,13 +96,6 @@ void addBox(plat::ControlKind kind, int id, int left, int row, const MacStr& tit
   plat::useTextStyleFor(win(), id);
 }
 
-// `text` as it stands, without mark-up, centred at logical row `row` in the font in force.
-void plainCentred(const MacStr& text, int row) {
-  const shell::State& z = Z();
-  plat::moveTo(z.ZCENTERX - plat::stringWidth(text) / 2, shell::logToPixY(row) + z.ZYCORRECTION);
-  plat::drawString(text);
-}
-
 // OK (button 1), 60 pixels wide and centred, inactive until a choice is made; Return presses it.
 void okButton(int row) {
   const shell::State& z = Z();
@@ -297,7 +290,7 @@ void MXMIXEDHEADER() {
   title(P(6), 37);
   shell::writeFont();
   // Drawn as it stands: the renderer would set the period apart from the parenthesis.
-  plainCentred("(This section does not end.)", 52);
+  shell::centreAsItStands(52, "(This section does not end.)");
   centred("Select the graphs you want to see:", 64, false);
 }
 

@@ -159,7 +159,7 @@ void RECLISTHEADER() {
   shell::useFont(z.ZHEADERSIZE, z.ZHEADERFACE);
   shell::centreAtRow(titled ? 4 : 5, s.ZGAMENAME + " Record Scores");
   shell::useFont(z.ZTEXTSIZE, z.ZTEXTFACE);
-  if (titled) shell::centreAtRow(15, title);
+  if (titled) shell::centreAsItStands(15, title);  // the teacher's own text, drawn as typed
   shell::centreAtRow(titled ? 26 : 16, s.NS + " Game");
   shell::writeFont();
   if (countOf() == 0) {

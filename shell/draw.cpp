@@ -410,4 +410,10 @@ void centreAtRow(int row, const MacStr& text) {
   CENTERZA();
 }
 
+void centreAsItStands(int row, const MacStr& text) {
+  const State& s = state();
+  plat::moveTo(s.ZCENTERX - plat::stringWidth(text) / 2, logToPixY(row) + s.ZYCORRECTION);
+  plat::drawString(text);
+}
+
 }  // namespace shell

@@ -28,6 +28,9 @@ void PUTCHAR();        // one character ZACHAR at the pen (internal to PUTWRITE)
 void CENTERZA();       // ZA centred on ZCENTERX at logical row ZY
 // `text` centred through the renderer at logical row `row`, in proportional spacing.
 void centreAtRow(int row, const plat::MacStr& text);
+// `text` as it stands, without mark-up (a user's own text), centred on ZCENTERX with its
+// baseline at logical row `row`, in the font and text mode in force.
+void centreAsItStands(int row, const plat::MacStr& text);
 void JUSTRETURN();
 
 // The text style of the current port. Set it through these so that PUTWRITE knows the size and

@@ -64,10 +64,8 @@ int baseRow() {
 // A heading line centred on the window, drawn as it stands: file names and titles are the
 // user's own texts, with no mark-up in them.
 void centred(int row, const plat::MacStr& text) {
-  const shell::State& z = Z();
   plat::textMode(plat::Mode::Or);
-  plat::moveTo(z.ZCENTERX - plat::stringWidth(text) / 2, baselineY(row));
-  plat::drawString(text);
+  shell::centreAsItStands(row, text);
 }
 
 // The pixel columns of the two button columns.

@@ -1,6 +1,7 @@
 // Game over, the name entry and the update of the records file, records lists and replays.
 #include <algorithm>
 
+#include "shell/draw.h"
 #include "records/addgame.h"
 #include "records/layout.h"
 #include "records/recfile.h"
@@ -153,6 +154,51 @@ TEST_F(Records, AnotherGroupsFileIsListedAndACancelledChoiceKeepsTheFileShown) {
   ASSERT_TRUE(play({menu(kNoviceOther)}, plims::RECLISTLOOP));
   EXPECT_EQ(records::state().ZFSREAD, recordsPath);
   EXPECT_EQ(shell::state().ZSELECTMAX, 0);
+}
+
+// A records file's title is the teacher's own text: the list header of Plimshot and of Vorbit
+// draws it as typed, ".", "|" and "^" as those characters.
+TEST_F(Records, AListedFilesTitleIsDrawnAsTyped) {
+  const std::string other = dir.file("Other.plimrec");
+  ASSERT_EQ(records::createEmptyRecordsFile(other), 0);
+  const plat::MacStr title = "Room 12.B | x^2 @ group.";
+  std::vector<uint8_t> bytes;
+  ASSERT_EQ(plat::readFile(other, bytes), 0);
+  bytes[records::info::kTitle] = static_cast<uint8_t>(title.size());
+  std::copy(title.begin(), title.end(), bytes.begin() + records::info::kTitle + 1);
+  ASSERT_EQ(plat::replaceFile(other, bytes), 0);
+
+  // Which columns of a band hold ink, from the first inked one to the last.
+  auto columns = [](int top, int bottom) {
+    std::string c;
+    for (int x = 0; x < shell::state().ZWX2; ++x) {
+      bool inked = false;
+      for (int y = top; y < bottom; ++y) inked = inked || (plat::pixelAt(win(), x, y) & 0xFFFFFF) != 0xFFFFFF;
+      c += inked ? '#' : '.';
+    }
+    const auto first = c.find('#'), last = c.rfind('#');
+    return first == std::string::npos ? std::string() : c.substr(first, last - first + 1);
+  };
+  struct Game { const char* name; Action program; int other; };
+  for (const Game& g : {Game{"Plimshot", program(), kNoviceOther},
+                       Game{"Vorbit", testsupport::menu(3, 4), 9}}) {
+    SCOPED_TRACE(g.name);
+    plat::test::answerOpen(other);
+    ASSERT_TRUE(play({g.program, menu(g.other)}));
+    ASSERT_EQ(records::state().ZREADTITLE, title);
+    const shell::State& z = shell::state();
+    plat::setPort(win());
+    shell::useFont(z.ZTEXTSIZE, z.ZTEXTFACE);
+    const plat::FontInfo f = plat::fontInfo();
+    const int base = shell::logToPixY(15) + z.ZYCORRECTION;
+    const std::string shown = columns(base - f.ascent, base + f.descent);
+    // The same text drawn as it stands, in the same font, below the list.
+    const int below = z.ZWY2 - 10;
+    plat::eraseRect({0, below - 30, z.ZWX2, z.ZWY2});
+    plat::moveTo(20, below);
+    plat::drawString(title);
+    EXPECT_EQ(shown, columns(below - f.ascent, below + f.descent));
+  }
 }
 
 // A chosen file that is no records file of this version is refused with the note that names
