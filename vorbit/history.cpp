@@ -55,6 +55,19 @@ bool peekEntry(plat::MacStr& entry, std::size_t& comma) {
   return true;
 }
 
+// The text typed but not shot when the window was left: the rest of string KQNINDEX from
+// QMARKER, the shots being run. It ends at the string's last ",": a comma pasted into it is
+// its own.
+bool pendingEntry(plat::MacStr& entry) {
+  const State& s = state();
+  const plat::MacStr text = s.K.history(s.KQNINDEX);
+  const std::size_t from = static_cast<std::size_t>(std::max(s.QMARKER, 1) - 1);
+  const std::size_t comma = text.rfind(',');
+  if (from >= text.size() || comma == plat::MacStr::npos || comma < from) return false;
+  entry = text.substr(from, comma - from);
+  return true;
+}
+
 // Sets the shot mode of an entry and gives its equation text.
 plat::MacStr takeMode(const plat::MacStr& entry) {
   State& s = state();
@@ -329,8 +342,7 @@ void VOLOADDONE() {
   }
   // The text typed but not shot when the window was left.
   plat::MacStr entry;
-  std::size_t comma = 0;
-  if (peekEntry(entry, comma)) {
+  if (pendingEntry(entry)) {
     e.QS = takeMode(entry);
     const plat::MacStr text = s.K.history(s.KQNINDEX);
     s.K.setHistory(s.KQNINDEX, text.substr(0, static_cast<std::size_t>(std::max(s.QMARKER, 1) - 1)));

@@ -96,6 +96,34 @@ TEST_F(Resume, ATypedEquationComesBackWithoutAMessage) {
   EXPECT_EQ(vo().K.history(0), "ZX=3,ZY=3,ZX=10.5,(X-3)^2+(Y+2)^2=25,Y=2X+1,XY=3,");
 }
 
+// A text not yet shot comes back whole, a comma pasted into it included, in its own mode; shot,
+// it is refused as any text with a comma is, and nothing of it is recorded.
+TEST_F(Resume, APastedCommaStaysInTheTextThatComesBack) {
+  struct Case { const char* name; bool vorbit; const char* text; };
+  for (const Case c : {Case{"Vorbit", true, "XY=3,5"}, Case{"Probe", false, "X=1,2,3"}}) {
+    SCOPED_TRACE(c.name);
+    boot(800, 600);
+    std::vector<Action> a = issueShotsToTheMiss();
+    a.push_back(returnKey());
+    if (!c.vorbit) a.push_back(button(kSwitchButton));
+    a.push_back([&c] {
+      plat::putClipboard(c.text);
+      plat::test::chooseMenu(2, 6);  // Edit > Paste
+    });
+    ASSERT_TRUE(startIssueGame(a));
+    ASSERT_EQ(equation::state().QS, c.text);
+    ASSERT_TRUE(leave());
+    ASSERT_TRUE(back());
+    EXPECT_EQ(equation::state().QS, c.text);
+    EXPECT_EQ(vo().QVOSW, c.vorbit ? 1 : 0);
+    EXPECT_EQ(vo().K.history(0), "ZX=3,ZY=3,ZX=10.5,(X-3)^2+(Y+2)^2=25,Y=2X+1,");
+    ASSERT_TRUE(shots({returnKey()}));
+    EXPECT_NE(equation::state().QERROR, 0) << message();
+    EXPECT_EQ(score(), 24);
+    EXPECT_EQ(vo().K.history(0), "ZX=3,ZY=3,ZX=10.5,(X-3)^2+(Y+2)^2=25,Y=2X+1,");
+  }
+}
+
 // A syntax message is erased by the menu choice that leaves the window; the text comes back
 // without it.
 TEST_F(Resume, ATextWithASyntaxMessageComesBackWithoutIt) {
