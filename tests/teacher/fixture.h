@@ -221,7 +221,7 @@ class TeacherTest : public ::testing::Test {
     return K.bytes;
   }
   // Adds games of these scores, in this order, to section `dirrec` of `path`, named "P<score>".
-  static void addGames(const std::string& path, std::initializer_list<int> scores, int dirrec = 1) {
+  static void addGames(const std::string& path, const std::vector<int>& scores, int dirrec = 1) {
     records::State& r = records::state();
     const std::string save = r.ZFSSAVE;
     const int16_t d = r.ZDIRREC, g = r.ZGAMESTREC;

@@ -58,19 +58,28 @@ class Section : public TeacherTest {
 struct DeleteCase {
   const char* name;
   friend void PrintTo(const DeleteCase& c, std::ostream* os) { *os << c.name; }
-  std::vector<int> rows;
+  std::vector<int> scores;       // the games of the section, rank r in slot r
+  std::vector<int> earlier;      // ranks deleted before, in one deletion, parking their slots
+  std::vector<int> rows;         // the ranks then chosen
   bool confirm;
   const char* message;
   const char* confirmTitle;
   std::vector<int> ranksAfter;   // rank entries 1 to 10 as stored afterwards
+  int thresholdAfter;
+  std::vector<int> nextSlots;    // the slots the next games added take, in order
 };
 
 class Delete : public Section, public ::testing::WithParamInterface<DeleteCase> {};
 
 TEST_P(Delete, ChosenRanksLeaveTheListTheirSlotsParkedForTheNextGames) {
   const DeleteCase& c = GetParam();
-  addGames(room, {100, 90, 80, 70, 60, 50, 40, 30, 20, 10});   // rank r in slot r
+  addGames(room, c.scores);
   std::vector<Action> chosen;
+  if (!c.earlier.empty()) {
+    for (const int r : c.earlier) chosen.push_back(clickRow(r));
+    chosen.push_back(answer(true));
+    chosen.push_back(button(101));
+  }
   for (const int r : c.rows) chosen.push_back(clickRow(r));
   chosen.push_back(check([] {
     for (int id = 99; id <= 102; ++id) EXPECT_TRUE(control(id).enabled) << id;
@@ -89,26 +98,54 @@ TEST_P(Delete, ChosenRanksLeaveTheListTheirSlotsParkedForTheNextGames) {
   std::vector<int> ranks;
   for (int r = 1; r <= 10; ++r) ranks.push_back(dirWord(h, kRanks, r));
   EXPECT_EQ(ranks, c.ranksAfter);
-  const int count = 10 - (c.confirm ? static_cast<int>(c.rows.size()) : 0);
+  const int count = static_cast<int>(c.scores.size() - c.earlier.size()) -
+                    (c.confirm ? static_cast<int>(c.rows.size()) : 0);
   EXPECT_EQ(dirWord(h, kCount), count);
-  EXPECT_EQ(dirWord(h, kThreshold), c.confirm ? 0 : 10);
+  EXPECT_EQ(dirWord(h, kThreshold), c.thresholdAfter);
   EXPECT_EQ(dirWord(h, kLock), 0);
   EXPECT_EQ(teacher::state().NR, count);
   if (count == 0) {
     EXPECT_GT(darkPixels(0, 138, 640, 156), 0) << "No scores have been recorded yet.";
     EXPECT_EQ(darkPixels(0, 88, 640, 125), 0) << "and no rows";
   }
+
+  // Games added afterwards, each lower than all before it, take the parked slots in order.
+  std::vector<int> slots;
+  for (std::size_t i = 0; i < c.nextSlots.size(); ++i) {
+    const int next = 5 - static_cast<int>(i);
+    addGames(room, {next});
+    const records::Record after = directory(room);
+    const int rank = dirWord(after, kCount);
+    EXPECT_EQ(name(after, rank), "P" + std::to_string(next));
+    slots.push_back(dirWord(after, kRanks, rank));
+  }
+  EXPECT_EQ(slots, c.nextSlots);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, Delete,
     ::testing::Values(
-        DeleteCase{"TwoRows", {3, 7}, true, "You are about to delete 2 records permanently. ", "Delete Records",
-                   {1, 2, 4, 5, 6, 8, 9, 10, 3, 7}},
-        DeleteCase{"OneRowCancelled", {5}, false, "You are about to delete 1 record permanently. ", "Delete Record",
-                   {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
-        DeleteCase{"AllRows", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, true,
-                   "You are about to delete 10 records permanently. ", "Delete Records", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}}),
+        DeleteCase{"TwoRows", {100, 90, 80, 70, 60, 50, 40, 30, 20, 10}, {}, {3, 7}, true,
+                   "You are about to delete 2 records permanently. ", "Delete Records",
+                   {1, 2, 4, 5, 6, 8, 9, 10, 3, 7}, 0, {3, 7}},
+        DeleteCase{"OneRowCancelled", {100, 90, 80, 70, 60, 50, 40, 30, 20, 10}, {}, {5}, false,
+                   "You are about to delete 1 record permanently. ", "Delete Record",
+                   {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 10, {}},
+        DeleteCase{"AllRows", {100, 90, 80, 70, 60, 50, 40, 30, 20, 10}, {}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, true,
+                   "You are about to delete 10 records permanently. ", "Delete Records",
+                   {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, {1, 2}},
+        // Once full, slots 3 and 7 parked: the slots freed now go before them, and all four are
+        // taken in that order.
+        DeleteCase{"FullSectionWithParkedSlots", {100, 90, 80, 70, 60, 50, 40, 30, 20, 10}, {3, 7}, {1, 8}, true,
+                   "You are about to delete 2 records permanently. ", "Delete Records",
+                   {2, 4, 5, 6, 8, 9, 1, 10, 3, 7}, 0, {1, 10, 3, 7}},
+        // Six games, slot 2 parked, the unused slots after it: slot 4 freed now goes before it.
+        DeleteCase{"ShortSectionWithAParkedSlot", {100, 90, 80, 70, 60, 50}, {2}, {3}, true,
+                   "You are about to delete 1 record permanently. ", "Delete Record",
+                   {1, 3, 5, 6, 4, 2, 0, 0, 0, 0}, 0, {4, 2, 7}},
+        DeleteCase{"ParkedSlotsKeptWhenCancelled", {100, 90, 80, 70, 60, 50, 40, 30, 20, 10}, {3, 7}, {1, 8}, false,
+                   "You are about to delete 2 records permanently. ", "Delete Records",
+                   {1, 2, 4, 5, 6, 8, 9, 10, 3, 7}, 0, {3, 7}}),
     CaseName());
 
 TEST_F(Section, NextGameAfterADeletionTakesTheFirstFreedSlot) {
@@ -252,13 +289,26 @@ TEST_F(Section, AFileReplacedUnderTheListIsNeitherWrittenNorTheNewOneChanged) {
 
 // --- Copy and paste --------------------------------------------------------------------------------
 
-TEST_F(Section, CopiedGamesPasteWholeIntoAnotherFileAndNotIntoAFullerSection) {
+struct PasteCase {
+  const char* name;
+  friend void PrintTo(const PasteCase& c, std::ostream* os) { *os << c.name; }
+  std::vector<int> target;             // the games already in the section pasted into
+  std::vector<const char*> namesAfter;  // its names by rank afterwards
+  int thresholdAfter;
+};
+
+class Paste : public Section, public ::testing::WithParamInterface<PasteCase> {};
+
+// Ranks 1 and 3 (100 and 80) copied, pasted into the same section of another file: a game goes
+// in when its score is above the section's threshold at that moment, whole, replay included;
+// one that is not is left out, and the section's other games and records stay as they were.
+TEST_P(Paste, CopiedGamesGoInAboveTheThresholdWhole) {
+  const PasteCase& c = GetParam();
   addGames(room, {100, 90, 80});
-  const std::string other = dir.file("Other.plimrec"), full = dir.file("Full.plimrec");
+  const std::string other = dir.file("Other.plimrec");
   ASSERT_EQ(records::createEmptyRecordsFile(other), 0);
-  ASSERT_EQ(records::createEmptyRecordsFile(full), 0);
-  addGames(full, {300, 290, 280, 270, 260, 250, 240, 230, 220, 210});
-  const Bytes fullBefore = bytes(full);
+  addGames(other, c.target);
+  const Bytes before = bytes(other);
   ASSERT_TRUE(play(open(kPlimNovice, {clickRow(1), clickRow(3), button(102), check([] {
                                         EXPECT_EQ(field(teacher::kMessageField),
                                                   "2 records have been selected for copying.  Now choose the "
@@ -267,23 +317,44 @@ TEST_F(Section, CopiedGamesPasteWholeIntoAnotherFileAndNotIntoAFullerSection) {
                                         EXPECT_EQ(trace(), 2);
                                       }),
                                       choose(other), menu(kPlimNovice),
-                                      check([] { EXPECT_TRUE(control(103).enabled); }), button(103),
-                                      choose(full), menu(kPlimNovice), button(103)})));
+                                      check([] { EXPECT_TRUE(control(103).enabled); }), button(103)})));
   const records::Record from = directory(room), to = directory(other);
-  ASSERT_EQ(dirWord(to, kCount), 2);
-  for (const auto& [src, dst] : {std::pair{1, 1}, std::pair{3, 2}}) {
-    EXPECT_EQ(name(to, dst), name(from, src));
-    EXPECT_EQ(date(to, dst), date(from, src));
-    EXPECT_EQ(score(to, dst), score(from, src));
-    EXPECT_EQ(id(to, dst), id(from, src));
-    EXPECT_EQ(game(other, dst), game(room, src)) << "the replay goes with it";
+  std::vector<std::string> names;
+  for (int rank = 1; rank <= dirWord(to, kCount); ++rank) names.push_back(name(to, rank));
+  EXPECT_EQ(names, std::vector<std::string>(c.namesAfter.begin(), c.namesAfter.end()));
+  EXPECT_EQ(dirWord(to, kThreshold), c.thresholdAfter);
+  EXPECT_EQ(dirWord(to, kLock), 0);
+  const std::vector<int> sources = {1, 3};
+  for (int rank = 1; rank <= dirWord(to, kCount); ++rank) {
+    const int slot = dirWord(to, kRanks, rank);
+    const auto pasted = std::find_if(sources.begin(), sources.end(), [&](int src) { return name(from, src) == name(to, rank); });
+    if (pasted != sources.end()) {
+      EXPECT_EQ(date(to, rank), date(from, *pasted));
+      EXPECT_EQ(score(to, rank), score(from, *pasted));
+      EXPECT_EQ(id(to, rank), id(from, *pasted));
+      EXPECT_EQ(game(other, rank), game(room, *pasted)) << "the replay goes with it";
+    } else {
+      // A game of the section's own keeps its game record.
+      const Bytes after = bytes(other);
+      EXPECT_EQ(slice(after, (1 + slot) * records::kRecLen, records::kRecLen),
+                slice(before, (1 + slot) * records::kRecLen, records::kRecLen)) << name(to, rank);
+    }
   }
-  // A section whose threshold is above the games keeps its own: its entries and game records.
-  const Bytes fullAfter = bytes(full);
-  EXPECT_EQ(slice(fullAfter, records::kRecLen, kHolder), slice(fullBefore, records::kRecLen, kHolder));
-  EXPECT_EQ(slice(fullAfter, 2 * records::kRecLen, 10 * records::kRecLen),
-            slice(fullBefore, 2 * records::kRecLen, 10 * records::kRecLen));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Sections, Paste,
+    ::testing::Values(PasteCase{"IntoAnEmptySection", {}, {"P100", "P80"}, 0},
+                      PasteCase{"NoneIntoAFullerSection",
+                                {300, 290, 280, 270, 260, 250, 240, 230, 220, 210},
+                                {"P300", "P290", "P280", "P270", "P260", "P250", "P240", "P230", "P220", "P210"},
+                                210},
+                      // 100 goes in and puts out the 90; the threshold is then 100, and 80 is left out.
+                      PasteCase{"PartlyAccepted",
+                                {200, 190, 180, 170, 160, 150, 140, 130, 120, 90},
+                                {"P200", "P190", "P180", "P170", "P160", "P150", "P140", "P130", "P120", "P100"},
+                                100}),
+    CaseName());
 
 TEST_F(Section, CopyStoppedByAChangedGameKeepsTheEarlierCopy) {
   addGames(room, {100, 90, 80});
