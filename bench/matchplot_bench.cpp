@@ -67,7 +67,7 @@ void setUp(int kind, int level) {
   // Start-up makes its default records file in a data folder of the bench's own.
   static const testsupport::TempDir dataHome;
   ::setenv("XDG_DATA_HOME", dataHome.path().c_str(), 1);
-  shell::installStandIns();
+  shell::resetHooks();
   plimkit::install();
   shell::startupSequence();
   shell::State& z = shell::state();

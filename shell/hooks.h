@@ -1,7 +1,7 @@
 // How the shell reaches the programs and the neighbouring subsystems: one table of function
 // pointers per program (Curvelab 1, Matchplot 2, Plimshot 3, Vorbit 4, Teacher Options 5) and one
-// table of services. The subsystems fill their rows from apps/plimkit/main.cpp before start-up;
-// a row nobody filled holds a small stand-in that opens its window and waits for the menus.
+// table of services. The subsystems fill their rows (apps/plimkit/install.cpp) before start-up;
+// a row nobody filled is empty.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -37,7 +37,7 @@ struct RecordsPrefs {
   int16_t ZNOSOUNDPREF = 0, ZNOSWITCHPREF = 0;
 };
 
-// Services of other subsystems that the shell calls. Each starts as a stand-in.
+// Services of other subsystems that the shell calls. Each starts empty (nullptr).
 struct Services {
   // records/: the records file at start-up and from an open request.
   void (*LOADSAVEFILEINFO)() = nullptr;
@@ -87,8 +87,7 @@ struct Services {
 
 Services& services();
 
-// Puts the stand-ins back in every row and every service (tests; the first use of either
-// table does it once by itself).
-void installStandIns();
+// Empties every row and every service (tests wire a fresh program after it).
+void resetHooks();
 
 }  // namespace shell

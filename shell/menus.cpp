@@ -344,7 +344,7 @@ void PLIMSETUP() {
 void PLIMMENU() {
   State& s = state();
   PROGRAMTITLE();
-  const bool switchable = services().getPrefs().ZNOSWITCHPREF == 0;
+  const bool switchable = !services().getPrefs || services().getPrefs().ZNOSWITCHPREF == 0;
   buildMenu(s.ZBARMENU, s.ZPROGRAMTITLE.c_str(), kPlimshotItems, switchable ? 14 : 12);
   if (switchable) {
     setItemState(s.ZBARMENU, 13, s.ZONSOUND ? 2 : 1);
@@ -376,7 +376,7 @@ void TEACHERSETUP() {
   PROGRAMTITLE();
   // The file listed starts as the current records file; what Teacher Options keeps of its own
   // (the matched password, the file being changed) its set-up sets.
-  const RecordsPrefs prefs = services().getPrefs();
+  const RecordsPrefs prefs = services().getPrefs ? services().getPrefs() : RecordsPrefs{};
   records::state().ZFSREAD = prefs.ZFSSAVE;
   records::state().ZREADTITLE = prefs.ZSAVETITLE;
   s.ZBARMENU = 4;
@@ -399,6 +399,7 @@ void PROGRAMSMENU() {
 
 void HOLDPREFS() {
   State& s = state();
+  if (!services().getPrefs) return;
   const RecordsPrefs p = services().getPrefs();
   s.HZFSSAVE = p.ZFSSAVE;
   s.HZSAVETITLE = p.ZSAVETITLE;
@@ -408,7 +409,7 @@ void HOLDPREFS() {
 
 void RESTOREPREFS() {
   const State& s = state();
-  services().setPrefs({s.HZFSSAVE, s.HZSAVETITLE, s.HZNOSOUNDPREF, s.HZNOSWITCHPREF});
+  if (services().setPrefs) services().setPrefs({s.HZFSSAVE, s.HZSAVETITLE, s.HZNOSOUNDPREF, s.HZNOSWITCHPREF});
 }
 
 void CUTCOPYOFF() {

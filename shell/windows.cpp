@@ -279,8 +279,10 @@ void MENUACTION() {
     jumpTo(choice ? choice : MAINLOOP);
   }
   if (s.ZPROGRAM < 1 || s.ZPROGRAM > 4) jumpTo(MAINLOOP);
+  Entry choice = programHooks(s.ZPROGRAM).menuChoice;
+  if (!choice) jumpTo(MAINLOOP);  // no program in this row
   NEWWINDOWSLOT();
-  jumpTo(programHooks(s.ZPROGRAM).menuChoice);
+  jumpTo(choice);
 }
 
 void SWITCHWINDOW() {

@@ -8,9 +8,9 @@ namespace plimkit {
 constexpr const char* kAppName = "plimkit";     // names the open-request server
 constexpr const char* kFrameTitle = "Plimora";
 
-// Installs records, the graph services, the equation editor and each program over the
-// shell's stand-ins, and titles the frame. Call it before shell::start(); calling it again
-// after shell::installStandIns() wires a fresh program (tests).
+// Installs records, the graph services, the equation editor and each program in the shell's
+// empty hook rows, and titles the frame. Call it before shell::start(); calling it again after
+// shell::resetHooks() wires a fresh program (tests).
 void install();
 
 }  // namespace plimkit

@@ -21,6 +21,7 @@
 #include "shell/windows.h"
 #include "shell/startup.h"
 #include "shell/state.h"
+#include "tests/support/standins.h"
 
 namespace shelltest {
 
@@ -54,7 +55,7 @@ class ShellTest : public ::testing::Test {
 
   void startWithArea(int w, int h) {
     resetWithArea(w, h);
-    shell::installStandIns();
+    testsupport::installStandIns();
     shell::startupSequence();
   }
 

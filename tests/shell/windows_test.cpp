@@ -1,5 +1,5 @@
 #include "records/state.h"
-#include "shell/standins.h"
+#include "tests/support/standins.h"
 #include "shell/windows.h"
 #include "tests/shell/fixture.h"
 
@@ -126,13 +126,13 @@ TEST_F(Windows, AThirteenthWindowGivesTheNoteAndNothingElse) {
 TEST_F(Windows, ParkingPacksEachProgramsWorkRecordAndReturningRestoresIt) {
   choose(3, 3);
   choose(4, 4);  // Plimshot game: window 1
-  shell::standInValue(3) = 111;
+  testsupport::standInValue(3) = 111;
   choose(3, 2);
   choose(4, 5);  // Matchplot: window 2
-  shell::standInValue(2) = 222;
+  testsupport::standInValue(2) = 222;
   choose(3, 4);
   choose(4, 5);  // Vorbit: window 3
-  shell::standInValue(4) = 444;
+  testsupport::standInValue(4) = 444;
   // Each slot holds its program's record; Matchplot's 872 bytes are followed by zeros.
   EXPECT_EQ(plat::getBE16(shell::windowSlot(1)), 111);
   EXPECT_EQ(plat::getBE16(shell::windowSlot(2)), 222);
@@ -140,18 +140,18 @@ TEST_F(Windows, ParkingPacksEachProgramsWorkRecordAndReturningRestoresIt) {
   EXPECT_EQ(S().WINDOWINFO[2].ZPROGRAM, 2);
   EXPECT_EQ(S().WINDOWINFO[2].ZMENUCHECKED, 5);
   EXPECT_TRUE(S().WINDOWINFO[1].picture.valid());
-  shell::standInValue(3) = 0;
-  shell::standInValue(2) = 0;
+  testsupport::standInValue(3) = 0;
+  testsupport::standInValue(2) = 0;
   choose(5, 1);
   EXPECT_EQ(S().ZPROGRAM, 3);
-  EXPECT_EQ(shell::standInValue(3), 111);
+  EXPECT_EQ(testsupport::standInValue(3), 111);
   EXPECT_TRUE(plat::test::menuItem(3, 3).checked);
   EXPECT_TRUE(plat::test::menuItem(4, 4).checked);
   EXPECT_FALSE(S().WINDOWINFO[1].picture.valid());  // the live window owns no picture
   EXPECT_EQ(plat::getBE16(shell::windowSlot(3)), 444);
   choose(5, 2);
   EXPECT_EQ(S().ZPROGRAM, 2);
-  EXPECT_EQ(shell::standInValue(2), 222);
+  EXPECT_EQ(testsupport::standInValue(2), 222);
   EXPECT_EQ(S().ZPART, 3);
 }
 

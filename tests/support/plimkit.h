@@ -1,5 +1,5 @@
-// Starts Plimkit in a test as main does: stand-ins replaced by plimkit::install(), then the
-// start-up sequence. The default records file is made in the test's own data folder.
+// Starts Plimkit in a test as main does: the hook rows emptied and filled by plimkit::install(),
+// then the start-up sequence. The default records file is made in the test's own data folder.
 #pragma once
 #include <cstdlib>
 #include <string>
@@ -19,7 +19,7 @@ inline std::string defaultRecordsFile(const TempDir& dataHome) {
 // The platform layer must be reset and the subsystems' state fresh.
 inline void startPlimkit(const TempDir& dataHome) {
   ::setenv("XDG_DATA_HOME", dataHome.path().c_str(), 1);
-  shell::installStandIns();
+  shell::resetHooks();
   plimkit::install();
   shell::start();
 }
