@@ -72,7 +72,7 @@ void setUp(int kind, int level) {
   shell::startupSequence();
   shell::State& z = shell::state();
   z.ZPROGRAM = 2;
-  shell::MXMENU();
+  matchplot::MXMENU();
   plat::openWindow(1, "Matchplot", {0, 0, z.ZWX2, z.ZWY2});
   plat::setPort(1);
   z.WINDOWNUM = 1;

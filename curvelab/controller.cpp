@@ -74,8 +74,8 @@ void CUINIT() {
   s.GRIDTYPE = 0;
   SETGRAPHCOLORS();
   shell::buildMenu(z.ZBARMENU, "Curvelab", kMenuItems, 12);
-  shell::setMenuItemState(z.ZBARMENU, 11, 1 - z.ZSHOWBESIDEGRID);
-  shell::setMenuItemState(z.ZBARMENU, 12, z.ZSHOWBESIDEGRID + 2);
+  shell::setMenuItemState(z.ZBARMENU, kShowBesideGrid, 1 - z.ZSHOWBESIDEGRID);
+  shell::setMenuItemState(z.ZBARMENU, kHideBesideGrid, z.ZSHOWBESIDEGRID + 2);
 }
 
 void CUMENUCHOICE() {

@@ -11,6 +11,8 @@
 namespace curvelab {
 
 // --- Controller, menu and messages ---------------------------------------------------------------
+// The menu's items that are done in place.
+constexpr int kShowBesideGrid = 11, kHideBesideGrid = 12;
 void CUINIT();
 [[noreturn]] void CUMENUCHOICE();
 void CUSUBTITLE();

@@ -7,6 +7,8 @@
 #include "equation/display.h"
 #include "equation/line.h"
 #include "shell/hooks.h"
+#include "shell/menus.h"
+#include "shell/state.h"
 
 namespace curvelab {
 
@@ -14,11 +16,30 @@ namespace {
 
 uint8_t* workRecord() { return state().ZCU.data(); }
 
+// Show and Hide Equations Beside Grid are done in place; the checked one follows the setting.
+bool inPlaceItem(int item) {
+  if (item != kShowBesideGrid && item != kHideBesideGrid) return false;
+  shell::State& z = shell::state();
+  showBesideGrid(item == kShowBesideGrid);
+  shell::setMenuItemState(z.ZBARMENU, kShowBesideGrid, z.ZSHOWBESIDEGRID == -1 ? 2 : 1);
+  shell::setMenuItemState(z.ZBARMENU, kHideBesideGrid, z.ZSHOWBESIDEGRID == 0 ? 2 : 1);
+  return true;
+}
+
+// A record File > Open read (big-endian as stored): Curvelab's own by its version word, and
+// every field as it will be restored (checkSavedWork). The loader takes it as it stands.
+bool acceptSavedWork(uint8_t* record, bool oldLayout) {
+  records::Record r;
+  std::copy(record, record + r.size(), r.begin());
+  return checkSavedWork(r, oldLayout);
+}
+
 }  // namespace
 
 void install() {
   shell::ProgramHooks& h = shell::programHooks(1);
   h = shell::ProgramHooks{};
+  h.title = "Curvelab";
   h.setup = CUINIT;
   h.menuChoice = CUMENUCHOICE;
   h.park = PUTWORKINTOZCU;
@@ -29,18 +50,18 @@ void install() {
   h.subtitle = CUSUBTITLE;
   h.workRecord = workRecord;
   h.workRecordSize = 1024;
+  h.inPlace = inPlaceItem;
+  h.savedWorkKind = plat::FileKind::Curvelab;
+  h.acceptSavedWork = acceptSavedWork;
+  h.savedWorkRefused =
+      "This file has a file structure no longer used for saved work. Please select another file.";
+  h.ownGrid = true;
 
   shell::Services& sv = shell::services();
   sv.APPLYZOOM = APPLYZOOM;
-  sv.showBesideGrid = showBesideGrid;
   // Saved work of both Curvelab and Plimshot.
   sv.SAVEWORK = SAVEWORK;
   sv.LOADWORK = LOADWORK;
-  sv.checkCurvelabSavedWork = [](const uint8_t* record, bool oldLayout) {
-    records::Record r;
-    std::copy(record, record + r.size(), r.begin());
-    return checkSavedWork(r, oldLayout);
-  };
 
   equation::LineHooks& line = equation::lineHooks();
   line.ERASETOY = [] { return static_cast<int>(state().ERASETOY); };

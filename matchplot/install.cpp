@@ -3,7 +3,6 @@
 #include "matchplot/program.h"
 #include "matchplot/state.h"
 #include "shell/hooks.h"
-#include "shell/menus.h"
 
 namespace matchplot {
 
@@ -17,8 +16,9 @@ void instructionsPage(int /*page*/) { MXINSTRUCTIONS(); }
 
 void install() {
   shell::ProgramHooks& h = shell::programHooks(2);
-  h.setup = shell::MXMENU;
-  h.subtitle = shell::MXSUBTITLE;
+  h.title = "Matchplot";
+  h.setup = MXMENU;
+  h.subtitle = MXSUBTITLE;
   h.menuChoice = MXMENUCHOICE;
   h.park = MXPACKWORK;
   h.resume = MXRESTORE;

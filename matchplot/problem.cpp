@@ -158,7 +158,7 @@ void MXSHOWLEVEL() {
 void MXDRAWTARGET() {
   State& m = state();
   shell::State& z = Z();
-  shell::MXCOLORS();
+  MXCOLORS();
   G().ZLCOLOR = z.ZTARGET;
   G().ZLMODE = 0;
   const Measures t = analyseSlots(targetSlots(), true);

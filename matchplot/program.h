@@ -14,6 +14,11 @@ enum Mode : int16_t {
   kTopLevel = 7      // the top level completed
 };
 
+// --- Menu, subtitles and colours (menu.cpp) -----------------------------------------------------
+void MXMENU();       // the program menu and the program's constants (the set-up hook)
+void MXSUBTITLE();
+void MXCOLORS();
+
 // --- Menu and choice pages (pages.cpp) ----------------------------------------------------------
 [[noreturn]] void MXMENUCHOICE();
 [[noreturn]] void MXHYPERFORM();

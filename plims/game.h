@@ -10,6 +10,13 @@
 
 namespace plims {
 
+// --- Menu (menu.cpp) ----------------------------------------------------------------------------
+void PLIMMENU();       // the program menu and the program's constants (the set-up hook)
+void PLIMSUBTITLE();
+void PLIMSETUP();      // the constants alone (Teacher Options sets them to show a game)
+// Sound On and Sound Off, done in place: true when `item` is one of them.
+bool soundItem(int item);
+
 // --- Controller --------------------------------------------------------------------------------
 [[noreturn]] void PMMENUCHOICE();
 // A screen with nothing to do but wait for the menus.

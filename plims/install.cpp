@@ -4,7 +4,6 @@
 #include "plims/state.h"
 #include "records/hooks.h"
 #include "shell/hooks.h"
-#include "shell/menus.h"
 
 namespace plims {
 
@@ -18,8 +17,9 @@ void refresh() { PMREFRESH(); }
 
 void install() {
   shell::ProgramHooks& h = shell::programHooks(3);
-  h.setup = shell::PLIMMENU;
-  h.subtitle = shell::PLIMSUBTITLE;
+  h.title = "Plimshot";
+  h.setup = PLIMMENU;
+  h.subtitle = PLIMSUBTITLE;
   h.menuChoice = PMMENUCHOICE;
   h.park = PMPACKWORK;
   h.resume = PMRESTORE;
@@ -29,10 +29,17 @@ void install() {
   h.helpPage = rulesPage;
   h.workRecord = workRecord;
   h.workRecordSize = 1024;
+  h.inPlace = soundItem;
+  h.savedWorkKind = plat::FileKind::Plimshot;
+  // The game's words in the processor's order, then its check text against its check sum.
+  h.acceptSavedWork = [](uint8_t* record, bool) {
+    savedGameToHostOrder(record);
+    return checkSavedGame(record);
+  };
+  h.savedWorkRefused =
+      "This file's contents appear to have changed since it was saved. Please select another file.";
 
   shell::Services& sv = shell::services();
-  sv.checkPlimshotSavedWork = checkSavedGame;
-  sv.ConvertGetPMsavedwork = savedGameToHostOrder;
   sv.redrawRecordsList = redrawRecordsList;
   installLattice();
   // Records are read into the game's J and added from it.

@@ -1,6 +1,9 @@
 #include "shell/about.h"
 
+#include <algorithm>
+
 #include "platform/platform.h"
+#include "shell/hooks.h"
 #include "shell/draw.h"
 #include "shell/state.h"
 #include "shell/ui.h"
@@ -30,9 +33,12 @@ void ABOUTBOX() {
   int y = s.ZSCREEN == 3 ? 110 : 25;
   writeCentred("Plimkit is a package of four programs:", y);
   y += 2 * line;
-  const int x = s.ZCENTERX - plat::stringWidth("Matchplot") / 2;
-  for (const char* name : {"Curvelab", "Matchplot", "Plimshot", "Vorbit"}) {
-    writeAt(name, x, y);
+  // The four programs' names, one under the other, starting where the widest is centred.
+  int widest = 0;
+  for (int p = 1; p <= 4; ++p) widest = std::max(widest, plat::stringWidth(programHooks(p).title));
+  const int x = s.ZCENTERX - widest / 2;
+  for (int p = 1; p <= 4; ++p) {
+    writeAt(programHooks(p).title, x, y);
     y += line;
   }
   y += line;

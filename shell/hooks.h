@@ -7,11 +7,13 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/dialogs.h"
 #include "shell/flow.h"
 
 namespace shell {
 
 struct ProgramHooks {
+  const char* title = "";           // ZPROGRAMTITLE: the Programs menu, the program menu, windows
   void (*setup)() = nullptr;        // called by SETUPPROGRAM: builds menu 4, sets constants
   Entry menuChoice = nullptr;       // entered by MENUACTION with ZMENUONE, a new WINDOWNUM
   void (*park)() = nullptr;         // called when the window is left: pack the work record
@@ -23,6 +25,19 @@ struct ProgramHooks {
   Entry home = nullptr;             // Teacher Options only: entered by PROGRAMHOME (TOENTER)
   Entry loadWork = nullptr;         // saved work accepted by File > Open (Curvelab, Plimshot)
   void (*helpPage)(int page) = nullptr;  // draws page `page` of the program's help set
+  // A program-menu item carried out in place, without leaving the program's loop (Plimshot's
+  // Sound On and Off, Curvelab's Show and Hide Equations Beside Grid): true when `item` was one.
+  // It goes on at 12 windows too.
+  bool (*inPlace)(int item) = nullptr;
+  // File > Open of saved work, enabled while the program is set up when its row has a check: the
+  // kind of file the dialog lists; the check of the one record read from the file, which may turn
+  // the record into the form the loader takes (true: accepted; `oldLayout`: the record is the
+  // second of a file longer than one record); and the note that refuses a file.
+  plat::FileKind savedWorkKind = plat::FileKind::Unknown;
+  bool (*acceptSavedWork)(uint8_t* record, bool oldLayout) = nullptr;
+  const char* savedWorkRefused = "";
+  // The program lays out its own grid (Curvelab): the fixed grid's top stays at -4 on class 1.
+  bool ownGrid = false;
   // The program's work record (ZCU, ZMX, J or K) and its size (872 for Matchplot).
   uint8_t* (*workRecord)() = nullptr;
   std::size_t workRecordSize = 1024;
@@ -46,25 +61,10 @@ struct Services {
   // records/: the fatal report of an internal failure; it never returns (ends the program
   // through endProgram).
   void (*ZFATALERROR)(const char* label, int location, int parameter) = nullptr;
-  // records/ and plims/: the check of a Plimshot saved game read by File > Open (byte order
-  // already converted): true when it is a Plimshot game whose check text matches its check sum.
-  bool (*checkPlimshotSavedWork)(uint8_t* record) = nullptr;
-  void (*ConvertGetPMsavedwork)(uint8_t* record) = nullptr;
-  // curvelab/: validation of a Curvelab record read by File > Open (big-endian as stored); true
-  // when it may be loaded. The accepted record waits in records::State::openedWork, where the
-  // loader takes it without reading the file again.
-  // `oldLayout`: the record is the second of a file longer than one record.
-  bool (*checkCurvelabSavedWork)(const uint8_t* record, bool oldLayout) = nullptr;
-  // curvelab/: File > Save, the saved-work loader (entry), Show/Hide Equations Beside Grid.
+  // curvelab/: File > Save and the saved-work loader (entry) of both programs that save work.
   void (*SAVEWORK)() = nullptr;
   Entry LOADWORK = nullptr;         // used when the program's row has no loadWork
-  void (*showBesideGrid)(bool show) = nullptr;
-  // The programs' own constants that the shell's set-up routines also set: Plimshot's plim and
-  // absorber counts (PLIMSETUP), Vorbit's costs (VORBITSETUP), Teacher Options' menu and files
-  // (TEACHERSETUP), and the equation text QS := "".
-  void (*plimSetup)() = nullptr;
-  void (*vorbitSetup)() = nullptr;
-  void (*teacherSetup)() = nullptr;
+  // equation/: the equation text QS := `text` (every program set-up, the practice line).
   void (*setQS)(const std::string& text) = nullptr;
   // graph/ and equation/: the equation service (the practice line) and the line's redraw.
   void (*QSERVICE)(int mode) = nullptr;

@@ -38,7 +38,7 @@ void refuseChosenFile(plat::FileAction action, int err) {
 }
 
 // The record File > Open accepted goes to its own hand-off field, which parking cannot touch.
-void handOver(int16_t program, const std::array<uint8_t, kWorkRecordSize>& record, bool oldLayout = false) {
+void handOver(int16_t program, const std::array<uint8_t, kWorkRecordSize>& record, bool oldLayout) {
   records::State& r = records::state();
   r.openedWork = records::OpenedWork{program, record, oldLayout, r.ZFS, state().ZFILE};
   state().ZMENUAFLAG = -2;
@@ -46,12 +46,10 @@ void handOver(int16_t program, const std::array<uint8_t, kWorkRecordSize>& recor
 
 void openSavedWork() {
   State& s = state();
-  const bool curvelab = s.ZPROGRAM == 1;
+  const ProgramHooks& row = programHooks(s.ZPROGRAM);
   records::state().openedWork.reset();
-  const MacStr prompt = curvelab ? "Select a file of Curvelab saved work to open."
-                                 : "Select a file of Plimshot saved work to open.";
-  const auto chosen = plat::openDialog(
-      prompt, {curvelab ? plat::FileKind::Curvelab : plat::FileKind::Plimshot});
+  const MacStr prompt = "Select a file of " + MacStr(row.title) + " saved work to open.";
+  const auto chosen = plat::openDialog(prompt, {row.savedWorkKind});
   if (!chosen) {
     s.ZFILE.clear();
     return;
@@ -72,32 +70,11 @@ void openSavedWork() {
   }
   f.close();
   plat::setCursor(plat::Cursor::Arrow);
-  if (curvelab) {
-    const int version = rec >= 0 ? plat::getBE16(buf.data()) : 0;
-    const bool ok = rec >= 0 && ((version >> 4) & 0xF) == 1 &&
-                    (!services().checkCurvelabSavedWork || services().checkCurvelabSavedWork(buf.data(), rec == 1));
-    if (ok) {
-      handOver(1, buf, rec == 1);
-    } else {
-      plat::noteAlert(
-          "This file has a file structure no longer used for saved work. Please select another "
-          "file.");
-      s.ZFILE.clear();
-    }
-    return;
-  }
-  // Plimshot: the check works on this copy and never touches the live game.
-  bool ok = rec >= 0;
-  if (ok) {
-    if (services().ConvertGetPMsavedwork) services().ConvertGetPMsavedwork(buf.data());
-    ok = services().checkPlimshotSavedWork && services().checkPlimshotSavedWork(buf.data());
-  }
-  if (ok) {
-    handOver(3, buf);
+  // The check works on this copy and never touches the live work.
+  if (rec >= 0 && row.acceptSavedWork && row.acceptSavedWork(buf.data(), rec == 1)) {
+    handOver(s.ZPROGRAM, buf, rec == 1);
   } else {
-    plat::noteAlert(
-        "This file's contents appear to have changed since it was saved. Please select another "
-        "file.");
+    plat::noteAlert(row.savedWorkRefused);
     s.ZFILE.clear();
   }
 }
@@ -124,18 +101,8 @@ void MENUEVENT() {
   }
   if (menu == s.ZBARMENU || menu == s.ZPROGMENU) {
     const bool programMenu = menu == s.ZBARMENU;
-    if (programMenu && s.ZPROGRAM == 3 && (item == 13 || item == 14)) {
-      s.ZONSOUND = item == 13 ? -1 : 0;
-      setMenuItemState(s.ZBARMENU, 13, s.ZONSOUND ? 2 : 1);
-      setMenuItemState(s.ZBARMENU, 14, s.ZONSOUND ? 1 : 2);
-      return;
-    }
-    if (programMenu && s.ZPROGRAM == 1 && (item == 11 || item == 12)) {
-      if (services().showBesideGrid) services().showBesideGrid(item == 11);
-      setMenuItemState(s.ZBARMENU, 11, s.ZSHOWBESIDEGRID == -1 ? 2 : 1);
-      setMenuItemState(s.ZBARMENU, 12, s.ZSHOWBESIDEGRID == 0 ? 2 : 1);
-      return;
-    }
+    const ProgramHooks& row = programHooks(s.ZPROGRAM);
+    if (programMenu && row.inPlace && row.inPlace(item)) return;
     if (programMenu && s.WINDOWTOTAL >= kMaxWindows && s.ZPROGRAM != 5) {
       TOOMANYWINDOWS();
       return;

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "graph/state.h"
 #include "graph/transform.h"
@@ -29,77 +31,6 @@ int insertBefore(int id) {
     if (m == id) after = true;
   }
   return 0;
-}
-
-const char* const kProgramTitles[6] = {"Plimora", "Curvelab", "Matchplot", "Plimshot", "Vorbit",
-                                       "Teacher Options"};
-
-const char* const kMatchplotItems[] = {"How to Write Equations", "-", "Instructions", "-", "Lines",
-                                       "Parabolas", "Circles", "Ellipses", "Hyperbolas", "-",
-                                       "Mixed Graphs"};
-const char* const kPlimshotItems[] = {"How to Write Equations",
-                                      "(-",
-                                      "See Novice Game Rules",
-                                      "Start a Novice Game",
-                                      "See Novice Game Records for your group",
-                                      "See Novice Game Records for another group",
-                                      "(-",
-                                      "See Expert Game Rules",
-                                      "Start an Expert Game",
-                                      "See Expert Game Records for your group",
-                                      "See Expert Game Records for another group",
-                                      "(-",
-                                      "Sound On",
-                                      "Sound Off"};
-const char* const kVorbitItems[] = {"How to Write Equations",
-                                    "-",
-                                    "See Instructions",
-                                    "-",
-                                    "Practice",
-                                    "-",
-                                    "Start a Novice Game",
-                                    "See Novice Game Records for your group",
-                                    "See Novice Game Records for another group",
-                                    "-",
-                                    "Start an Expert Game",
-                                    "See Expert Game Records for your group",
-                                    "See Expert Game Records for another group"};
-
-const char* const kMatchplotSubtitles[] = {"", "How to Write Equations", "", "Instructions", "",
-                                           "Lines", "Parabolas", "Circles", "Ellipses",
-                                           "Hyperbolas", "", "Mixed Graphs"};
-const char* const kPlimshotSubtitles[] = {"",
-                                          "How to Write Equations",
-                                          "",
-                                          "Novice Game Rules",
-                                          "Novice Game",
-                                          "Novice Game Records",
-                                          "Novice Game Records",
-                                          "",
-                                          "Expert Game Rules",
-                                          "Expert Game",
-                                          "Expert Game Records",
-                                          "Expert Game Records"};
-const char* const kVorbitSubtitles[] = {"",
-                                        "How to Write Equations",
-                                        "",
-                                        "Instructions",
-                                        "",
-                                        "Practice",
-                                        "",
-                                        "Novice Game",
-                                        "Novice Game Records",
-                                        "Novice Game Records",
-                                        "",
-                                        "Expert Game",
-                                        "Expert Game Records",
-                                        "Expert Game Records"};
-
-template <size_t N>
-void subtitleFrom(const char* const (&table)[N]) {
-  State& s = state();
-  const int item = s.ZMENUCHECKED;
-  s.ZSUBTITLE = item >= 1 && item < static_cast<int>(N) ? table[item] : "";
 }
 
 void setItemState(int menu, int item, int st) {
@@ -220,7 +151,8 @@ void SETUPPROGRAM() {
   s.IRP = 0;
   g.ZSHOWMOUSEOK = -1;
   g.ZSHOWMOUSE = 0;
-  s.ZYGRIDTOP = static_cast<int16_t>(s.ZSCREEN == 1 && s.ZPROGRAM != 1 ? -2 : -4);
+  const ProgramHooks& row = programHooks(s.ZPROGRAM);
+  s.ZYGRIDTOP = static_cast<int16_t>(s.ZSCREEN == 1 && !row.ownGrid ? -2 : -4);
   graph::setFixedGrid({s.ZXOFF, s.ZYOFF, s.ZSCALEN, s.ZSCALED, s.ZYGRIDTOP});
   if (services().setQS) services().setQS("");
   if (s.ZSCREEN == 1) {
@@ -231,14 +163,12 @@ void SETUPPROGRAM() {
     s.WT = 186;
   }
   plat::seedRandomFromSystem();
-  if (s.ZPROGRAM == 1 || s.ZPROGRAM == 3)
+  if (row.acceptSavedWork)
     FILEOPENON();
   else
     FILEOPENOFF();
   RESTOREPREFS();
-  if (s.ZPROGRAM >= 1 && s.ZPROGRAM <= 5) {
-    if (auto* setup = programHooks(s.ZPROGRAM).setup) setup();
-  }
+  if (row.setup) row.setup();
   if (s.ZPROGCHECKED > 0) setItemState(s.ZPROGMENU, s.ZPROGCHECKED, 2);
   s.ZFOREGNDCOLOR = s.ZFOREGND;
   SETFORECOLOR();
@@ -248,7 +178,21 @@ void SETUPPROGRAM() {
 
 void PROGRAMTITLE() {
   State& s = state();
-  s.ZPROGRAMTITLE = s.ZPROGRAM >= 1 && s.ZPROGRAM <= 5 ? kProgramTitles[s.ZPROGRAM] : "";
+  s.ZPROGRAMTITLE = programHooks(s.ZPROGRAM).title;
+}
+
+void buildProgramMenu(std::span<const MenuItem> items) {
+  State& s = state();
+  PROGRAMTITLE();
+  std::vector<const char*> texts;
+  for (const MenuItem& i : items) texts.push_back(i.text);
+  buildMenu(s.ZBARMENU, s.ZPROGRAMTITLE.c_str(), texts.data(), static_cast<int>(texts.size()));
+}
+
+void subtitleOf(std::span<const MenuItem> items) {
+  State& s = state();
+  const int item = s.ZMENUCHECKED;
+  s.ZSUBTITLE = item >= 1 && item <= static_cast<int>(items.size()) ? items[static_cast<size_t>(item - 1)].subtitle : "";
 }
 
 void PROGRAMPICT() {
@@ -271,7 +215,7 @@ void PROGRAMHOME() {
   PROGRAMTITLE();
   const plat::Rect wr{s.ZWINDOWX1, s.ZWINDOWY1, s.ZWINDOWX2, s.ZWINDOWY2};
   if (s.ZPROGRAM == 5) {
-    plat::openWindow(14, "Teacher Options", wr);
+    plat::openWindow(14, s.ZPROGRAMTITLE, wr);
     forgetTextStyle(14);
     s.WINDOWNUM = 14;
     plat::setPort(14);
@@ -318,83 +262,15 @@ void PROGRAMHOME() {
   jumpTo(MENUACTION);
 }
 
-void MXCOLORS() {
-  State& s = state();
-  s.ZGRAPH = s.ZRED;
-  s.ZTARGET = s.ZCYAN;
-  s.ZCORRECT = s.ZBLUE;
-}
-
-void MXMENU() {
-  State& s = state();
-  PROGRAMTITLE();
-  buildMenu(s.ZBARMENU, s.ZPROGRAMTITLE.c_str(), kMatchplotItems, 11);
-  s.ZPART = 3;
-  MXCOLORS();
-  s.WT = static_cast<int16_t>(s.VT + 13);
-}
-
-void PLIMSETUP() {
-  State& s = state();
-  s.WT = static_cast<int16_t>(s.VT + 13);
-  s.ZPLIMS = s.ZGREEN;
-  if (services().plimSetup) services().plimSetup();
-}
-
-void PLIMMENU() {
-  State& s = state();
-  PROGRAMTITLE();
-  const bool switchable = !services().getPrefs || services().getPrefs().ZNOSWITCHPREF == 0;
-  buildMenu(s.ZBARMENU, s.ZPROGRAMTITLE.c_str(), kPlimshotItems, switchable ? 14 : 12);
-  if (switchable) {
-    setItemState(s.ZBARMENU, 13, s.ZONSOUND ? 2 : 1);
-    setItemState(s.ZBARMENU, 14, s.ZONSOUND ? 1 : 2);
-  }
-  PLIMSETUP();
-  s.ZPART = 0;
-}
-
-void VORBITSETUP() {
-  State& s = state();
-  s.ZPART = 4;
-  s.ZGRAPH = s.ZRED;
-  s.ZMARKXCOLOR = s.ZGREEN;
-  s.ZMARKOCOLOR = s.ZBLUE;
-  if (services().vorbitSetup) services().vorbitSetup();
-  if (services().setQS) services().setQS("");
-}
-
-void VORBITMENU() {
-  State& s = state();
-  PROGRAMTITLE();
-  buildMenu(s.ZBARMENU, s.ZPROGRAMTITLE.c_str(), kVorbitItems, 13);
-  VORBITSETUP();
-}
-
-void TEACHERSETUP() {
-  State& s = state();
-  PROGRAMTITLE();
-  // The file listed starts as the current records file; what Teacher Options keeps of its own
-  // (the matched password, the file being changed) its set-up sets.
-  const RecordsPrefs prefs = services().getPrefs ? services().getPrefs() : RecordsPrefs{};
-  records::state().ZFSREAD = prefs.ZFSSAVE;
-  records::state().ZREADTITLE = prefs.ZSAVETITLE;
-  s.ZBARMENU = 4;
-  s.ZPROGMENU = 3;
-  if (services().teacherSetup)
-    services().teacherSetup();
-  else
-    buildMenu(s.ZBARMENU, s.ZPROGRAMTITLE.c_str(), nullptr, 0);
-}
-
-void MXSUBTITLE() { subtitleFrom(kMatchplotSubtitles); }
-void PLIMSUBTITLE() { subtitleFrom(kPlimshotSubtitles); }
-void VORBITSUBTITLE() { subtitleFrom(kVorbitSubtitles); }
-
 void PROGRAMSMENU() {
-  const char* const items[] = {"Curvelab/1", "Matchplot/2", "Plimshot/3", "Vorbit/4", "-",
-                               "Teacher Options/5"};
-  buildMenu(3, "Programs", items, 6);
+  // Each program under its own title, Ctrl+1 to Ctrl+5; Teacher Options after a separator.
+  std::array<std::string, 6> texts;
+  for (int p = 1; p <= 5; ++p)
+    texts[static_cast<size_t>(p <= 4 ? p - 1 : 5)] = std::string(programHooks(p).title) + "/" + char('0' + p);
+  texts[4] = "-";
+  std::array<const char*, 6> items{};
+  for (size_t i = 0; i < items.size(); ++i) items[i] = texts[i].c_str();
+  buildMenu(3, "Programs", items.data(), 6);
 }
 
 void HOLDPREFS() {

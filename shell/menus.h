@@ -1,5 +1,6 @@
 // Menus, the welcome window, program entry and the program home windows.
 #pragma once
+#include <span>
 
 namespace shell {
 
@@ -15,16 +16,6 @@ void SETUPPROGRAM();
 void PROGRAMTITLE();
 void PROGRAMPICT();
 void FRAMEMESSAGE();
-void MXMENU();
-void PLIMMENU();
-void VORBITMENU();
-void TEACHERSETUP();
-void MXSUBTITLE();
-void PLIMSUBTITLE();
-void VORBITSUBTITLE();
-void PLIMSETUP();
-void VORBITSETUP();
-void MXCOLORS();
 void PROGRAMSMENU();
 void HOLDPREFS();
 void RESTOREPREFS();
@@ -45,5 +36,15 @@ void EMPTYSUBD();
 void setMenuItemState(int menu, int item, int st);
 // Builds a menu from item texts; "text/K" gives Ctrl+K, "-" and "(-" are separators.
 void buildMenu(int id, const char* title, const char* const* items, int count);
+
+// An item of a program's menu and the subtitle its windows get ("" none).
+struct MenuItem {
+  const char* text;
+  const char* subtitle;
+};
+// The program menu ZBARMENU, titled with ZPROGRAMTITLE (PROGRAMTITLE first), from its items.
+void buildProgramMenu(std::span<const MenuItem> items);
+// ZSUBTITLE := the subtitle of item ZMENUCHECKED ("" for an item not in the list).
+void subtitleOf(std::span<const MenuItem> items);
 
 }  // namespace shell

@@ -337,7 +337,7 @@ void CLOSEWINDOW() {
   } else if (s.ZPROGRAM == 5) {
     s.ZPROGRAM = 0;
     s.ZPROGCHECKED = 0;
-    buildMenu(s.ZBARMENU, "Teacher Options", nullptr, 0);
+    buildMenu(s.ZBARMENU, programHooks(5).title, nullptr, 0);
     plat::enableMenuItem(s.ZBARMENU, 0, false);
   }
   setMenuItemState(kFileMenu, 3, 0);

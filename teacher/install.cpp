@@ -1,7 +1,6 @@
 // The Teacher Options row of the shell's hook table, its set-up service and the replay hooks.
 #include "plims/game.h"
 #include "shell/hooks.h"
-#include "shell/menus.h"
 #include "teacher/teacher.h"
 
 namespace teacher {
@@ -9,12 +8,12 @@ namespace teacher {
 void install() {
   shell::ProgramHooks& h = shell::programHooks(5);
   h = shell::ProgramHooks{};
-  h.setup = shell::TEACHERSETUP;
+  h.title = "Teacher Options";
+  h.setup = TEACHERSETUP;
   h.home = TOENTER;
   h.menuChoice = TOMENUCHOICE;
   h.refresh = TOREFRESH;
   h.park = WIPEPASSWORDS;
-  shell::services().teacherSetup = TEACHERSETUP;
 
   plims::ReplayHooks& r = plims::replayHooks();
   r.RECSECTIONLIST = RECSECTIONLIST;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "plims/game.h"
 #include "plims/state.h"
 #include "records/fileinfo.h"
 #include "records/hooks.h"
@@ -24,6 +25,7 @@
 #include "teacher/screen.h"
 #include "teacher/state.h"
 #include "teacher/teacher.h"
+#include "vorbit/game.h"
 
 namespace teacher {
 
@@ -54,6 +56,11 @@ void setSection(const char* t, const char* ne, const char* ns, int dirrec, int p
 void TEACHERSETUP() {
   State& s = state();
   records::State& r = R();
+  shell::PROGRAMTITLE();
+  Z().ZBARMENU = 4;
+  Z().ZPROGMENU = 3;
+  // The password matched during a visit is forgotten; the file listed and the file changed
+  // start as the current records file.
   records::wipePassword(s.ZSAVEFILEPASSWD);
   r.ZFSCHANGE = r.ZFSSAVE;
   s.ZCHANGETITLE = r.ZSAVETITLE;
@@ -155,20 +162,20 @@ void TOMENUCHOICE() {
   records::closeAllFiles();
   switch (z.ZMENUONE) {
     case 1:
-      shell::PLIMSETUP();
+      plims::PLIMSETUP();
       setSection("Plimshot", "NOVICE", "Novice", 1, 0);
       break;
     case 2:
-      shell::PLIMSETUP();
+      plims::PLIMSETUP();
       setSection("Plimshot", "EXPERT", "Expert", 12, 1);
       break;
     case 4:
-      shell::VORBITSETUP();
+      vorbit::VORBITSETUP();
       setSection("Vorbit", "NOVICE", "Novice", 23, 4);
       z.WG = 2;
       break;
     case 5:
-      shell::VORBITSETUP();
+      vorbit::VORBITSETUP();
       setSection("Vorbit", "EXPERT", "Expert", 34, 4);
       z.WG = 3;
       break;

@@ -10,7 +10,7 @@
 namespace teacher {
 
 // --- Shell, menu and settings ------------------------------------------------------------------
-void TEACHERSETUP();                  // the program's own part of the set-up hook
+void TEACHERSETUP();                  // the set-up hook: the program menu and the files
 [[noreturn]] void TOENTER();
 [[noreturn]] void TOENTERNOCHECK();
 [[noreturn]] void TOMENUCHOICE();

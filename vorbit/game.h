@@ -9,6 +9,9 @@
 namespace vorbit {
 
 // --- Menu and set-up pages -----------------------------------------------------------------------
+void VORBITMENU();     // the program menu and the program's constants (the set-up hook)
+void VORBITSUBTITLE();
+void VORBITSETUP();    // the constants alone (Teacher Options sets them to show a game)
 [[noreturn]] void VOMENU();
 void VOPRACTICEINIT();
 void VONOVICEINIT();

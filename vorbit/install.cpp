@@ -3,7 +3,6 @@
 #include "plims/game.h"
 #include "records/hooks.h"
 #include "shell/hooks.h"
-#include "shell/menus.h"
 #include "vorbit/game.h"
 #include "vorbit/state.h"
 
@@ -13,19 +12,13 @@ namespace {
 
 uint8_t* workRecord() { return state().K.bytes.data(); }
 
-// The program's constants, set again whenever the program is set up.
-void setup() {
-  State& s = state();
-  s.PL[0] = 1;
-  s.PL[1] = 10;
-}
-
 }  // namespace
 
 void install() {
   shell::ProgramHooks& h = shell::programHooks(4);
-  h.setup = shell::VORBITMENU;
-  h.subtitle = shell::VORBITSUBTITLE;
+  h.title = "Vorbit";
+  h.setup = VORBITMENU;
+  h.subtitle = VORBITSUBTITLE;
   h.menuChoice = VOMENU;
   h.park = VOSAVESTATE;
   h.resume = VORESUME;
@@ -35,7 +28,6 @@ void install() {
   h.helpPage = rulesPage;
   h.workRecord = workRecord;
   h.workRecordSize = 1024;
-  shell::services().vorbitSetup = setup;
 
   graph::Hooks& g = graph::hooks();
   g.QVOSW = [] { return state().QVOSW; };

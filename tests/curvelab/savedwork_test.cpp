@@ -278,6 +278,7 @@ INSTANTIATE_TEST_SUITE_P(
     Fields, OpenedFiles,
     ::testing::Values(
         FileCase{"AsSaved", [](FileRecord&) {}, true},
+        FileCase{"AnotherProgramsVersionWord", [](FileRecord& r) { r.word(0, 0x4335); }, false},
         FileCase{"GridType0", [](FileRecord& r) { r.word(2, 0); }, false},
         FileCase{"GridType4", [](FileRecord& r) { r.word(2, 4); }, false},
         FileCase{"ElevenGraphs", [](FileRecord& r) { r.word(4, 11); }, false},

@@ -79,12 +79,7 @@ class MenuEvent : public ShellTest, public ::testing::WithParamInterface<MenuCas
 TEST_P(MenuEvent, Decides) {
   const MenuCase c = GetParam();
   S().ZPROGRAM = static_cast<int16_t>(c.program);
-  if (c.program >= 2 && c.program <= 4) shell::programHooks(c.program).setup();
-  if (c.program == 1) {
-    shell::buildMenu(4, "Curvelab", nullptr, 0);
-    for (int i = 0; i < 12; ++i) plat::appendMenuItem(4, "item");
-    shell::services().showBesideGrid = [](bool show) { shell::state().ZSHOWBESIDEGRID = show ? -1 : 0; };
-  }
+  if (c.program >= 1 && c.program <= 4) shell::programHooks(c.program).setup();
   S().WINDOWTOTAL = static_cast<int16_t>(c.windows);
   for (int i = 1; i <= c.windows; ++i) {
     S().WINMENULIST[i] = static_cast<int16_t>(i);
@@ -122,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ShellTest, SoundOnAndOffAreDoneInPlace) {
   S().ZPROGRAM = 3;
   S().ZONSOUND = -1;
-  shell::PLIMMENU();
+  shell::programHooks(3).setup();
   ASSERT_EQ(plat::countMenuItems(4), 14);
   EXPECT_TRUE(plat::test::menuItem(4, 13).checked);
   EXPECT_FALSE(plat::test::menuItem(4, 14).checked);
@@ -135,15 +130,13 @@ TEST_F(ShellTest, SoundOnAndOffAreDoneInPlace) {
   EXPECT_EQ(S().ZRETURN, 0);
   // Without sound switching the menu has 12 items.
   shell::services().setPrefs({"", "", 0, 1});
-  shell::PLIMMENU();
+  shell::programHooks(3).setup();
   EXPECT_EQ(plat::countMenuItems(4), 12);
 }
 
 TEST_F(ShellTest, ShowAndHideEquationsBesideGridAreDoneInPlace) {
   S().ZPROGRAM = 1;
-  shell::buildMenu(4, "Curvelab", nullptr, 0);
-  for (int i = 0; i < 12; ++i) plat::appendMenuItem(4, "item");
-  shell::services().showBesideGrid = [](bool show) { shell::state().ZSHOWBESIDEGRID = show ? -1 : 0; };
+  shell::programHooks(1).setup();
   S().ZMENUZERO = 4;
   S().ZMENUONE = 12;
   shell::MENUEVENT();
@@ -226,12 +219,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ShellTest, ProgramMenusAreRebuiltWhole) {
   S().ZPROGRAM = 4;
-  shell::VORBITMENU();
+  shell::programHooks(4).setup();
   EXPECT_EQ(plat::countMenuItems(4), 13);
   EXPECT_EQ(plat::menuItemText(4, 8), "See Novice Game Records for your group");
   EXPECT_EQ(S().ZPART, 4);
   S().ZPROGRAM = 2;
-  shell::MXMENU();
+  shell::programHooks(2).setup();
   EXPECT_EQ(plat::countMenuItems(4), 11);
   EXPECT_EQ(plat::test::menuBar(), (std::vector<int>{254, 1, 2, 3, 4}));
   EXPECT_FALSE(plat::test::menuItem(4, 2).enabled);

@@ -11,6 +11,13 @@ namespace {
 
 class FileOpen : public ShellTest {
  protected:
+  // A stand-in for Curvelab's check of the record read: its version word names Curvelab.
+  void SetUp() override {
+    ShellTest::SetUp();
+    shell::programHooks(1).acceptSavedWork = [](uint8_t* record, bool) {
+      return ((plat::getBE16(record) >> 4) & 0xF) == 1;
+    };
+  }
   std::string writeFile(const std::string& name, const std::vector<uint8_t>& bytes) {
     const std::string path = dir.file(name);
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
@@ -125,7 +132,7 @@ TEST_F(FileOpen, AFileThatCannotBeOpenedOrReadGetsANoteAndCanBeTriedAgain) {
 }
 
 TEST_F(FileOpen, APlimshotFileIsCheckedOnAScratchCopy) {
-  shell::services().checkPlimshotSavedWork = [](uint8_t* record) { return record[5] == 1; };
+  shell::programHooks(3).acceptSavedWork = [](uint8_t* record, bool) { return record[5] == 1; };
   std::vector<uint8_t> good(1024, 0), bad(1024, 0);
   good[5] = 1;
   chooseOpen(3, writeFile("good.plimshot", good));

@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <array>
 
+#include "curvelab/curvelab.h"
+#include "matchplot/program.h"
 #include "platform/platform.h"
+#include "plims/game.h"
+#include "records/install.h"
 #include "shell/draw.h"
 #include "shell/events.h"
 #include "shell/hooks.h"
@@ -12,6 +16,8 @@
 #include "shell/state.h"
 #include "shell/ui.h"
 #include "shell/windows.h"
+#include "teacher/teacher.h"
+#include "vorbit/game.h"
 
 namespace testsupport {
 
@@ -21,7 +27,6 @@ using shell::State;
 
 std::array<std::array<uint8_t, shell::kWorkRecordSize>, 6> g_records{};
 std::array<int16_t, 6> g_values{};
-shell::RecordsPrefs g_prefs;
 
 // The help item of each program's menu and the page set it shows.
 bool helpItem(int program, int item) {
@@ -104,14 +109,25 @@ void teacherRefresh() {
   shell::CENTERZA();
 }
 
-void teacherMenu() { shell::buildMenu(shell::state().ZBARMENU, "Teacher Options", nullptr, 0); }
-
 }  // namespace
 
 int16_t& standInValue(int program) { return g_values[static_cast<size_t>(std::clamp(program, 0, 5))]; }
 
 void installStandIns() {
   shell::resetHooks();
+  // The programs' own rows (titles, menus, subtitles, in-place items, File > Open's checks) and
+  // the records services, as the program wires them ...
+  records::install();
+  curvelab::install();
+  matchplot::install();
+  plims::install();
+  vorbit::install();
+  teacher::install();
+  // ... without a records file read at start-up ...
+  shell::Services& sv = shell::services();
+  sv.LOADSAVEFILEINFO = nullptr;
+  sv.SETINITIALSOUND = nullptr;
+  // ... and with stand-in screens in place of the programs' own.
   uint8_t* (*records[5])() = {nullptr, recordOf1, recordOf2, recordOf3, recordOf4};
   for (int p = 1; p <= 4; ++p) {
     shell::ProgramHooks& h = shell::programHooks(p);
@@ -119,25 +135,17 @@ void installStandIns() {
     h.park = standInPark;
     h.resume = standInResume;
     h.refresh = standInRefresh;
+    h.button = nullptr;
+    h.accepted = nullptr;
+    h.loadWork = nullptr;
+    if (p != 1) h.helpPage = nullptr;  // the shell's page stand-in; Curvelab's own pages stay
     h.workRecord = records[p];
     h.workRecordSize = p == 2 ? 872 : shell::kWorkRecordSize;
   }
-  shell::programHooks(2).setup = shell::MXMENU;
-  shell::programHooks(2).subtitle = shell::MXSUBTITLE;
-  shell::programHooks(3).setup = shell::PLIMMENU;
-  shell::programHooks(3).subtitle = shell::PLIMSUBTITLE;
-  shell::programHooks(4).setup = shell::VORBITMENU;
-  shell::programHooks(4).subtitle = shell::VORBITSUBTITLE;
   shell::ProgramHooks& t = shell::programHooks(5);
-  t.setup = shell::TEACHERSETUP;
   t.home = teacherHome;
   t.menuChoice = teacherHome;
   t.refresh = teacherRefresh;
-  shell::Services& sv = shell::services();
-  sv.teacherSetup = teacherMenu;
-  sv.getPrefs = [] { return g_prefs; };
-  sv.setPrefs = [](const shell::RecordsPrefs& p) { g_prefs = p; };
-  g_prefs = shell::RecordsPrefs{};
   g_values.fill(0);
   for (auto& r : g_records) r.fill(0);
 }
