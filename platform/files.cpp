@@ -3,13 +3,17 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cstdio>
 
 #include <QString>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <random>
 #include <string_view>
 
 #include "platform/macroman.h"
@@ -19,6 +23,7 @@ namespace {
 
 int gLastError = noErr;
 bool gRefuseRangeLocks = false;
+bool gLocalRangeLocks = false;
 
 struct FileFault {
   std::string path;
@@ -102,6 +107,40 @@ std::string baseOf(std::string path) {
   const auto slash = path.find_last_of('/');
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
+
+// The path a link leads to (the path as given where there is no such file yet).
+std::string realOf(const std::string& path) {
+  std::string real = path;
+  if (char* r = ::realpath(path.c_str(), nullptr)) {
+    real = r;
+    std::free(r);
+  }
+  return real;
+}
+
+mode_t currentUmask() {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return mask;
+}
+
+void syncFolder(const std::string& dir) {
+  if (const int dfd = openRetry(dir.c_str(), O_RDONLY | O_DIRECTORY); dfd >= 0) {
+    ::fsync(dfd);
+    ::close(dfd);
+  }
+}
+
+// Writes `len` bytes from the start of a new file, syncs and closes it. The result code.
+int fillAndClose(int fd, const uint8_t* bytes, std::size_t len) {
+  int e = writeAll(fd, bytes, len, 0);
+  if (e == noErr && ::fsync(fd) != 0) e = errFromErrno(errno);
+  if (::close(fd) != 0 && e == noErr) e = errFromErrno(errno);
+  return e;
+}
+
+// errno of a link(2) that the file system refused, as some network file systems refuse them.
+bool linkRefused(int e) { return e == EPERM || e == EOPNOTSUPP || e == ENOSYS || e == EMLINK; }
 
 bool endsWithNoCase(const std::string& s, std::string_view tail) {
   if (s.size() < tail.size()) return false;
@@ -199,28 +238,21 @@ int RecordFile::create(const std::string& path) {
 
 // A temporary file is made in the target's own folder, so that the rename cannot cross file
 // systems and replaces the target in one step.
-int RecordFile::createBeside(const std::string& target) {
+int RecordFile::createBeside(const std::string& target, bool shared) {
   close();
-  std::string real = target;
-  if (char* r = ::realpath(target.c_str(), nullptr)) {
-    real = r;
-    std::free(r);
-  }
+  const std::string real = realOf(target);
   if (injected(target, FileOp::Create) != 0 || injected(real, FileOp::Create) != 0) return fail();
   std::string tmp = dirOf(real) + "/." + baseOf(real) + ".XXXXXX";
   if (tmp.size() > 4095) return setResult(bdNamErr);
   const int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
   if (fd < 0) return fail();
-  // Keep the old file's permissions; a new file gets the usual ones.
+  // Keep the old file's permissions; a new file gets the usual ones, or a shared file's.
   struct stat st {};
   mode_t mode;
-  if (::stat(real.c_str(), &st) == 0) {
+  if (::stat(real.c_str(), &st) == 0)
     mode = st.st_mode & 07777;
-  } else {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    mode = 0666 & ~mask;
-  }
+  else
+    mode = shared ? sharedFileMode(dirOf(real)) : 0666 & ~currentUmask();
   if (::fchmod(fd, mode) != 0) {
     const int e = errFromErrno(errno);
     ::close(fd);
@@ -245,10 +277,7 @@ int RecordFile::putInPlace() {
   target_.clear();
   close();
   if (e != noErr) return setResult(e);
-  if (const int dfd = openRetry(dir.c_str(), O_RDONLY | O_DIRECTORY); dfd >= 0) {
-    ::fsync(dfd);
-    ::close(dfd);
-  }
+  syncFolder(dir);
   return setResult(noErr);
 }
 
@@ -333,6 +362,7 @@ bool RecordFile::tryLock(int64_t offset, int64_t len, bool exclusive) {
     errno = ENOLCK;
     return false;
   }
+  if (gLocalRangeLocks) return true;
   struct flock fl {};
   fl.l_type = exclusive ? F_WRLCK : F_RDLCK;
   fl.l_whence = SEEK_SET;
@@ -344,6 +374,7 @@ bool RecordFile::tryLock(int64_t offset, int64_t len, bool exclusive) {
 }
 
 void RecordFile::refuseRangeLocks(bool refuse) { gRefuseRangeLocks = refuse; }
+void RecordFile::grantRangeLocksLocallyOnly(bool grant) { gLocalRangeLocks = grant; }
 
 bool RecordFile::isAtItsName() const {
   struct stat open {}, named {};
@@ -358,7 +389,7 @@ void failFileOp(const std::string& path, FileOp op, int err, int times) {
 void clearFileFaults() { gFaults.clear(); }
 
 void RecordFile::unlock(int64_t offset, int64_t len) {
-  if (fd_ < 0) return;
+  if (fd_ < 0 || gLocalRangeLocks) return;
   struct flock fl {};
   fl.l_type = F_UNLCK;
   fl.l_whence = SEEK_SET;
@@ -392,6 +423,113 @@ int replaceFile(const std::string& path, const std::vector<uint8_t>& bytes) {
   if (const int e = f.createBeside(path); e != noErr) return e;
   if (const int e = f.writeAt(0, bytes.data(), bytes.size()); e != noErr) return e;
   return f.putInPlace();
+}
+
+// ---- names in a shared folder ----
+
+int lookAt(const std::string& path, bool& exists) {
+  exists = false;
+  if (injected(path, FileOp::Look) != 0) return fail();
+  struct stat st {};
+  if (::stat(path.c_str(), &st) == 0) {
+    exists = true;
+    return setResult(noErr);
+  }
+  return errno == ENOENT ? setResult(noErr) : fail();
+}
+
+int createExclusive(const std::string& path, const std::string& bytes) {
+  if (injected(path, FileOp::Create) != 0) return fail();
+  const int fd = openRetry(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+  if (fd < 0) return errno == EEXIST ? setResult(dupFNErr) : fail();
+  // Every copy reads the holder's token, whatever the umask of the one that made the file.
+  ::fchmod(fd, 0644);
+  const int e = fillAndClose(fd, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+  if (e != noErr) ::unlink(path.c_str());
+  return setResult(e);
+}
+
+int renameNoReplace(const std::string& from, const std::string& to) {
+  // A test's fault stands for a file system that refuses both ways.
+  if (injected(to, FileOp::Link) == 0) {
+    if (::link(from.c_str(), to.c_str()) == 0) {
+      ::unlink(from.c_str());
+      return setResult(noErr);
+    }
+    if (errno == EEXIST) return setResult(dupFNErr);
+    if (!linkRefused(errno)) return fail();
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+      return setResult(noErr);
+    if (errno == EEXIST) return setResult(dupFNErr);
+    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) return fail();
+  }
+  return setResult(unimpErr);
+}
+
+int renameFile(const std::string& from, const std::string& to) {
+  return ::rename(from.c_str(), to.c_str()) == 0 ? setResult(noErr) : fail();
+}
+
+int removeFile(const std::string& path) {
+  return ::unlink(path.c_str()) == 0 ? setResult(noErr) : fail();
+}
+
+int createNoReplace(const std::string& path, const std::vector<uint8_t>& bytes) {
+  if (injected(path, FileOp::Create) != 0) return fail();
+  const std::string dir = dirOf(path);
+  const auto mode = static_cast<mode_t>(sharedFileMode(dir));
+  std::string tmp = dir + "/." + baseOf(path) + ".XXXXXX";
+  if (tmp.size() > 4095) return setResult(bdNamErr);
+  int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
+  if (fd < 0) return fail();
+  ::fchmod(fd, mode);
+  int e = fillAndClose(fd, bytes.data(), bytes.size());
+  if (e == noErr) e = renameNoReplace(tmp, path);
+  if (e != noErr) ::unlink(tmp.c_str());
+  if (e != unimpErr) {
+    if (e == noErr) syncFolder(dir);
+    return setResult(e);
+  }
+  // Neither a link nor a rename that does not replace: made under its own name, then filled.
+  fd = openRetry(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, mode);
+  if (fd < 0) return errno == EEXIST ? setResult(dupFNErr) : fail();
+  ::fchmod(fd, mode);
+  e = fillAndClose(fd, bytes.data(), bytes.size());
+  if (e != noErr) ::unlink(path.c_str());
+  else syncFolder(dir);
+  return setResult(e);
+}
+
+unsigned sharedFileMode(const std::string& folder) {
+  mode_t mode = (0666 & ~currentUmask() & ~mode_t{0022}) | 0600;
+  struct stat st {};
+  if (::stat(folder.c_str(), &st) == 0) {
+    if ((st.st_mode & S_IWGRP) != 0) mode |= 0060;
+    if ((st.st_mode & S_IWOTH) != 0) mode |= 0006;
+  }
+  return mode;
+}
+
+std::string besideName(const std::string& path, const std::string& suffix) {
+  const std::string real = realOf(path);
+  return dirOf(real) + "/." + baseOf(real) + suffix;
+}
+
+std::string uniqueToken() {
+  uint8_t bytes[16] = {};
+  std::size_t got = 0;
+  while (got < sizeof bytes) {
+    const ssize_t n = ::getrandom(bytes + got, sizeof bytes - got, 0);
+    if (n > 0) got += static_cast<std::size_t>(n);
+    else if (errno != EINTR) break;
+  }
+  if (got < sizeof bytes) {
+    std::random_device dev;
+    for (; got < sizeof bytes; ++got) bytes[got] = static_cast<uint8_t>(dev());
+  }
+  char hex[2 * sizeof bytes + 1];
+  for (std::size_t i = 0; i < sizeof bytes; ++i) std::snprintf(hex + 2 * i, 3, "%02x", bytes[i]);
+  return hex;
 }
 
 // Opens the file for reading and writing and closes it at once. Leaves no error behind,

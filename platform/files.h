@@ -14,7 +14,8 @@ namespace plat {
 enum OSErr : int {
   noErr = 0, dskFulErr = -34, ioErr = -36, bdNamErr = -37, fnOpnErr = -38, eofErr = -39,
   posErr = -40, tmfoErr = -42, fnfErr = -43, wPrErr = -44, fLckdErr = -45, vLckdErr = -46,
-  fBsyErr = -47, opWrErr = -49, paramErr = -50, permErr = -54, wrPermErr = -61,
+  fBsyErr = -47, dupFNErr = -48, opWrErr = -49, paramErr = -50, permErr = -54, wrPermErr = -61,
+  unimpErr = -4,       // the file system cannot do what was asked
   notFileErr = -1302   // the name is a folder, a FIFO, a device or a socket, not a file
 };
 int errFromErrno(int e);
@@ -39,9 +40,10 @@ class RecordFile {
   // Creates (or truncates) a regular file for reading and writing; notFileErr as open.
   int create(const std::string& path);
   // Creates a new, empty temporary file beside `target` (a link to it followed), for reading
-  // and writing, with the permissions `target` has (a new name gets the usual ones). path()
-  // names the temporary file until putInPlace gives it `target`'s name.
-  int createBeside(const std::string& target);
+  // and writing, with the permissions `target` has. A new name gets the usual ones, or, when
+  // `shared`, those of a file the folder's users share (sharedFileMode). path() names the
+  // temporary file until putInPlace gives it `target`'s name.
+  int createBeside(const std::string& target, bool shared = false);
   // Syncs and closes the file made by createBeside, then renames it over its target in one
   // step and syncs the folder. On failure the temporary file is removed and the target stays
   // as it was. Closing such a file without this also removes it.
@@ -70,6 +72,10 @@ class RecordFile {
   // Tests: every byte-range lock is refused (errno ENOLCK), as a file system without them
   // refuses them. Copies forked after the call refuse them too.
   static void refuseRangeLocks(bool refuse);
+  // Tests: every byte-range lock is granted and none is taken, as a network file system
+  // without a lock manager grants locks that hold only on the computer that takes them. Copies
+  // forked after the call are granted theirs too.
+  static void grantRangeLocksLocallyOnly(bool grant);
 
  private:
   int fd_ = -1;
@@ -98,13 +104,47 @@ MacStr shownName(const std::string& path);
 // Tests: calls of `op` on the file `path` (the name the program uses; a save's or a new file's
 // final name) fail with the system error `err` (an errno value) as a failing disk, a full disk
 // or a file the user may not read would, `times` times (-1: until cleared).
-enum class FileOp { Open, Create, Read, Write };
+// Look is lookAt; Link stands for a file system that refuses both ways of renameNoReplace.
+enum class FileOp { Open, Create, Read, Write, Look, Link };
 void failFileOp(const std::string& path, FileOp op, int err, int times = -1);
 void clearFileFaults();
 
 // Reads or replaces a whole file. Replacing writes a temporary file beside it, syncs and renames.
 int readFile(const std::string& path, std::vector<uint8_t>& out, std::size_t maxBytes = 1 << 20);
 int replaceFile(const std::string& path, const std::vector<uint8_t>& bytes);
+
+// ---- Names in a folder that several computers share ----
+
+// Looks at the name without opening it. noErr with `exists` false only when the system says no
+// such name exists (ENOENT); any other failure (a disk or a network that did not answer, a
+// folder the user may not enter) is its result code, and says nothing about the file.
+int lookAt(const std::string& path, bool& exists);
+// Creates `path` holding `bytes` only where no file has that name (O_CREAT | O_EXCL: one step
+// on local file systems, NFSv3 and later, and SMB), readable by everybody. dupFNErr when the
+// name is taken.
+int createExclusive(const std::string& path, const std::string& bytes);
+// Gives the file `from` the name `to` only while no file has that name: a hard link and the
+// old name removed, or, where links are refused, a rename that does not replace. dupFNErr when
+// the name is taken; unimpErr when the file system does neither (`from` stays as it was).
+int renameNoReplace(const std::string& from, const std::string& to);
+// Renames `from` to `to`, replacing a file of that name.
+int renameFile(const std::string& from, const std::string& to);
+int removeFile(const std::string& path);
+// A new file holding `bytes` at `path`, never in place of another: written and synced beside
+// it, then given the name by renameNoReplace, or, where the file system does neither, created
+// under its final name with O_CREAT | O_EXCL and then filled. dupFNErr when a file has the name
+// (it is left as it is). The new file has sharedFileMode's permissions.
+int createNoReplace(const std::string& path, const std::vector<uint8_t>& bytes);
+// The permissions of a new file that the users of `folder` share: the group and the others
+// may write it (and read it) exactly when they may write in the folder; otherwise read as the
+// umask allows, write for the owner.
+unsigned sharedFileMode(const std::string& folder);
+// The path "." + the file's name + `suffix` in the folder of the file `path` leads to (links
+// followed), so that every name of the file gives the same one.
+std::string besideName(const std::string& path, const std::string& suffix);
+// 32 hexadecimal digits from the system's random source: a name or token no other copy of the
+// program, on any computer, will draw.
+std::string uniqueToken();
 
 // True when the file is a regular file that can be opened for writing (and so the records can
 // be changed).

@@ -72,23 +72,20 @@ void insertIntoDirectory() {
   setWordAt(h, dir::kIds, s.MYREC, s.RECID);
 }
 
-void ADDPUTGAMEREC() {
+bool ADDPUTGAMEREC() {
   State& s = state();
   insertIntoDirectory();
 
   // The game record goes out, and to the disk, before the directory that points to it.
   s.ZGAMEREC = static_cast<int16_t>(s.ZGAMESTREC + s.MYREC - 1);
-  int e = s.file1.writeRecord(s.ZGAMEREC, gameRecord().data());
-  if (e == plat::noErr) e = s.file1.sync();
-  if (e != plat::noErr) DISKERROR("ADDPUTGAMEREC", "WRITE", s.file1.path(), s.ZGAMEREC);
-  if (hooks().betweenGameAndDirectory) hooks().betweenGameAndDirectory();
+  return writeHeldRecord(s.ZGAMEREC, gameRecord());
 }
 
 void ADDGAMEREC() {
   State& s = state();
   hooks().cursor(plat::Cursor::Watch);
-  // Where the lock word alone guards the section, another copy can take it over meanwhile (it
-  // took this copy for dead): the update is then made again, from the directory it left.
+  // Another copy can take the section over meanwhile (it took this copy for dead): the update
+  // is then made again, from the directory it left.
   do {
     s.ZADDRECFAILED = 0;
     if (!LOCKDIRREC()) {
@@ -99,7 +96,7 @@ void ADDGAMEREC() {
     }
     if (word(s.H, dir::kThreshold) >= s.RECSCORE)
       s.ZADDRECFAILED = -1;
-    else if (sectionStillHeld())
+    else
       ADDPUTGAMEREC();
   } while (!RELEASEDIRREC(true));
   closeAllFiles();

@@ -9,6 +9,15 @@
 
 namespace records {
 
+// The steps of holding a section (records/lock.h).
+enum class LockStep {
+  FreeLockRead,          // the lock word read free (or given up by its holder), not yet taken
+  LockTaken,             // the section held, the directory read under it
+  BeforeDirectoryWrite,  // an update's directory about to go out (game records written before)
+  BeforeTakeover,        // a lock file unchanged across a whole wait, about to be taken over
+  TookOver,              // that lock file taken over
+};
+
 struct Hooks {
   std::function<void(int ms)> pause;
   std::function<void(const plat::MacStr&)> message;   // field 26 of the current window
@@ -19,11 +28,9 @@ struct Hooks {
   std::function<Record&()> J;
   // The Vorbit game record K, the Vorbit game's in the same way.
   std::function<Record&()> K;
-  // Tests, empty by default: called when an added game's record is written and its directory
-  // not yet (a copy can be stopped there), and between reading a lock word that lets this copy
-  // take a section and writing its own there (copies can be made to collide).
-  std::function<void()> betweenGameAndDirectory;
-  std::function<void()> beforeTakingLock;
+  // Tests, empty by default: called at each named step of holding a section, where a test can
+  // hold a copy until it lets it go.
+  std::function<void(LockStep)> atStep;
 };
 
 Hooks& hooks();

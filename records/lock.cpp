@@ -1,31 +1,161 @@
 #include "records/lock.h"
 
+#include <cstdint>
+#include <string>
+#include <vector>
+#include "platform/files.h"
 #include "records/byteorder.h"
 #include "records/fatal.h"
 #include "records/hooks.h"
 #include "records/rangelock.h"
 #include "records/recfile.h"
 #include "records/state.h"
+#include "records/validate.h"
 
 namespace records {
 
 namespace {
 constexpr int kStaleWaitMs = 5000;
+constexpr int kLockFilePollMs = 50;
 constexpr int kConfirmWaitMs = 20;
 constexpr int kSectionRecords = 1 + kGamesPerSection;
+// A lock file that is there when this copy makes its own and gone when it reads it, this many
+// times in a row, is none this copy can use (a link that leads nowhere, say).
+constexpr int kVanishingTries = 20;
 
-void takeSection() {
+void atStep(LockStep step) {
+  if (hooks().atStep) hooks().atStep(step);
+}
+
+// ---- The lock file ----
+
+struct LockFileText {
+  std::string token;
+  int16_t holder = 0;   // the record id of the copy that made it
+};
+
+std::string lockFileText() {
+  const State& s = state();
+  return s.lockToken + "\n" + std::to_string(s.lockId) + "\n" + std::string(s.lockName) + "\n";
+}
+
+// The lock file at `path`: noErr with its token and holder; fnfErr when there is none.
+int readLockFile(const std::string& path, LockFileText& out) {
+  std::vector<uint8_t> bytes;
+  const int e = plat::readFile(path, bytes, 4096);
+  if (e != plat::noErr) return e;
+  const std::string text(bytes.begin(), bytes.end());
+  const std::size_t nl = text.find('\n');
+  out.token = text.substr(0, nl);
+  out.holder = 0;
+  if (nl != std::string::npos) {
+    int id = 0;
+    for (std::size_t i = nl + 1; i < text.size() && text[i] >= '0' && text[i] <= '9' && id <= kMaxRecId; ++i)
+      id = id * 10 + (text[i] - '0');
+    if (id <= kMaxRecId) out.holder = static_cast<int16_t>(id);
+  }
+  return plat::noErr;
+}
+
+bool lockFileIsOurs() {
+  const State& s = state();
+  if (s.sectionByWordOnly) return true;
+  LockFileText now;
+  return !s.lockToken.empty() && readLockFile(s.lockFile, now) == plat::noErr && now.token == s.lockToken;
+}
+
+enum class Made { Held, Busy, Unusable };
+
+Made makeLockFile() {
   State& s = state();
-  const bool ranged = takeRange(s.file1, s.ZDIRREC, kSectionRecords, true, kLockWaitMessage);
-  s.sectionHeld = true;
-  s.sectionByWordOnly = !ranged;
+  s.lockToken = plat::uniqueToken();
+  const int e = plat::createExclusive(s.lockFile, lockFileText());
+  if (e == plat::noErr) return Made::Held;
+  s.lockToken.clear();
+  return e == plat::dupFNErr ? Made::Busy : Made::Unusable;
+}
+
+// One five-second wait on the lock file `seen`, looking at it every 50 ms: false as soon as it
+// is gone or another copy's, true when it is still the same after the whole wait.
+bool sameAfterWait(const LockFileText& seen) {
+  const State& s = state();
+  hooks().message(kLockWaitMessage);
+  for (int waited = 0; waited < kStaleWaitMs; waited += kLockFilePollMs) {
+    hooks().pause(kLockFilePollMs);
+    LockFileText now;
+    if (readLockFile(s.lockFile, now) != plat::noErr || now.token != seen.token) return false;
+  }
+  return true;
+}
+
+enum class Takeover { Taken, Lost, Unusable };
+
+// The lock file `seen`, unchanged across a whole wait, is renamed aside to a name of this
+// copy's; if it is not the one seen (another copy took the old one over and made a fresh one
+// meanwhile), it is put back.
+Takeover takeOverLockFile(const LockFileText& seen) {
+  const State& s = state();
+  const std::string aside = s.lockFile + "." + plat::uniqueToken();
+  const int e = plat::renameFile(s.lockFile, aside);
+  if (e == plat::fnfErr) return Takeover::Lost;
+  if (e != plat::noErr) return Takeover::Unusable;
+  LockFileText moved;
+  if (readLockFile(aside, moved) == plat::noErr && moved.token == seen.token) {
+    plat::removeFile(aside);
+    return Takeover::Taken;
+  }
+  if (plat::renameNoReplace(aside, s.lockFile) != plat::noErr) plat::removeFile(aside);
+  return Takeover::Lost;
 }
 
 void dropSection() {
   State& s = state();
+  releaseLockFile();
   dropRange(s.file1, s.ZDIRREC, kSectionRecords);
   s.sectionHeld = false;
   s.sectionByWordOnly = false;
+}
+
+// The section's range lock where granted, then its lock file where one can be made (the lock
+// word alone guards the section otherwise: sectionByWordOnly). While another copy holds the
+// lock file, the range lock is let go and the copy waits; one unchanged across the wait is
+// taken over, and its holder's record id kept in lockFileHolder. True when one was.
+bool takeSection() {
+  State& s = state();
+  bool tookOver = false;
+  int vanished = 0;
+  for (;;) {
+    takeRange(s.file1, s.ZDIRREC, kSectionRecords, true, kLockWaitMessage);
+    s.sectionHeld = true;
+    s.sectionByWordOnly = false;
+    const Made made = makeLockFile();
+    if (made == Made::Held) return tookOver;
+    LockFileText seen;
+    const int e = made == Made::Busy ? readLockFile(s.lockFile, seen) : plat::noErr;
+    // Let go between the two looks: made again at once.
+    if (made == Made::Busy && e == plat::fnfErr && ++vanished < kVanishingTries) continue;
+    if (made == Made::Unusable || e != plat::noErr) {
+      s.sectionByWordOnly = true;
+      return tookOver;
+    }
+    vanished = 0;
+    dropSection();
+    if (!sameAfterWait(seen)) continue;
+    atStep(LockStep::BeforeTakeover);
+    switch (takeOverLockFile(seen)) {
+      case Takeover::Taken:
+        atStep(LockStep::TookOver);
+        tookOver = true;
+        s.lockFileHolder = seen.holder;
+        break;
+      case Takeover::Lost: break;
+      case Takeover::Unusable:
+        takeRange(s.file1, s.ZDIRREC, kSectionRecords, true, kLockWaitMessage);
+        s.sectionHeld = true;
+        s.sectionByWordOnly = true;
+        return tookOver;
+    }
+  }
 }
 
 // GETDIRREC while taking the section; a directory that fails validation lets the section go.
@@ -37,7 +167,7 @@ bool readHeldDirectory() {
 
 bool isThisCopys(const Record& h) {
   const State& s = state();
-  return word(h, dir::kLock) == s.RECID && slotText(h, dir::kHolder, dir::kHolderLen) == s.RECNAME;
+  return word(h, dir::kLock) == s.lockId && slotText(h, dir::kHolder, dir::kHolderLen) == s.lockName;
 }
 
 // The directory as it is on disk now, in the processor's order, H untouched.
@@ -47,6 +177,28 @@ Record directoryOnDisk() {
   readOrRefuse(s.ZDIRREC, h, "GETDIRREC", s.ZDIRREC);
   getDirOrder(h);
   return h;
+}
+
+// This copy's id and name into the lock word and the holder name, in H and on disk. Only they are
+// written: the rest of the directory on disk stays as the last holder left it.
+void writeLockWord() {
+  State& s = state();
+  setWord(s.H, dir::kLock, s.lockId);
+  setSlotText(s.H, dir::kHolder, dir::kHolderLen, s.lockName);
+  uint8_t id[2];
+  plat::putBE16(id, static_cast<uint16_t>(s.lockId));
+  const int64_t at = recordOffset(s.ZDIRREC);
+  int e = s.file1.writeAt(at + dir::kHolder, s.H.data() + dir::kHolder, dir::kHolderLen);
+  if (e == plat::noErr) e = s.file1.writeAt(at + dir::kLock, id, sizeof id);
+  if (e != plat::noErr) DISKERROR("PUTDIRREC", numberText(e), s.file1.path(), s.ZDIRREC);
+}
+
+// PUTDIRREC while the section is still this copy's; false, and nothing written, otherwise.
+bool writeHeldDirectory() {
+  atStep(LockStep::BeforeDirectoryWrite);
+  if (!sectionStillHeld()) return false;
+  PUTDIRREC();
+  return true;
 }
 
 // After taking over a dead holder's lock: every rank whose game record does not carry the id
@@ -79,49 +231,73 @@ void removeRank(Record& h, int rank) {
 
 bool LOCKDIRREC() {
   State& s = state();
-  takeSection();
-  if (!readHeldDirectory()) return false;
-  bool tookOver = false;
+  s.lockFile = lockFileName(s.file1.path(), s.ZDIRREC);
+  // RECID and RECNAME change while the section is held (a paste adds games of other ids).
+  s.lockId = s.RECID;
+  s.lockName = s.RECNAME.substr(0, dir::kHolderLen - 1);
   for (;;) {
-    // Wait while another copy holds the section; a holder unchanged across the wait has given up.
-    int16_t remembered = 0;
-    while (word(s.H, dir::kLock) != 0) {
-      remembered = word(s.H, dir::kLock);
-      s.HOLDDIRRECLOCKID = remembered;
-      hooks().message(kLockWaitMessage);
-      dropSection();
-      hooks().pause(kStaleWaitMs);
-      takeSection();
-      if (!readHeldDirectory()) return false;
-      if (word(s.H, dir::kLock) == remembered) {
-        tookOver = true;
-        break;
-      }
-    }
-    if (hooks().beforeTakingLock) hooks().beforeTakingLock();
-    setWord(s.H, dir::kLock, s.RECID);
-    setSlotText(s.H, dir::kHolder, dir::kHolderLen, s.RECNAME);
-    PUTDIRREC();
-    if (!s.sectionByWordOnly) break;
-    // The lock word alone: another copy may have written its own at the same moment; the last
-    // write stands.
-    hooks().pause(kConfirmWaitMs);
+    s.lockFileHolder = 0;
+    bool tookOver = takeSection();
     if (!readHeldDirectory()) return false;
-    if (isThisCopys(s.H)) break;
-    tookOver = false;
+    for (;;) {
+      // Wait while another copy holds the lock word; a holder unchanged across the wait has
+      // given up, and so has the holder of a lock file this copy took over.
+      int16_t remembered = 0;
+      while (word(s.H, dir::kLock) != 0 && word(s.H, dir::kLock) != s.lockFileHolder) {
+        remembered = word(s.H, dir::kLock);
+        s.HOLDDIRRECLOCKID = remembered;
+        hooks().message(kLockWaitMessage);
+        dropSection();
+        hooks().pause(kStaleWaitMs);
+        tookOver = takeSection() || tookOver;
+        if (!readHeldDirectory()) return false;
+        if (word(s.H, dir::kLock) == remembered) break;
+      }
+      if (word(s.H, dir::kLock) != 0) tookOver = true;
+      atStep(LockStep::FreeLockRead);
+      // Stopped here past a takeover, this copy starts again: the directory it read is old.
+      if (!lockFileIsOurs()) {
+        dropSection();
+        tookOver = takeSection() || tookOver;
+        if (!readHeldDirectory()) return false;
+        continue;
+      }
+      writeLockWord();
+      if (!s.sectionByWordOnly) break;
+      // The lock word alone: another copy may have written its own at the same moment; the
+      // last write stands. The directory is read again, with whatever another copy changed.
+      hooks().pause(kConfirmWaitMs);
+      if (!readHeldDirectory()) return false;
+      if (isThisCopys(s.H)) break;
+      tookOver = false;
+    }
+    if (tookOver && dropBrokenRanks() && !writeHeldDirectory()) {
+      dropSection();
+      continue;
+    }
+    atStep(LockStep::LockTaken);
+    return true;
   }
-  if (tookOver && dropBrokenRanks()) PUTDIRREC();
-  return true;
 }
 
 bool sectionStillHeld() {
   const State& s = state();
-  if (!s.sectionHeld) return false;
-  return !s.sectionByWordOnly || isThisCopys(directoryOnDisk());
+  if (!s.sectionHeld || !lockFileIsOurs()) return false;
+  return isThisCopys(directoryOnDisk());
+}
+
+bool writeHeldRecord(int n, const Record& rec) {
+  State& s = state();
+  if (!sectionStillHeld()) return false;
+  int e = s.file1.writeRecord(n, rec.data());
+  if (e == plat::noErr) e = s.file1.sync();
+  if (e != plat::noErr) DISKERROR("ADDPUTGAMEREC", "WRITE", s.file1.path(), n);
+  return true;
 }
 
 bool RELEASEDIRREC(bool clearHolder) {
   State& s = state();
+  atStep(LockStep::BeforeDirectoryWrite);
   if (!sectionStillHeld()) {
     dropSection();
     return false;
@@ -133,6 +309,24 @@ bool RELEASEDIRREC(bool clearHolder) {
     DISKERROR("PUTDIRREC", numberText(e), s.file1.path(), s.ZDIRREC);
   dropSection();
   return true;
+}
+
+// Moved aside before it is removed: a lock file that another copy made after taking this
+// copy's over is put back, never removed.
+void releaseLockFile() {
+  State& s = state();
+  if (s.lockToken.empty()) return;
+  const std::string aside = s.lockFile + "." + s.lockToken;
+  if (plat::renameFile(s.lockFile, aside) == plat::noErr) {
+    LockFileText moved;
+    const bool anothers = readLockFile(aside, moved) == plat::noErr && moved.token != s.lockToken;
+    if (!anothers || plat::renameNoReplace(aside, s.lockFile) != plat::noErr) plat::removeFile(aside);
+  }
+  s.lockToken.clear();
+}
+
+std::string lockFileName(const std::string& recordsFile, int dirrec) {
+  return plat::besideName(recordsFile, ".lock-" + std::to_string(dirrec));
 }
 
 }  // namespace records

@@ -1,22 +1,37 @@
-// The lock word of a records section, guarded by byte-range locks on the section's records so
-// that copies of the program on several computers never lose an update.
+// A records section held by one copy of the program at a time, whichever computers the copies
+// run on and however their file system treats locks.
 //
-// A writer takes the exclusive range lock of its section (directory and game records), polling
-// and showing the waiting message after the first refusal. Under it, a free lock word takes
-// RECID and RECNAME; a word left non-zero (by a copy that died holding it) is waited on for
-// five seconds with the range lock released, and taken over when it has not changed. The range
-// lock is held until RELEASEDIRREC, so the update and the release go out while no other copy
-// can read or write the section.
+// A writer holds its section through a lock file beside the records file, made with
+// O_CREAT | O_EXCL (one step on local file systems, NFSv3 and later, and SMB), one per section,
+// holding a random token, the holder's record id and its name. A copy that finds the lock file
+// there waits, polling, with the message shown; a lock file that still carries the same token
+// after a whole five-second wait of this copy's own is taken over: renamed to a name of this
+// copy's, checked to be the one it saw (a slower taker might otherwise have renamed a fresh one,
+// which is put back), and made afresh. No file times are compared: the class's clocks differ.
 //
-// Where the file system refuses range locks the lock word guards the section alone, by the
-// protocol in full: after writing RECID and RECNAME the copy waits 20 ms and reads them back; a
-// copy that finds another's there waits as for a holder. RELEASEDIRREC then reads them back
-// once more and writes nothing unless they are still this copy's.
+// Byte-range locks are still taken on the section's records where the file system grants them
+// (they keep the copies of one computer apart without the five-second waits), and the lock word
+// and holder name are still written in the directory, so that a copy that cannot make a lock
+// file waits on them as the lock word's protocol says.
+//
+// Before each write of the directory or of a game record the holder checks that the lock file
+// still carries its token (and the lock word its record id), so that a holder stopped past a
+// takeover writes nothing over the taker's update. A holder stopped between that check and the
+// write itself can still write once over the taker's update.
+//
+// Where the lock file cannot be made (a folder the copy may not write in) the lock word alone
+// guards the section, by its protocol in full: after writing RECID and RECNAME the copy waits
+// 20 ms and reads them back; a copy that finds another's there waits as for a holder. Such
+// copies are safe only one writer at a time.
+//
+// Taking the lock writes only the lock word and the holder name, so that a copy that read the
+// directory before another copy's update never writes that older directory back.
 //
 // A copy that takes over a dead holder's lock checks the section: a writer that died between
 // writing a game record and writing the directory leaves a listed game whose slot holds another
 // game. Such a rank is removed from the list, as a deletion removes it.
 #pragma once
+#include <string>
 #include "records/layout.h"
 
 namespace records {
@@ -26,12 +41,21 @@ constexpr const char* kLockWaitMessage = "One moment - waiting five seconds for 
 // File 1 open for writing; RECID and RECNAME set. On return H holds the directory as read
 // under the lock. False: the directory failed validation; nothing was written, nothing is held.
 bool LOCKDIRREC();
-// True while the section's lock word and holder name on disk are still this copy's (always,
-// under the range lock).
+// True while this copy still holds its section: its lock file carries its token, and the lock
+// word and holder name on disk are its own.
 bool sectionStillHeld();
-// Lock word := 0 (and the holder name := "" when `clearHolder`), write H, sync, and drop the
-// range lock. Writes nothing, and returns false, unless this copy still holds the section.
+// Record n (a game record of the held section) from `rec`, synced, after sectionStillHeld.
+// False, and nothing written, when the section is no longer this copy's.
+bool writeHeldRecord(int n, const Record& rec);
+// Lock word := 0 (and the holder name := "" when `clearHolder`), write H, sync, and let the
+// section go. Writes nothing, and returns false, unless this copy still holds the section.
 bool RELEASEDIRREC(bool clearHolder);
+// Lets go of the lock file this copy holds, if any (closing the records file does this).
+void releaseLockFile();
+
+// The lock file of section `dirrec` of a records file: ".Room12.plimrec.lock-1" for section 1
+// of Room12.plimrec, in the folder of the file the name leads to.
+std::string lockFileName(const std::string& recordsFile, int dirrec);
 
 // Removes rank `rank` (1 to the count) from the directory `h` as a deletion does: the ranks
 // below move up, the freed slot is parked after the last game, the count drops by one and the

@@ -5,6 +5,7 @@
 #include "records/fatal.h"
 #include "records/fileinfo.h"
 #include "records/hooks.h"
+#include "records/lock.h"
 #include "records/rangelock.h"
 #include "records/startup.h"
 #include "records/state.h"
@@ -18,6 +19,7 @@ namespace {
 // that cannot be opened or read the note that says why; either way nothing is open then.
 bool openFile1(const std::string& path, bool writable) {
   State& s = state();
+  releaseLockFile();
   s.file1.close();   // one records file open at a time; its locks go with it
   s.sectionHeld = s.infoHeld = false;
   int e = s.file1.open(path, writable);
@@ -66,6 +68,7 @@ bool OPENZCHANGEFILE() {
 
 void closeAllFiles() {
   State& s = state();
+  releaseLockFile();
   s.file1.close();   // closing drops every range lock taken through it
   s.file2.close();
   s.sectionHeld = false;

@@ -38,7 +38,12 @@ struct State {
   // File 1 holds the records file of an update or a shown list; file 2 the short reads.
   plat::RecordFile file1, file2;
   bool sectionHeld = false;     // this copy holds section ZDIRREC of file 1 ...
-  bool sectionByWordOnly = false;  // ... by its lock word alone (range locks were refused)
+  bool sectionByWordOnly = false;  // ... by its lock word, no lock file could be made
+  std::string lockFile;         // the section's lock file (records/lock.h)
+  std::string lockToken;        // this copy's token while it holds the lock file, else empty
+  int16_t lockFileHolder = 0;   // the record id in a lock file this copy took over
+  int16_t lockId = 0;           // RECID and RECNAME as this copy took the section with them
+  plat::MacStr lockName;
   bool infoHeld = false;        // file 1 holds the exclusive range lock of record 0
 
   // The section: directory record (1, 12, 23, 34) and its first game record.

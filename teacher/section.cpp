@@ -287,6 +287,10 @@ void LOCKDIRCHECK() {
   }
 }
 
+void RELEASEORCONFLICT() {
+  if (!records::RELEASEDIRREC(false)) DIRCONFLICT();
+}
+
 void DIRCONFLICT() {
   plat::setCursor(plat::Cursor::Arrow);
   records::hooks().note(
@@ -403,7 +407,7 @@ void CHANGENAMEDATE() {
     if (!newName.empty())
       records::setSlotText(h, records::dir::kNames + at * records::dir::kNameLen, records::dir::kNameLen, newName);
     records::setSlotText(h, records::dir::kDates + at * records::dir::kDateLen, records::dir::kDateLen, newDate);
-    records::RELEASEDIRREC(false);
+    RELEASEORCONFLICT();
     plat::setCursor(plat::Cursor::Arrow);
   }
   shell::jumpTo(RECEDITEXIT);
@@ -444,7 +448,7 @@ void DELETERECORDS() {
       if (z.ZCHOICES[rank] != 0 && rank <= countOf(h)) records::removeRank(h, rank);
   }
   records::setWord(h, kThreshold, 0);
-  records::RELEASEDIRREC(false);
+  RELEASEORCONFLICT();
   plat::setCursor(plat::Cursor::Arrow);
   shell::jumpTo(RECSECTIONLIST);
 }
@@ -456,7 +460,7 @@ void COPYRECORDS() {
   // Built aside: a copy stopped by a changed game leaves the buffer as it was.
   GameBuffer copy;
   const bool read = gatherChosen(copy);
-  if (writable()) records::RELEASEDIRREC(false);
+  if (writable()) RELEASEORCONFLICT();
   plat::setCursor(plat::Cursor::Arrow);
   if (!read) shell::jumpTo(R().MATCHERROR == -2 ? SEERECSECTION : plims::RECMISMATCH);
   s.COPY = copy;
@@ -480,8 +484,9 @@ void PASTEGAMES() {
     records::Record& rec = records::gameRecord();
     std::memcpy(rec.data(), s.COPY.ARRAY.data() + (i - 1) * records::kRecLen, records::kRecLen);
     if (vorbit) records::putVOOrder(rec); else records::putPMOrder(rec);
-    if (r.RECSCORE > records::word(H(), records::dir::kThreshold)) records::ADDPUTGAMEREC();
+    const bool held = r.RECSCORE <= records::word(H(), records::dir::kThreshold) || records::ADDPUTGAMEREC();
     if (vorbit) records::getVOOrder(rec); else records::getPMOrder(rec);
+    if (!held) return;   // taken over: nothing more is written
   }
 }
 
@@ -490,7 +495,7 @@ void PASTERECORDS() {
   if (!records::OPENZCHANGEFILE()) shell::jumpTo(TOMAINSCREEN);
   LOCKDIRCHECK();
   PASTEGAMES();
-  records::RELEASEDIRREC(false);
+  RELEASEORCONFLICT();
   plat::setCursor(plat::Cursor::Arrow);
   shell::jumpTo(RECSECTIONLIST);
 }

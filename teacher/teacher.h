@@ -74,6 +74,9 @@ void LOCKDIRCHECK();
 // Whether H differs from H2, the directory the list was shown from.
 bool COMPAREDIRREC();
 [[noreturn]] void DIRCONFLICT();
+// The section's lock released with the directory written; when another copy took the section
+// over meanwhile nothing is written and the conflict note is shown (DIRCONFLICT).
+void RELEASEORCONFLICT();
 [[noreturn]] void RECEDITEXIT();
 [[noreturn]] void REPLAYRECORDS();
 [[noreturn]] void CHANGENAMEDATE();
@@ -81,7 +84,8 @@ bool COMPAREDIRREC();
 [[noreturn]] void COPYRECORDS();
 [[noreturn]] void PASTERECORDS();
 // The copy buffer's games into the section held under its lock (file 1 open for writing), each
-// whose score is above the section's threshold at its turn.
+// whose score is above the section's threshold at its turn; none more once another copy has
+// taken the section over.
 void PASTEGAMES();
 
 // --- Creating a records file ---------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
@@ -407,6 +408,126 @@ TEST_F(Files, FileBuiltBesideItsNameReplacesItOnlyWhenPutInPlace) {
   EXPECT_FALSE(f.isOpen());
   EXPECT_EQ(contents("class.plimrec"), pattern(1024, 3));
   EXPECT_EQ(f.createBeside(path("nowhere/x.plimrec")), fnfErr);
+}
+
+// ---- Names in a shared folder ----
+
+TEST_F(Files, ExclusiveCreationTakesANameOnlyOnce) {
+  ASSERT_EQ(createExclusive(path(".lock"), "first\n"), noErr);
+  EXPECT_EQ(createExclusive(path(".lock"), "second\n"), dupFNErr);
+  EXPECT_EQ(contents(".lock"), (std::vector<uint8_t>{'f', 'i', 'r', 's', 't', '\n'}));
+  struct stat st {};
+  ASSERT_EQ(::stat(path(".lock").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0644u) << "every copy reads it";
+  failFileOp(path(".other"), FileOp::Create, EACCES);
+  EXPECT_EQ(createExclusive(path(".other"), "x"), permErr) << "a folder the user may not write in";
+  clearFileFaults();
+  EXPECT_FALSE(fs::exists(path(".other")));
+}
+
+TEST_F(Files, RenameWithoutReplacingNeverReplaces) {
+  for (const bool linksRefused : {false, true}) {
+    SCOPED_TRACE(linksRefused ? "links refused" : "links");
+    write("new", pattern(10, 1));
+    write("taken", pattern(10, 2));
+    if (linksRefused) {
+      failFileOp(path("taken"), FileOp::Link, EPERM);
+      failFileOp(path("free"), FileOp::Link, EPERM);
+    }
+    EXPECT_EQ(renameNoReplace(path("new"), path("taken")), linksRefused ? unimpErr : dupFNErr);
+    EXPECT_EQ(contents("taken"), pattern(10, 2));
+    EXPECT_EQ(contents("new"), pattern(10, 1));
+    EXPECT_EQ(renameNoReplace(path("new"), path("free")), linksRefused ? unimpErr : noErr);
+    EXPECT_EQ(fs::exists(path("new")), linksRefused);
+    clearFileFaults();
+    fs::remove(path("free"));
+  }
+  EXPECT_EQ(renameFile(path("new"), path("taken")), noErr) << "a plain rename replaces";
+  EXPECT_EQ(contents("taken"), pattern(10, 1));
+  EXPECT_EQ(removeFile(path("taken")), noErr);
+  EXPECT_EQ(removeFile(path("taken")), fnfErr);
+}
+
+// A new shared file is put in place whole, and never where a file is: by a link, or, where the
+// file system refuses links and renames that do not replace, created under its name.
+TEST_F(Files, NewFileIsNeverPutInPlaceOfAnother) {
+  for (const bool linksRefused : {false, true}) {
+    SCOPED_TRACE(linksRefused ? "links refused" : "links");
+    const std::string made = path(linksRefused ? "b.plimrec" : "a.plimrec");
+    if (linksRefused) failFileOp(made, FileOp::Link, EPERM);
+    ASSERT_EQ(createNoReplace(made, pattern(3000, 1)), noErr);
+    EXPECT_EQ(createNoReplace(made, pattern(3000, 2)), dupFNErr);
+    clearFileFaults();
+    std::vector<uint8_t> got;
+    ASSERT_EQ(readFile(made, got), noErr);
+    EXPECT_EQ(got, pattern(3000, 1));
+  }
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(dir_)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"a.plimrec", "b.plimrec"})) << "no temporary file left";
+}
+
+// A new shared file may be written by the group (and the others) exactly when they may write in
+// its folder, whatever the umask.
+TEST_F(Files, NewSharedFileTakesTheFoldersWriteBits) {
+  const mode_t mask = ::umask(077);
+  struct Case { const char* folder; mode_t folderMode; mode_t fileMode; };
+  const Case cases[] = {{"own", 0755, 0600}, {"class", 0775, 0660}, {"all", 0777, 0666}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.folder);
+    fs::create_directory(path(c.folder));
+    ASSERT_EQ(::chmod(path(c.folder).c_str(), c.folderMode), 0);
+    const std::string made = path(std::string(c.folder) + "/R.plimrec");
+    ASSERT_EQ(createNoReplace(made, pattern(10, 1)), noErr);
+    struct stat st {};
+    ASSERT_EQ(::stat(made.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, c.fileMode);
+    RecordFile f;
+    const std::string beside = path(std::string(c.folder) + "/S.plimrec");
+    ASSERT_EQ(f.createBeside(beside, true), noErr);
+    ASSERT_EQ(f.putInPlace(), noErr);
+    ASSERT_EQ(::stat(beside.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, c.fileMode) << "built beside its name";
+  }
+  ::umask(mask);
+}
+
+TEST_F(Files, LookingAtANameTellsMissingFromUnreadable) {
+  write("here", pattern(4, 1));
+  bool exists = false;
+  EXPECT_EQ(lookAt(path("here"), exists), noErr);
+  EXPECT_TRUE(exists);
+  EXPECT_EQ(lookAt(path("gone"), exists), noErr);
+  EXPECT_FALSE(exists);
+  failFileOp(path("here"), FileOp::Look, EIO, 1);
+  EXPECT_EQ(lookAt(path("here"), exists), ioErr) << "a share that did not answer";
+  EXPECT_FALSE(exists);
+  EXPECT_EQ(lookAt(path("here"), exists), noErr) << "the next look";
+  EXPECT_TRUE(exists);
+  EXPECT_EQ(lookAt(path("here/inside"), exists), fnfErr) << "a file where a folder should be";
+}
+
+TEST_F(Files, RangeLocksGrantedOnlyLocallyHoldNothing) {
+  write("shared.plimrec", std::vector<uint8_t>(45 * kRecordSize));
+  RecordFile a, b;
+  ASSERT_EQ(a.open(path("shared.plimrec"), true), noErr);
+  ASSERT_EQ(b.open(path("shared.plimrec"), true), noErr);
+  RecordFile::grantRangeLocksLocallyOnly(true);
+  EXPECT_TRUE(a.tryLock(0, 2, true));
+  EXPECT_TRUE(b.tryLock(0, 2, true)) << "granted, though another holds it";
+  RecordFile::grantRangeLocksLocallyOnly(false);
+  EXPECT_TRUE(a.tryLock(0, 2, true)) << "none was taken";
+}
+
+TEST_F(Files, BesideNameFollowsLinksAndTokensDiffer) {
+  write("R.plimrec", pattern(4, 1));
+  fs::create_directory(path("elsewhere"));
+  fs::create_symlink(path("R.plimrec"), path("elsewhere/link.plimrec"));
+  EXPECT_EQ(besideName(path("elsewhere/link.plimrec"), ".lock-1"), fs::canonical(dir_).string() + "/.R.plimrec.lock-1");
+  const std::string a = uniqueToken(), b = uniqueToken();
+  EXPECT_EQ(a.size(), 32u);
+  EXPECT_NE(a, b);
 }
 
 TEST_F(Files, SameFileFollowsLinksAndIgnoresSpelling) {

@@ -101,6 +101,7 @@ TEST_F(AddGame, InsertionTable) {
     State& s = state();
     ASSERT_TRUE(OPENZSAVEFILE());
     fillDir(s.H, c.before);
+    PUTDIRREC();
     s.RECSCORE = static_cast<int16_t>(c.score);
     s.RECID = 4242;
     s.RECNAME = "NEW";
@@ -108,7 +109,9 @@ TEST_F(AddGame, InsertionTable) {
     gameJ().fill(0);
     setWord(gameJ(), 0, 4242);
     ConvertPutPMrecordgame();
-    ADDPUTGAMEREC();
+    ASSERT_TRUE(LOCKDIRREC());
+    EXPECT_TRUE(ADDPUTGAMEREC());
+    EXPECT_TRUE(RELEASEDIRREC(true));
     closeAllFiles();
     EXPECT_EQ(s.MYREC, c.slot);
     EXPECT_EQ(s.ZGAMEREC, 2 + c.slot - 1);
@@ -292,11 +295,12 @@ void otherCopyChanges(const std::string& path, const std::function<void(Record& 
   ASSERT_EQ(other.writeRecord(1, h.data()), 0);
 }
 
-// Where range locks are refused, a copy reads its lock word back 20 ms after writing it: one
+// Where no lock file can be made, a copy reads its lock word back 20 ms after writing it: one
 // that finds another copy's there waits as for any holder, and adds its game after the other's.
-TEST_F(AddGame, WithoutRangeLocksACopyWrittenOverInItsCheckWaitsForTheOther) {
+TEST_F(AddGame, WithoutALockFileACopyWrittenOverInItsCheckWaitsForTheOther) {
   plat::RecordFile::refuseRangeLocks(true);
   const std::string path = state().ZFSSAVE;
+  plat::failFileOp(lockFileName(path, 1), plat::FileOp::Create, EACCES);
   hooks().pause = [&](int ms) {
     pauses.push_back(ms);
     if (pauses.size() == 1) {  // within this copy's 20 ms, another writes its own id over it
@@ -318,6 +322,7 @@ TEST_F(AddGame, WithoutRangeLocksACopyWrittenOverInItsCheckWaitsForTheOther) {
   };
   addFinishedGame(55, "AMY");
   plat::RecordFile::refuseRangeLocks(false);
+  plat::clearFileFaults();
   EXPECT_EQ(state().ZADDRECFAILED, 0);
   EXPECT_EQ(pauses, (std::vector<int>{20, 5000, 20, 500}));
   EXPECT_EQ(messages, std::vector<plat::MacStr>{kLockWaitMessage});
@@ -327,26 +332,57 @@ TEST_F(AddGame, WithoutRangeLocksACopyWrittenOverInItsCheckWaitsForTheOther) {
   EXPECT_EQ(wordAt(after, dir::kScores, 2), 55);
 }
 
-// Where range locks are refused, a release whose lock word another copy has taken meanwhile
-// writes nothing: the other copy's section stays as it left it.
-TEST_F(AddGame, WithoutRangeLocksAReleaseWritesOnlyALockThisCopyHolds) {
-  plat::RecordFile::refuseRangeLocks(true);
-  State& s = state();
-  s.RECID = 1234;
-  s.RECNAME = "ME";
-  ASSERT_TRUE(OPENZSAVEFILE());
-  ASSERT_TRUE(LOCKDIRREC());
-  EXPECT_EQ(pauses, std::vector<int>{20}) << "the lock word read back";
-  EXPECT_TRUE(sectionStillHeld());
-  otherCopyChanges(s.ZFSSAVE, [](Record& h) { setWord(h, dir::kLock, 999); });
-  EXPECT_FALSE(sectionStillHeld());
-  setWord(s.H, dir::kCount, 1);   // what this copy would have written
-  EXPECT_FALSE(RELEASEDIRREC(true));
-  plat::RecordFile::refuseRangeLocks(false);
-  closeAllFiles();
-  const Record after = readDir();
-  EXPECT_EQ(word(after, dir::kLock), 999);
-  EXPECT_EQ(word(after, dir::kCount), 0);
+// A release when another copy has taken the section meanwhile writes nothing: the other copy's
+// section stays as it left it. The lock file tells it, and the lock word too, alone where no
+// lock file can be made.
+TEST_F(AddGame, AReleaseWritesOnlyASectionThisCopyHolds) {
+  struct Case {
+    const char* what;
+    bool lockFile;
+    std::function<void(const std::string& path)> otherCopy;
+    std::vector<int> pauses;   // of taking the section
+    int lockWordAfter;
+  };
+  const auto takesWord = [](const std::string& path) {
+    otherCopyChanges(path, [](Record& h) { setWord(h, dir::kLock, 999); });
+  };
+  const Case cases[] = {
+      {"another copy's lock word", true, takesWord, {}, 999},
+      {"another copy's lock file", true,
+       [](const std::string& path) {
+         const std::string lock = lockFileName(path, 1);
+         ASSERT_EQ(plat::renameFile(lock, lock + ".gone"), 0);
+         ASSERT_EQ(plat::createExclusive(lock, "0123456789abcdef0123456789abcdef\n999\nOTHER\n"), 0);
+       },
+       {}, 1234},
+      {"another copy's lock word, no lock file", false, takesWord, {20}, 999},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    State& s = state();
+    s.ZFSSAVE = newRecordsFile(std::string(c.what) + ".plimrec");
+    plat::RecordFile::refuseRangeLocks(true);
+    if (!c.lockFile) plat::failFileOp(lockFileName(s.ZFSSAVE, 1), plat::FileOp::Create, EACCES);
+    pauses.clear();
+    s.RECID = 1234;
+    s.RECNAME = "ME";
+    ASSERT_TRUE(OPENZSAVEFILE());
+    ASSERT_TRUE(LOCKDIRREC());
+    EXPECT_EQ(pauses, c.pauses);
+    EXPECT_TRUE(sectionStillHeld());
+    c.otherCopy(s.ZFSSAVE);
+    EXPECT_FALSE(sectionStillHeld());
+    setWord(s.H, dir::kCount, 1);   // what this copy would have written
+    EXPECT_FALSE(RELEASEDIRREC(true));
+    plat::RecordFile::refuseRangeLocks(false);
+    plat::clearFileFaults();
+    closeAllFiles();
+    const Record after = readDir();
+    EXPECT_EQ(word(after, dir::kLock), c.lockWordAfter);
+    EXPECT_EQ(word(after, dir::kCount), 0);
+    // Only another copy's lock file is left: this copy's went with the file's closing.
+    EXPECT_EQ(plat::fileExists(lockFileName(s.ZFSSAVE, 1)), c.lockWordAfter == 1234);
+  }
 }
 
 TEST_F(AddGame, HolderThatChangesDuringTheWaitIsWaitedOnAgain) {

@@ -1,6 +1,9 @@
 // Several real processes share one records file, as the copies of a class do.
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <set>
 #include <csignal>
 #include <string>
 #include <vector>
@@ -18,12 +21,16 @@
 #include "records/recfile.h"
 #include "records/validate.h"
 #include "helpers.h"
+#include "copies.h"
 
 namespace records {
 namespace {
 
 using recordstest::RecordsTest;
 using recordstest::gameJ;
+using recordstest::Copy;
+using recordstest::kWaitStarts;
+using recordstest::step;
 
 constexpr int kAdders = 8;
 constexpr int kGamesEach = 50;
@@ -151,19 +158,6 @@ TEST_F(RecordsTest, EightProcessesAddingAtOnceLoseNothing) {
   addAtOnceAndCheck(newRecordsFile(), kAdders, kGamesEach, 1000);
 }
 
-// Where the file system refuses byte-range locks, the lock words alone keep two copies apart.
-// Each copy dawdles up to 10 ms between reading a free lock word and writing its own, so that
-// they often write over each other: the 20 ms check after the write tells them apart.
-TEST_F(RecordsTest, TwoProcessesAddingAtOnceWithoutRangeLocksLoseNothing) {
-  plat::RecordFile::refuseRangeLocks(true);
-  hooks().beforeTakingLock = [] { ::usleep(static_cast<useconds_t>(plat::randomInt(10000))); };
-  // Ten games in all, so that any game lost shows; a few rounds, for the collisions.
-  for (int round = 1; round <= 6; ++round)
-    addAtOnceAndCheck(newRecordsFile("Round" + std::to_string(round) + ".plimrec"), 2, 5, 20);
-  hooks().beforeTakingLock = {};
-  plat::RecordFile::refuseRangeLocks(false);
-}
-
 TEST_F(RecordsTest, CopyKilledWhileHoldingTheLockCostsTheNextWriterOneWait) {
   const std::string path = newRecordsFile();
   int ready[2];
@@ -189,6 +183,7 @@ TEST_F(RecordsTest, CopyKilledWhileHoldingTheLockCostsTheNextWriterOneWait) {
   std::vector<uint8_t> bytes;
   ASSERT_EQ(plat::readFile(path, bytes), 0);
   ASSERT_EQ(plat::getBE16(bytes.data() + 1024), 4321) << "the dead copy's word stays";
+  ASSERT_TRUE(plat::fileExists(lockFileName(path, 1))) << "and so does its lock file";
 
   // This copy waits on the platform's virtual clock and shows the message in its window.
   plat::test::reset();
@@ -206,6 +201,7 @@ TEST_F(RecordsTest, CopyKilledWhileHoldingTheLockCostsTheNextWriterOneWait) {
   EXPECT_EQ(plat::ticks() - start, 300u + 30u) << "one five-second wait, then the pause after the update";
   EXPECT_EQ(plat::controlTitle(1, kMessageField), kLockWaitMessage);
   EXPECT_TRUE(notes.empty());
+  EXPECT_FALSE(plat::fileExists(lockFileName(path, 1)));
   s.ZFSREAD = path;
   ASSERT_TRUE(OPENZREADFILE());
   ASSERT_TRUE(GETDIRREC());
@@ -216,49 +212,186 @@ TEST_F(RecordsTest, CopyKilledWhileHoldingTheLockCostsTheNextWriterOneWait) {
   closeAllFiles();
 }
 
+// How the copies of a class share the file: byte-range locks refused (SMB without them), granted
+// only on the computer that takes them (NFS without a lock manager), or no lock file can be made
+// (a folder the copies may not write in, range locks refused too): the lock word alone.
+enum class Sharing { RangesRefused, RangesLocalOnly, NoLockFile };
+
+const char* sharingName(Sharing s) {
+  switch (s) {
+    case Sharing::RangesRefused: return "RangeLocksRefused";
+    case Sharing::RangesLocalOnly: return "RangeLocksGrantedOnlyLocally";
+    case Sharing::NoLockFile: return "NoLockFile";
+  }
+  return "";
+}
+
+// Copies forked after it share the file so.
+struct SharingSwitch {
+  SharingSwitch(Sharing sharing, const std::string& path) {
+    plat::RecordFile::refuseRangeLocks(sharing != Sharing::RangesLocalOnly);
+    plat::RecordFile::grantRangeLocksLocallyOnly(sharing == Sharing::RangesLocalOnly);
+    if (sharing == Sharing::NoLockFile) plat::failFileOp(lockFileName(path, 1), plat::FileOp::Create, EACCES);
+  }
+  ~SharingSwitch() {
+    plat::RecordFile::refuseRangeLocks(false);
+    plat::RecordFile::grantRangeLocksLocallyOnly(false);
+    plat::clearFileFaults();
+  }
+};
+
+// A copy's whole update: the game of `score` added under the names `names`.
+std::function<int()> adds(int score, const std::string& names) {
+  return [score, names] {
+    makeGame(gameJ(), score);
+    addFinishedGame(score, names);
+    return state().ZADDRECFAILED == 0 ? 0 : 5;
+  };
+}
+
+// The section lists exactly these games (score, names) in this order, each with its own game
+// record, with the lock free; no lock file, nor any file a copy set aside, is left.
+void expectListed(const std::string& path, const std::vector<std::pair<int, std::string>>& games) {
+  State& s = state();
+  s.ZFSREAD = path;
+  ASSERT_TRUE(OPENZREADFILE());
+  ASSERT_TRUE(GETDIRREC());
+  EXPECT_EQ(word(s.H, dir::kLock), 0);
+  ASSERT_EQ(word(s.H, dir::kCount), static_cast<int>(games.size()));
+  for (int r = 1; r <= static_cast<int>(games.size()); ++r) {
+    const auto& [score, names] = games[static_cast<std::size_t>(r - 1)];
+    const int slot = wordAt(s.H, dir::kRanks, r);
+    EXPECT_EQ(wordAt(s.H, dir::kScores, slot), score) << "rank " << r;
+    EXPECT_EQ(slotText(s.H, dir::kNames + slot * dir::kNameLen, dir::kNameLen), names) << "rank " << r;
+    s.RN = static_cast<int16_t>(r);
+    GETGAMEREC();
+    EXPECT_EQ(s.MATCHERROR, 0) << "rank " << r << " has its own game record";
+    EXPECT_EQ(slotText(gameJ(), pm::kShots + pm::kShotLen, pm::kShotLen), "S" + std::to_string(score));
+  }
+  closeAllFiles();
+  std::vector<std::string> left;
+  for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(path).parent_path()))
+    left.push_back(e.path().filename().string());
+  EXPECT_EQ(left, std::vector<std::string>{std::filesystem::path(path).filename().string()});
+}
+
+class Shared : public RecordsTest, public ::testing::WithParamInterface<Sharing> {};
+
+// Copy A is held between reading a free lock and taking it, for as long as copy B takes the
+// section, confirms it, adds its game and lets it go; then A goes on. Neither game is lost.
+TEST_P(Shared, CopyHeldBetweenReadingAFreeLockAndTakingItLosesNothing) {
+  const std::string path = newRecordsFile();
+  const SharingSwitch sharing(GetParam(), path);
+  Copy a(path, adds(30, "A"), {step(LockStep::FreeLockRead)}, {step(LockStep::FreeLockRead)});
+  ASSERT_EQ(a.next(), step(LockStep::FreeLockRead));
+  Copy b(path, adds(20, "B"), {step(LockStep::TookOver)});
+  std::vector<int> told;
+  EXPECT_EQ(b.finish(&told), 0);
+  if (GetParam() != Sharing::NoLockFile)
+    EXPECT_EQ(told, std::vector<int>{step(LockStep::TookOver)}) << "B took A's lock file over";
+  a.release();
+  EXPECT_EQ(a.finish(), 0);
+  expectListed(path, {{30, "A"}, {20, "B"}});
+}
+
+// Holder A is held past the takeover of its section by B, which adds its game; then A goes on,
+// from holding the section, or from just before its directory write (its game record written):
+// A writes nothing over B's update, and adds its game again.
+TEST_P(Shared, HolderHeldPastTheTakeoverWritesNothingOverTheTakersUpdate) {
+  for (const LockStep at : {LockStep::LockTaken, LockStep::BeforeDirectoryWrite}) {
+    SCOPED_TRACE(at == LockStep::LockTaken ? "held holding the section" : "held before its directory write");
+    const std::string path =
+        dir.file(at == LockStep::LockTaken ? "Held/Class.plimrec" : "Writing/Class.plimrec");
+    std::filesystem::create_directory(std::filesystem::path(path).parent_path());
+    ASSERT_EQ(createEmptyRecordsFile(path), 0);
+    const SharingSwitch sharing(GetParam(), path);
+    Copy a(path, adds(30, "A"), {step(at)}, {step(at)});
+    ASSERT_EQ(a.next(), step(at));
+    Copy b(path, adds(20, "B"), {kWaitStarts});
+    std::vector<int> told;
+    EXPECT_EQ(b.finish(&told), 0);
+    EXPECT_EQ(told, std::vector<int>{kWaitStarts}) << "B waited once, then took the section over";
+    a.release();
+    EXPECT_EQ(a.finish(), 0);
+    expectListed(path, {{30, "A"}, {20, "B"}});
+  }
+}
+
+
+// A copy killed while it held the section leaves its lock file. Two copies wait on it and both
+// find it unchanged: one takes it over; the other, coming later, renames the first one's fresh
+// lock file, sees it is not the one it waited on, and puts it back. The stale lock is taken over
+// once, and both games are added.
+class SharedLockFile : public Shared {};
+
+TEST_P(SharedLockFile, StaleLockFileIsTakenOverOnceByOneOfTwoWaitingCopies) {
+  const std::string path = newRecordsFile();
+  const SharingSwitch sharing(GetParam(), path);
+  {
+    Copy dead(path, adds(99, "DEAD"), {step(LockStep::LockTaken)}, {step(LockStep::LockTaken)});
+    ASSERT_EQ(dead.next(), step(LockStep::LockTaken));
+    dead.kill();
+    EXPECT_EQ(dead.end(), 100 + SIGKILL);
+  }
+  ASSERT_TRUE(plat::fileExists(lockFileName(path, 1)));
+
+  const std::set<int> told = {step(LockStep::BeforeTakeover), step(LockStep::TookOver), step(LockStep::LockTaken)};
+  Copy b(path, adds(20, "B"), told, {step(LockStep::BeforeTakeover), step(LockStep::LockTaken)});
+  Copy c(path, adds(10, "C"), told, {step(LockStep::BeforeTakeover), step(LockStep::BeforeTakeover)});
+  ASSERT_EQ(b.next(), step(LockStep::BeforeTakeover));
+  ASSERT_EQ(c.next(), step(LockStep::BeforeTakeover));
+  b.release();
+  ASSERT_EQ(b.next(), step(LockStep::TookOver));
+  ASSERT_EQ(b.next(), step(LockStep::LockTaken)) << "B holds a fresh lock file";
+  // C renames B's fresh lock file, puts it back, and waits on it: held at its next takeover.
+  c.release();
+  ASSERT_EQ(c.next(), step(LockStep::BeforeTakeover));
+  b.release();
+  EXPECT_EQ(b.finish(), 0) << "B's lock file was its own all along";
+  c.release();
+  std::vector<int> cTold;
+  EXPECT_EQ(c.finish(&cTold), 0);
+  EXPECT_EQ(cTold, std::vector<int>{step(LockStep::LockTaken)}) << "C took nothing over";
+  expectListed(path, {{20, "B"}, {10, "C"}});
+}
+
+std::string nameOf(const ::testing::TestParamInfo<Sharing>& info) { return sharingName(info.param); }
+
+INSTANTIATE_TEST_SUITE_P(Ways, Shared,
+                         ::testing::Values(Sharing::RangesRefused, Sharing::RangesLocalOnly, Sharing::NoLockFile),
+                         nameOf);
+INSTANTIATE_TEST_SUITE_P(Ways, SharedLockFile,
+                         ::testing::Values(Sharing::RangesRefused, Sharing::RangesLocalOnly), nameOf);
+
 // A writer stopped between writing an added game's record and writing the directory leaves the
 // last-ranked game listed while its slot holds the stopped writer's game. The copy that takes
 // the lock over removes that rank, as a deletion would, and then adds its own game; every other
 // game keeps its record.
 TEST_F(RecordsTest, TakeoverRemovesTheRankAWriterStoppedMidUpdateLeftBroken) {
-  for (const bool refused : {false, true}) {
-    SCOPED_TRACE(refused ? "the lock words alone" : "range locks");
-    plat::RecordFile::refuseRangeLocks(refused);
+  for (const Sharing sharing : {Sharing::RangesRefused, Sharing::NoLockFile}) {
+    SCOPED_TRACE(sharingName(sharing));
     State& s = state();
-    const std::string path = newRecordsFile(refused ? "Words.plimrec" : "Ranges.plimrec");
+    const std::string path = newRecordsFile(sharing == Sharing::NoLockFile ? "Words.plimrec" : "Files.plimrec");
+    const SharingSwitch sharingSwitch(sharing, path);
     s.ZFSSAVE = path;
     for (int score = 10; score <= 100; score += 10) {
       makeGame(gameJ(), score);
       addFinishedGame(score, "G" + std::to_string(score));
     }
-    int ready[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    const pid_t pid = ::fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-      ::close(ready[0]);
-      becomeHelperProcess(path);
-      hooks().betweenGameAndDirectory = [fd = ready[1]] {
-        (void)!::write(fd, "x", 1);
-        for (;;) ::pause();
-      };
-      makeGame(gameJ(), 1000);
-      addFinishedGame(1000, "STOPPED");
-      ::_exit(1);
+    {
+      const int before = step(LockStep::BeforeDirectoryWrite);
+      Copy stopped(path, adds(1000, "STOPPED"), {before}, {before});
+      ASSERT_EQ(stopped.next(), before);
+      stopped.kill();
+      EXPECT_EQ(stopped.end(), 100 + SIGKILL);
     }
-    ::close(ready[1]);
-    char b;
-    ASSERT_EQ(::read(ready[0], &b, 1), 1);
-    ::close(ready[0]);
-    ::kill(pid, SIGKILL);
-    EXPECT_EQ(waitExit(pid), 100 + SIGKILL);
 
     // A game below the old threshold: only the removal of the broken rank makes room for it.
-    pauses.clear();
+    messages.clear();
     makeGame(gameJ(), 5);
     addFinishedGame(5, "NEW");
     EXPECT_EQ(s.ZADDRECFAILED, 0);
-    EXPECT_EQ(std::count(pauses.begin(), pauses.end(), 5000), 1) << "one five-second wait";
+    EXPECT_EQ(messages, std::vector<plat::MacStr>{kLockWaitMessage}) << "one five-second wait";
     s.ZFSREAD = s.ZFSSAVE;
     ASSERT_TRUE(OPENZREADFILE());
     ASSERT_TRUE(GETDIRREC());
@@ -276,7 +409,6 @@ TEST_F(RecordsTest, TakeoverRemovesTheRankAWriterStoppedMidUpdateLeftBroken) {
     EXPECT_EQ(word(s.H, dir::kThreshold), 5);
     closeAllFiles();
   }
-  plat::RecordFile::refuseRangeLocks(false);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 //   teacher_peer password FILE SLOT TEXT   store TEXT's password form in slot 424 or 922
 //   teacher_peer add FILE DIRREC SCORE NAME  add a one-shot game to a section
 //   teacher_peer title FILE TEXT            change the file's title
+// A first argument --ranges=refused or --ranges=local shares the file as a file system without
+// byte-range locks, or with locks that hold only on the computer that takes them, would.
 // Exit status 0 when done.
 #include <sodium.h>
 
@@ -10,6 +12,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "platform/files.h"
 #include "platform/services.h"
 #include "records/addgame.h"
 #include "records/fatal.h"
@@ -42,6 +45,13 @@ bool openForChange(const std::string& file) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 1 && std::string(argv[1]).starts_with("--ranges=")) {
+    const std::string how = argv[1] + 9;
+    plat::RecordFile::refuseRangeLocks(how == "refused");
+    plat::RecordFile::grantRangeLocksLocallyOnly(how == "local");
+    ++argv;
+    --argc;
+  }
   if (argc < 4) return 2;
   quiet();
   records::setPasswordHashCost(crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN);

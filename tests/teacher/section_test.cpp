@@ -383,6 +383,71 @@ TEST_F(Section, CopyStoppedByAChangedGameKeepsTheEarlierCopy) {
   EXPECT_EQ(game(other, 1), game(room, 3));
 }
 
+// --- Another copy takes the section over -----------------------------------------------------------
+
+struct TakenOverCase {
+  const char* name;
+  friend void PrintTo(const TakenOverCase& c, std::ostream* os) { *os << c.name; }
+  bool localRanges;   // range locks granted only on the computer that takes them, else refused
+  bool paste;         // a paste of copied games, else a deletion
+};
+
+class TakenOver : public Section, public ::testing::WithParamInterface<TakenOverCase> {};
+
+// The teacher's action holds the section, and is then held (stopped, for the class's other
+// computers) past its takeover by another copy, which adds a game. The action writes nothing,
+// neither directory nor game records, and shows the conflict note; the list shows the other
+// copy's game.
+TEST_P(TakenOver, ActionWhoseSectionWasTakenOverWritesNothingAndShowsTheConflict) {
+  const TakenOverCase& c = GetParam();
+  addGames(room, {100, 90, 80});
+  const std::string other = dir.file("Other.plimrec");
+  ASSERT_EQ(records::createEmptyRecordsFile(other), 0);
+  addGames(other, {70, 60});
+  plat::RecordFile::refuseRangeLocks(!c.localRanges);
+  plat::RecordFile::grantRangeLocksLocallyOnly(c.localRanges);
+  const std::string ranges = c.localRanges ? "--ranges=local" : "--ranges=refused";
+  const std::string path = room;
+  Bytes afterTakeover;
+  int takeovers = 0;
+  const auto takeOver = [&] {
+    records::hooks().atStep = [&](records::LockStep step) {
+      if (step != records::LockStep::LockTaken || takeovers++ > 0) return;
+      EXPECT_EQ(peer({ranges, "add", path, "1", "95", "TAKER"}), 0);
+      afterTakeover = bytes(path);
+    };
+  };
+  std::vector<Action> script;
+  if (c.paste) {
+    // Two games copied from the other file, then pasted here.
+    script = {enter(), typeLine("P"), choose(other), menu(kPlimNovice), clickRow(1), clickRow(2), button(102),
+              choose(room), menu(kPlimNovice), takeOver, button(103)};
+  } else {
+    script = open(kPlimNovice, {clickRow(2), answer(true), takeOver, button(101)});
+  }
+  ASSERT_TRUE(play(script));
+  plat::RecordFile::refuseRangeLocks(false);
+  plat::RecordFile::grantRangeLocksLocallyOnly(false);
+  EXPECT_EQ(takeovers, 1);
+  EXPECT_EQ(newNotes(), std::vector<plat::MacStr>{kConflict});
+  EXPECT_EQ(bytes(room), afterTakeover) << "nothing written after the takeover";
+  const records::Record h = directory(room);
+  ASSERT_EQ(dirWord(h, kCount), 4);
+  EXPECT_EQ(name(h, 2), "TAKER");
+  EXPECT_EQ(dirWord(h, kLock), 0);
+  EXPECT_FALSE(plat::fileExists(records::lockFileName(room, 1)));
+  EXPECT_EQ(trace(), 2) << "the current list";
+  EXPECT_EQ(teacher::state().NR, 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, TakenOver,
+    ::testing::Values(TakenOverCase{"DeleteRangeLocksRefused", false, false},
+                      TakenOverCase{"DeleteRangeLocksLocal", true, false},
+                      TakenOverCase{"PasteRangeLocksRefused", false, true},
+                      TakenOverCase{"PasteRangeLocksLocal", true, true}),
+    CaseName());
+
 // --- Replay ----------------------------------------------------------------------------------------
 
 TEST_F(Section, ChosenGamesReplayInRankOrderOfferingTheNext) {
