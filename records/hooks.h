@@ -9,13 +9,15 @@
 
 namespace records {
 
-// The steps of holding a section (records/lock.h).
-enum class LockStep {
+// The steps of sharing a records file with other copies (records/lock.h, records/startup.h),
+// where a test can hold a copy.
+enum class SharedStep {
   FreeLockRead,          // the lock word read free (or given up by its holder), not yet taken
   LockTaken,             // the section held, the directory read under it
   BeforeDirectoryWrite,  // an update's directory about to go out (game records written before)
   BeforeTakeover,        // a lock file unchanged across a whole wait, about to be taken over
   TookOver,              // that lock file taken over
+  CreatingRecordsFile,   // start-up found no current records file and is about to make one
 };
 
 struct Hooks {
@@ -30,7 +32,10 @@ struct Hooks {
   std::function<Record&()> K;
   // Tests, empty by default: called at each named step of holding a section, where a test can
   // hold a copy until it lets it go.
-  std::function<void(LockStep)> atStep;
+  std::function<void(SharedStep)> atStep;
+  // The current records file, unread at start-up, was read at last: the shell keeps its title
+  // and sound settings as every program's start (empty: nothing to tell).
+  std::function<void()> currentFileRead;
 };
 
 Hooks& hooks();

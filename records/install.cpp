@@ -1,6 +1,7 @@
 #include "records/install.h"
 
 #include "records/fatal.h"
+#include "records/hooks.h"
 #include "records/recfile.h"
 #include "records/startup.h"
 #include "records/state.h"
@@ -29,6 +30,8 @@ void openRequest(const std::string& path) {
 void install() {
   shell::Services& sv = shell::services();
   sv.LOADSAVEFILEINFO = startRecordsFile;
+  // Read at last, the current records file's title and sound settings are every program's start.
+  hooks().currentFileRead = shell::HOLDPREFS;
   sv.SETINITIALSOUND = [] { shell::state().ZONSOUND = SETINITIALSOUND(); };
   sv.FINDEROPENREC = openRequest;
   sv.ZFATALERROR = [](const char* label, int location, int parameter) {

@@ -23,7 +23,7 @@ constexpr int kSectionRecords = 1 + kGamesPerSection;
 // times in a row, is none this copy can use (a link that leads nowhere, say).
 constexpr int kVanishingTries = 20;
 
-void atStep(LockStep step) {
+void atStep(SharedStep step) {
   if (hooks().atStep) hooks().atStep(step);
 }
 
@@ -141,10 +141,10 @@ bool takeSection() {
     vanished = 0;
     dropSection();
     if (!sameAfterWait(seen)) continue;
-    atStep(LockStep::BeforeTakeover);
+    atStep(SharedStep::BeforeTakeover);
     switch (takeOverLockFile(seen)) {
       case Takeover::Taken:
-        atStep(LockStep::TookOver);
+        atStep(SharedStep::TookOver);
         tookOver = true;
         s.lockFileHolder = seen.holder;
         break;
@@ -195,7 +195,7 @@ void writeLockWord() {
 
 // PUTDIRREC while the section is still this copy's; false, and nothing written, otherwise.
 bool writeHeldDirectory() {
-  atStep(LockStep::BeforeDirectoryWrite);
+  atStep(SharedStep::BeforeDirectoryWrite);
   if (!sectionStillHeld()) return false;
   PUTDIRREC();
   return true;
@@ -254,7 +254,7 @@ bool LOCKDIRREC() {
         if (word(s.H, dir::kLock) == remembered) break;
       }
       if (word(s.H, dir::kLock) != 0) tookOver = true;
-      atStep(LockStep::FreeLockRead);
+      atStep(SharedStep::FreeLockRead);
       // Stopped here past a takeover, this copy starts again: the directory it read is old.
       if (!lockFileIsOurs()) {
         dropSection();
@@ -275,7 +275,7 @@ bool LOCKDIRREC() {
       dropSection();
       continue;
     }
-    atStep(LockStep::LockTaken);
+    atStep(SharedStep::LockTaken);
     return true;
   }
 }
@@ -297,7 +297,7 @@ bool writeHeldRecord(int n, const Record& rec) {
 
 bool RELEASEDIRREC(bool clearHolder) {
   State& s = state();
-  atStep(LockStep::BeforeDirectoryWrite);
+  atStep(SharedStep::BeforeDirectoryWrite);
   if (!sectionStillHeld()) {
     dropSection();
     return false;

@@ -22,6 +22,7 @@ bool openFile1(const std::string& path, bool writable) {
   releaseLockFile();
   s.file1.close();   // one records file open at a time; its locks go with it
   s.sectionHeld = s.infoHeld = false;
+  if (s.currentUnread && path == s.ZFSSAVE && !retryCurrentFile()) return false;
   int e = s.file1.open(path, writable);
   if (e == plat::notFileErr) {
     closeAllFiles();
@@ -78,9 +79,11 @@ void closeAllFiles() {
 bool scoreBeatsThreshold(int score) {
   State& s = state();
   const std::string listed = s.ZFSREAD;
+  const plat::MacStr listedTitle = s.ZREADTITLE;
   s.ZFSREAD = s.ZFSSAVE;
   bool beats = false;
-  if (OPENZREADFILE()) {
+  // Tried again, an unread current file may turn out to be one nobody may write.
+  if (OPENZREADFILE() && s.ZLOCKEDRECFILE == 0) {
     if (GETDIRREC())
       beats = score > word(s.H, dir::kThreshold);
     else
@@ -88,6 +91,7 @@ bool scoreBeatsThreshold(int score) {
   }
   closeAllFiles();
   s.ZFSREAD = listed;
+  s.ZREADTITLE = listedTitle;
   return beats;
 }
 

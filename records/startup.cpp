@@ -35,10 +35,6 @@ std::string userDataDir() {
   return ".";
 }
 
-plat::MacStr nameOf(const std::string& path) {
-  return plat::fromUtf8(std::filesystem::path(path).filename().string());
-}
-
 // The type of a file that is not ours, as the note names it.
 std::string typeText(const std::string& path) {
   std::string ext = std::filesystem::path(path).extension().string();
@@ -46,34 +42,89 @@ std::string typeText(const std::string& path) {
   return ext.empty() ? "????" : ext;
 }
 
-// The records file's write access, title and sound words, for ZFSSAVE.
-void takeCurrentFile() {
+enum class Title { Read, Damaged, Unread };
+
+// GETRECTITLE's file could not be opened or read: its note, and file 1 (a list's) untouched.
+Title titleUnread(plat::FileAction action, int code) {
+  State& s = state();
+  s.file2.close();
+  hooks().cursor(plat::Cursor::Arrow);
+  hooks().note(plat::fileProblemNote(action, code, s.ZFSWHICH));
+  return Title::Unread;
+}
+
+// GETRECTITLE: the title of ZFSWHICH, or why there is none (its note shown).
+Title readTitle() {
+  State& s = state();
+  hooks().cursor(plat::Cursor::Watch);
+  int e = s.file2.open(s.ZFSWHICH, false);
+  bool isRecords = false;
+  Record stored{};
+  if (e == plat::noErr) {
+    e = checkRecordsFile(s.file2, isRecords, &stored);
+    if (e != plat::noErr) return titleUnread(plat::FileAction::Read, e);
+  } else if (e != plat::notFileErr) {
+    return titleUnread(plat::FileAction::Open, e);
+  }
+  if (!isRecords) {
+    s.file2.close();
+    hooks().cursor(plat::Cursor::Arrow);
+    noteWithName(kDamagedNote, s.ZFSWHICH);
+    return Title::Damaged;
+  }
+  s.HINFO = stored;
+  clampInfoTexts(s.HINFO);
+  s.ZRECTITLE = slotText(s.HINFO, info::kTitle, info::kTitleLen);
+  s.file2.close();
+  hooks().cursor(plat::Cursor::Arrow);
+  return Title::Read;
+}
+
+// The records file's write access, title and sound words, for ZFSSAVE. A file that could not
+// be opened or read (its note was shown) is kept as one to try again: currentUnread.
+Title takeCurrentFile() {
   State& s = state();
   plat::logState("records", s.ZFSSAVE);
   s.ZLOCKEDRECFILE = 0;
+  s.ZSAVETITLE.clear();
+  s.ZNOSOUNDPREF = s.ZNOSWITCHPREF = 0;
   s.ZFSWHICH = s.ZFSSAVE;
-  if (!GETRECTITLE()) {
-    // Nothing can be added to, or listed from, a file that is not a records file (the
-    // damaged-file note was shown).
-    s.ZLOCKEDRECFILE = -1;
-    s.ZSAVETITLE.clear();
-    s.ZNOSOUNDPREF = s.ZNOSWITCHPREF = 0;
-    return;
-  }
+  const Title title = readTitle();
+  s.currentUnread = title == Title::Unread;
+  // Nothing can be added to, or listed from, a file that is not a records file.
+  if (title == Title::Damaged) s.ZLOCKEDRECFILE = -1;
+  if (title != Title::Read) return title;
   if (IsFileAccessReadOnly(s.ZFSSAVE) != 0) {
     s.ZLOCKEDRECFILE = -1;
     noteWithName(kReadOnlyNote, s.ZFSSAVE);
   }
   s.ZSAVETITLE = s.ZRECTITLE;
   GETSOUNDPREFS();
+  return title;
 }
 
-// GETRECTITLE's file could not be opened or read: its note, and file 1 (a list's) untouched.
-bool titleUnread(plat::FileAction action, int code) {
+// The current records file as start-up finds it: made, empty, only when no file has its name,
+// and never in place of one. False when it could not be looked at, made, opened or read: the
+// note names it and says what failed, and the program carries on without it.
+bool readCurrentFile() {
   State& s = state();
-  s.file2.close();
-  hooks().cursor(plat::Cursor::Arrow);
-  hooks().note(plat::fileProblemNote(action, code, s.ZFSWHICH));
+  bool exists = false;
+  int e = plat::lookAt(s.ZFSSAVE, exists);
+  plat::FileAction failed = plat::FileAction::Read;
+  if (e == plat::noErr && !exists) {
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(s.ZFSSAVE).parent_path(), ec);
+    if (hooks().atStep) hooks().atStep(SharedStep::CreatingRecordsFile);
+    e = plat::createNoReplace(s.ZFSSAVE, emptyRecordsFileBytes());
+    if (e == plat::dupFNErr) e = plat::noErr;   // another copy made it meanwhile: it is used
+    failed = plat::FileAction::Create;
+  }
+  if (e == plat::noErr) return takeCurrentFile() == Title::Read;
+  s.currentUnread = true;
+  s.ZLOCKEDRECFILE = 0;
+  s.ZSAVETITLE.clear();
+  s.ZNOSOUNDPREF = s.ZNOSWITCHPREF = 0;
+  hooks().note(plat::fileProblemNote(failed, e, s.ZFSSAVE));
   return false;
 }
 
@@ -99,7 +150,7 @@ std::string defaultRecordsPath(const std::string& configFile) {
   return userDataDir() + "/plimora/Records.plimrec";
 }
 
-int createEmptyRecordsFile(const std::string& path) {
+std::vector<uint8_t> emptyRecordsFileBytes() {
   std::vector<uint8_t> bytes(static_cast<std::size_t>(kRecordsFileBytes), 0);
   Record hinfo{};
   setWord(hinfo, info::kVersion, kFileVersion);
@@ -112,7 +163,11 @@ int createEmptyRecordsFile(const std::string& path) {
   }
   putInfoOrder(hinfo);
   std::copy(hinfo.begin(), hinfo.end(), bytes.begin());
-  return plat::replaceFile(path, bytes);
+  return bytes;
+}
+
+int createEmptyRecordsFile(const std::string& path) {
+  return plat::replaceFile(path, emptyRecordsFileBytes());
 }
 
 bool looksLikeRecordsFile(const std::string& path, int* error) {
@@ -127,42 +182,21 @@ bool looksLikeRecordsFile(const std::string& path, int* error) {
 void startRecordsFile() {
   State& s = state();
   s.ZFSSAVE = defaultRecordsPath();
-  if (!plat::fileExists(s.ZFSSAVE)) {
-    std::error_code ec;
-    std::filesystem::create_directories(std::filesystem::path(s.ZFSSAVE).parent_path(), ec);
-    if (const int e = createEmptyRecordsFile(s.ZFSSAVE); e != plat::noErr)
-      DISKERROR("CREATEREC", "OPEN-O " + nameOf(s.ZFSSAVE), s.ZFSSAVE, e);
-  }
-  LOADSAVEFILEINFO();
+  readCurrentFile();
 }
 
 void LOADSAVEFILEINFO() { takeCurrentFile(); }
 
-bool GETRECTITLE() {
+bool retryCurrentFile() {
   State& s = state();
-  hooks().cursor(plat::Cursor::Watch);
-  int e = s.file2.open(s.ZFSWHICH, false);
-  bool isRecords = false;
-  Record stored{};
-  if (e == plat::noErr) {
-    e = checkRecordsFile(s.file2, isRecords, &stored);
-    if (e != plat::noErr) return titleUnread(plat::FileAction::Read, e);
-  } else if (e != plat::notFileErr) {
-    return titleUnread(plat::FileAction::Open, e);
-  }
-  if (!isRecords) {
-    s.file2.close();
-    hooks().cursor(plat::Cursor::Arrow);
-    noteWithName(kDamagedNote, s.ZFSWHICH);
-    return false;
-  }
-  s.HINFO = stored;
-  clampInfoTexts(s.HINFO);
-  s.ZRECTITLE = slotText(s.HINFO, info::kTitle, info::kTitleLen);
-  s.file2.close();
-  hooks().cursor(plat::Cursor::Arrow);
+  if (!s.currentUnread) return true;
+  if (!readCurrentFile()) return false;
+  if (s.ZFSREAD == s.ZFSSAVE) s.ZREADTITLE = s.ZSAVETITLE;
+  if (hooks().currentFileRead) hooks().currentFileRead();
   return true;
 }
+
+bool GETRECTITLE() { return readTitle() == Title::Read; }
 
 // As stored: only whether they are zero counts, which the byte order does not change.
 void GETSOUNDPREFS() {

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 #include "platform/types.h"
 
 namespace records {
@@ -12,9 +13,18 @@ namespace records {
 constexpr const char* kSystemConfig = "/etc/plimora/plimkit.conf";
 std::string defaultRecordsPath(const std::string& configFile = kSystemConfig);
 
-// Start-up: ZFSSAVE := the default records file, made as a new, empty records file when it does
-// not exist; then LOADSAVEFILEINFO. The caller then sets ZONSOUND from SETINITIALSOUND().
+// Start-up: ZFSSAVE := the default records file, made as a new, empty records file only when
+// no file has its name (never in place of one, whatever another copy does at the same moment);
+// then its write access, title and sound words. A file that cannot be looked at, made, opened
+// or read gets a note that names it and says what failed; the program then carries on without
+// a current records file (currentUnread), and the next records action tries it again. The
+// caller then sets ZONSOUND from SETINITIALSOUND().
 void startRecordsFile();
+// Before a records action on the current records file: when start-up could not read it, it is
+// tried again as start-up tries it (its note shown again when it fails, or the damaged-file
+// note). True when the file was read, now or before; its title then goes to the listed file's
+// too when that is the same.
+bool retryCurrentFile();
 
 // ZFSSAVE's write access (a note when it cannot be written), title and sound words.
 void LOADSAVEFILEINFO();
@@ -40,7 +50,9 @@ enum class OpenOutcome {
 OpenOutcome FINDEROPENREC(const std::string& path);
 
 // A new, empty records file: blank passwords, no title, sound on and switchable, version 4,
-// subversion 3, four empty sections. Returns the file result code.
+// subversion 3, four empty sections.
+std::vector<uint8_t> emptyRecordsFileBytes();
+// Writes one at `path`, in place of any file there. Returns the file result code.
 int createEmptyRecordsFile(const std::string& path);
 
 // True when the file has a records file's size and its info record's version and subversion.

@@ -33,6 +33,7 @@ struct State {
   // one chosen in an open or save dialog.
   std::string ZFSSAVE, ZFSREAD, ZFSCHANGE, ZFSWHICH, ZFS;
   int16_t ZLOCKEDRECFILE = 0;   // -1: ZFSSAVE cannot be written
+  bool currentUnread = false;   // ZFSSAVE could not be read at start-up: tried again before use
   int16_t ZOTLOCKED = 0;        // -1: the Teacher Options file is opened for reading only
 
   // File 1 holds the records file of an update or a shown list; file 2 the short reads.

@@ -106,7 +106,7 @@ void CREATERECFILE() {
   // Written beside the chosen name and put in its place when whole: an old file of that name
   // stays as it was until then, and no half-written file is left.
   plat::RecordFile f;
-  if (const int e = f.createBeside(path); e != plat::noErr) failed(f, e, path, before);
+  if (const int e = f.createBeside(path, true); e != plat::noErr) failed(f, e, path, before);
   const std::array<uint8_t, records::kRecLen> zero{};
   for (int n = 0; n < records::kRecordsInFile; ++n) {
     if (const int e = f.writeRecord(n, n == 0 ? info.data() : zero.data()); e != plat::noErr)

@@ -60,8 +60,9 @@ void TEACHERSETUP() {
   Z().ZBARMENU = 4;
   Z().ZPROGMENU = 3;
   // The password matched during a visit is forgotten; the file listed and the file changed
-  // start as the current records file.
+  // start as the current records file (tried again first when start-up could not read it).
   records::wipePassword(s.ZSAVEFILEPASSWD);
+  records::retryCurrentFile();
   r.ZFSCHANGE = r.ZFSSAVE;
   s.ZCHANGETITLE = r.ZSAVETITLE;
   r.ZFSREAD = r.ZFSSAVE;
@@ -122,6 +123,11 @@ void TOFILEHEADER() {
 
 void TOENTER() {
   TOMENUOFF();
+  // A current records file still unread (its note shown): the other menus only.
+  if (R().currentUnread && R().ZFSCHANGE == R().ZFSSAVE) {
+    clearScreen();
+    shell::jumpTo(TOMENUWAIT);
+  }
   CHECKTOACCESS();
   shell::jumpTo(TOENTERNOCHECK);
 }

@@ -282,13 +282,13 @@ class Shared : public RecordsTest, public ::testing::WithParamInterface<Sharing>
 TEST_P(Shared, CopyHeldBetweenReadingAFreeLockAndTakingItLosesNothing) {
   const std::string path = newRecordsFile();
   const SharingSwitch sharing(GetParam(), path);
-  Copy a(path, adds(30, "A"), {step(LockStep::FreeLockRead)}, {step(LockStep::FreeLockRead)});
-  ASSERT_EQ(a.next(), step(LockStep::FreeLockRead));
-  Copy b(path, adds(20, "B"), {step(LockStep::TookOver)});
+  Copy a(path, adds(30, "A"), {step(SharedStep::FreeLockRead)}, {step(SharedStep::FreeLockRead)});
+  ASSERT_EQ(a.next(), step(SharedStep::FreeLockRead));
+  Copy b(path, adds(20, "B"), {step(SharedStep::TookOver)});
   std::vector<int> told;
   EXPECT_EQ(b.finish(&told), 0);
   if (GetParam() != Sharing::NoLockFile)
-    EXPECT_EQ(told, std::vector<int>{step(LockStep::TookOver)}) << "B took A's lock file over";
+    EXPECT_EQ(told, std::vector<int>{step(SharedStep::TookOver)}) << "B took A's lock file over";
   a.release();
   EXPECT_EQ(a.finish(), 0);
   expectListed(path, {{30, "A"}, {20, "B"}});
@@ -298,10 +298,10 @@ TEST_P(Shared, CopyHeldBetweenReadingAFreeLockAndTakingItLosesNothing) {
 // from holding the section, or from just before its directory write (its game record written):
 // A writes nothing over B's update, and adds its game again.
 TEST_P(Shared, HolderHeldPastTheTakeoverWritesNothingOverTheTakersUpdate) {
-  for (const LockStep at : {LockStep::LockTaken, LockStep::BeforeDirectoryWrite}) {
-    SCOPED_TRACE(at == LockStep::LockTaken ? "held holding the section" : "held before its directory write");
+  for (const SharedStep at : {SharedStep::LockTaken, SharedStep::BeforeDirectoryWrite}) {
+    SCOPED_TRACE(at == SharedStep::LockTaken ? "held holding the section" : "held before its directory write");
     const std::string path =
-        dir.file(at == LockStep::LockTaken ? "Held/Class.plimrec" : "Writing/Class.plimrec");
+        dir.file(at == SharedStep::LockTaken ? "Held/Class.plimrec" : "Writing/Class.plimrec");
     std::filesystem::create_directory(std::filesystem::path(path).parent_path());
     ASSERT_EQ(createEmptyRecordsFile(path), 0);
     const SharingSwitch sharing(GetParam(), path);
@@ -328,30 +328,30 @@ TEST_P(SharedLockFile, StaleLockFileIsTakenOverOnceByOneOfTwoWaitingCopies) {
   const std::string path = newRecordsFile();
   const SharingSwitch sharing(GetParam(), path);
   {
-    Copy dead(path, adds(99, "DEAD"), {step(LockStep::LockTaken)}, {step(LockStep::LockTaken)});
-    ASSERT_EQ(dead.next(), step(LockStep::LockTaken));
+    Copy dead(path, adds(99, "DEAD"), {step(SharedStep::LockTaken)}, {step(SharedStep::LockTaken)});
+    ASSERT_EQ(dead.next(), step(SharedStep::LockTaken));
     dead.kill();
     EXPECT_EQ(dead.end(), 100 + SIGKILL);
   }
   ASSERT_TRUE(plat::fileExists(lockFileName(path, 1)));
 
-  const std::set<int> told = {step(LockStep::BeforeTakeover), step(LockStep::TookOver), step(LockStep::LockTaken)};
-  Copy b(path, adds(20, "B"), told, {step(LockStep::BeforeTakeover), step(LockStep::LockTaken)});
-  Copy c(path, adds(10, "C"), told, {step(LockStep::BeforeTakeover), step(LockStep::BeforeTakeover)});
-  ASSERT_EQ(b.next(), step(LockStep::BeforeTakeover));
-  ASSERT_EQ(c.next(), step(LockStep::BeforeTakeover));
+  const std::set<int> told = {step(SharedStep::BeforeTakeover), step(SharedStep::TookOver), step(SharedStep::LockTaken)};
+  Copy b(path, adds(20, "B"), told, {step(SharedStep::BeforeTakeover), step(SharedStep::LockTaken)});
+  Copy c(path, adds(10, "C"), told, {step(SharedStep::BeforeTakeover), step(SharedStep::BeforeTakeover)});
+  ASSERT_EQ(b.next(), step(SharedStep::BeforeTakeover));
+  ASSERT_EQ(c.next(), step(SharedStep::BeforeTakeover));
   b.release();
-  ASSERT_EQ(b.next(), step(LockStep::TookOver));
-  ASSERT_EQ(b.next(), step(LockStep::LockTaken)) << "B holds a fresh lock file";
+  ASSERT_EQ(b.next(), step(SharedStep::TookOver));
+  ASSERT_EQ(b.next(), step(SharedStep::LockTaken)) << "B holds a fresh lock file";
   // C renames B's fresh lock file, puts it back, and waits on it: held at its next takeover.
   c.release();
-  ASSERT_EQ(c.next(), step(LockStep::BeforeTakeover));
+  ASSERT_EQ(c.next(), step(SharedStep::BeforeTakeover));
   b.release();
   EXPECT_EQ(b.finish(), 0) << "B's lock file was its own all along";
   c.release();
   std::vector<int> cTold;
   EXPECT_EQ(c.finish(&cTold), 0);
-  EXPECT_EQ(cTold, std::vector<int>{step(LockStep::LockTaken)}) << "C took nothing over";
+  EXPECT_EQ(cTold, std::vector<int>{step(SharedStep::LockTaken)}) << "C took nothing over";
   expectListed(path, {{20, "B"}, {10, "C"}});
 }
 
@@ -379,7 +379,7 @@ TEST_F(RecordsTest, TakeoverRemovesTheRankAWriterStoppedMidUpdateLeftBroken) {
       addFinishedGame(score, "G" + std::to_string(score));
     }
     {
-      const int before = step(LockStep::BeforeDirectoryWrite);
+      const int before = step(SharedStep::BeforeDirectoryWrite);
       Copy stopped(path, adds(1000, "STOPPED"), {before}, {before});
       ASSERT_EQ(stopped.next(), before);
       stopped.kill();

@@ -1,5 +1,5 @@
 // Other copies of the program, each in a process of its own sharing one records file, that a
-// test holds at named steps of taking a section (records::LockStep) and lets go when it says:
+// test holds at named steps of taking a section (records::SharedStep) and lets go when it says:
 // the interleaving is the test's, whatever the machine's load. A copy waits on nothing but the
 // test: its pauses return at once, so its five-second waits take no time, and the wait for a
 // lock file another copy holds ends with that file unchanged exactly when the test holds its
@@ -60,7 +60,7 @@ class Copy {
       };
       h.cursor = [](plat::Cursor) {};
       h.note = [](const plat::MacStr&) { ::_exit(4); };
-      h.atStep = [&point](records::LockStep step) { point(static_cast<int>(step)); };
+      h.atStep = [&point](records::SharedStep step) { point(static_cast<int>(step)); };
       records::setFatalExit([](int) { ::_exit(3); });
       plat::setRandomSource({});
       plat::seedRandomFromSystem();
@@ -123,6 +123,6 @@ class Copy {
   int report_ = -1, release_ = -1;
 };
 
-inline int step(records::LockStep s) { return static_cast<int>(s); }
+inline int step(records::SharedStep s) { return static_cast<int>(s); }
 
 }  // namespace recordstest

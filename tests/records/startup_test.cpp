@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <cerrno>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <sys/stat.h>
@@ -12,6 +13,7 @@
 #include "records/recfile.h"
 #include "records/validate.h"
 #include "helpers.h"
+#include "copies.h"
 #include "tests/support/fifo.h"
 #include "tests/support/nobody.h"
 
@@ -39,6 +41,15 @@ void editInfo(const std::string& path, void (*edit)(Record&)) {
   edit(r);
   putInfoOrder(r);
   ASSERT_EQ(f.writeRecord(0, r.data()), 0);
+}
+
+// Adds a one-shot game of `score` under `names` to the current records file.
+void makeGameIn(int score, const char* names) {
+  Record& j = recordstest::gameJ();
+  j.fill(0);
+  setWord(j, pm::kShotCount, 1);
+  setSlotText(j, pm::kShots + pm::kShotLen, pm::kShotLen, "S" + std::to_string(score));
+  addFinishedGame(score, names);
 }
 
 class Startup : public RecordsTest {
@@ -101,6 +112,139 @@ TEST_F(Startup, DefaultRecordsNameThatIsNoFileGivesTheNote) {
   ASSERT_EQ(notes.size(), 1u);
   EXPECT_EQ(notes[0], std::string(kDamagedNote) + "\rRecords.plimrec");
   EXPECT_EQ(state().ZLOCKEDRECFILE, -1);
+}
+
+// The default records file there but, for a moment, not to be looked at, opened or read (a
+// share that did not answer): start-up leaves it as it is, byte for byte, with a note that names
+// it and says what failed, and carries on without a current records file; the next records
+// action reads it, and adds its game to it.
+TEST_F(Startup, CurrentFileUnreadableForAMomentIsNeverReplacedAndUsedNextTime) {
+  struct Case {
+    const char* what;
+    plat::FileOp op;
+    int err;
+    const char* note;
+  };
+  const Case cases[] = {
+      {"the look", plat::FileOp::Look, EIO, "could not be read: the disk reported an error."},
+      {"the open", plat::FileOp::Open, EACCES, "could not be opened: you may not read it."},
+      {"the read", plat::FileOp::Read, EIO, "could not be read: the disk reported an error."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    State& s = state();
+    const std::string path = dir.file("plimora/Records.plimrec");
+    std::filesystem::create_directories(dir.path() / "plimora");
+    ASSERT_EQ(createEmptyRecordsFile(path), 0);
+    editInfo(path, [](Record& r) { setSlotText(r, info::kTitle, info::kTitleLen, "Room 12"); });
+    s.ZFSSAVE = path;
+    makeGameIn(40, "KEPT");
+    std::vector<uint8_t> before;
+    ASSERT_EQ(plat::readFile(path, before), 0);
+
+    notes.clear();
+    plat::failFileOp(path, c.op, c.err, 1);
+    startRecordsFile();
+    plat::clearFileFaults();
+    EXPECT_EQ(notes, std::vector<plat::MacStr>{"The file shown below " + std::string(c.note) + "\r" + path});
+    std::vector<uint8_t> after;
+    ASSERT_EQ(plat::readFile(path, after), 0);
+    EXPECT_EQ(after, before) << "untouched, byte for byte";
+    EXPECT_EQ(s.ZFSSAVE, path);
+    EXPECT_TRUE(s.currentUnread);
+    EXPECT_EQ(s.ZSAVETITLE, "");
+    EXPECT_EQ(s.ZLOCKEDRECFILE, 0) << "a finished game still asks for the file";
+
+    // The next records action: a finished game's offer, then its update.
+    EXPECT_TRUE(scoreBeatsThreshold(55));
+    EXPECT_FALSE(s.currentUnread);
+    EXPECT_EQ(s.ZSAVETITLE, "Room 12");
+    makeGameIn(55, "NEXT");
+    EXPECT_EQ(s.ZADDRECFAILED, 0);
+    EXPECT_EQ(notes.size(), 1u) << "no note more";
+    s.ZFSREAD = path;
+    ASSERT_TRUE(OPENZREADFILE());
+    ASSERT_TRUE(GETDIRREC());
+    EXPECT_EQ(word(s.H, dir::kCount), 2);
+    closeAllFiles();
+    std::filesystem::remove(path);
+  }
+}
+
+// A failure that lasts gets its note at each records action, and refuses it; the file is read
+// as soon as it can be.
+TEST_F(Startup, CurrentFileStillUnreadableRefusesEachActionWithItsNote) {
+  State& s = state();
+  const std::string path = dir.file("plimora/Records.plimrec");
+  std::filesystem::create_directories(dir.path() / "plimora");
+  ASSERT_EQ(createEmptyRecordsFile(path), 0);
+  plat::failFileOp(path, plat::FileOp::Look, ESTALE, 2);
+  startRecordsFile();
+  EXPECT_FALSE(scoreBeatsThreshold(10)) << "no offer";
+  EXPECT_EQ(notes.size(), 2u);
+  EXPECT_EQ(notes[1], notes[0]);
+  makeGameIn(10, "AMY");
+  EXPECT_EQ(s.ZADDRECFAILED, 0);
+  EXPECT_EQ(notes.size(), 2u);
+  EXPECT_TRUE(looksLikeRecordsFile(path));
+  plat::clearFileFaults();
+}
+
+// Start-up never makes a file in place of another: two copies that start at once, neither
+// finding the file, make one between them, and the second uses the first one's, as it has been
+// changed meanwhile. So too where the file system refuses links and renames that do not replace.
+TEST_F(Startup, TwoCopiesStartingAtOnceMakeOneFileAndNeitherReplacesTheOthers) {
+  for (const bool linksRefused : {false, true}) {
+    SCOPED_TRACE(linksRefused ? "links refused" : "links");
+    const std::string path = dir.file("plimora/Records.plimrec");
+    std::filesystem::remove_all(dir.path() / "plimora");
+    if (linksRefused) plat::failFileOp(path, plat::FileOp::Link, EPERM);
+    const auto startsAndAdds = [](int score, const char* names) {
+      return [score, names] {
+        startRecordsFile();
+        makeGameIn(score, names);
+        return state().ZADDRECFAILED == 0 ? 0 : 5;
+      };
+    };
+    const int creating = static_cast<int>(SharedStep::CreatingRecordsFile);
+    recordstest::Copy first(path, startsAndAdds(30, "FIRST"), {creating}, {creating});
+    ASSERT_EQ(first.next(), creating) << "it found no file";
+    recordstest::Copy second(path, startsAndAdds(20, "SECOND"), {creating});
+    std::vector<int> told;
+    EXPECT_EQ(second.finish(&told), 0);
+    EXPECT_EQ(told, std::vector<int>{creating});
+    first.release();
+    EXPECT_EQ(first.finish(), 0);
+    plat::clearFileFaults();
+
+    State& s = state();
+    s.ZFSREAD = path;
+    ASSERT_TRUE(OPENZREADFILE());
+    ASSERT_TRUE(GETDIRREC());
+    EXPECT_EQ(word(s.H, dir::kCount), 2) << "the second copy's game was not lost";
+    closeAllFiles();
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path() / "plimora"))
+      names.push_back(e.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"Records.plimrec"}) << "no file left beside it";
+  }
+}
+
+// A new records file is written by the group when its folder is: a class folder gives a file
+// the class can write.
+TEST_F(Startup, NewFileTakesTheFoldersGroupAndOtherWriteBits) {
+  const mode_t mask = ::umask(022);
+  for (const mode_t folder : {mode_t{0755}, mode_t{0775}, mode_t{0777}}) {
+    std::filesystem::remove_all(dir.path() / "plimora");
+    std::filesystem::create_directories(dir.path() / "plimora");
+    ASSERT_EQ(::chmod((dir.path() / "plimora").c_str(), folder), 0);
+    startRecordsFile();
+    struct stat st {};
+    ASSERT_EQ(::stat(state().ZFSSAVE.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, folder & 0666) << std::oct << folder;
+  }
+  ::umask(mask);
+  EXPECT_TRUE(notes.empty());
 }
 
 TEST_F(Startup, DefaultLocationComesFromTheSystemConfiguration) {

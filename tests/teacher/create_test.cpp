@@ -71,6 +71,24 @@ TEST_F(Create, NewFileTakesTheCurrentFilesSettingsAndIsOtherwiseEmpty) {
   EXPECT_EQ(teacher::state().ZCHANGETITLE, "");
 }
 
+// A new records file is written by the group (and the others) exactly when its folder is: made
+// in a class folder, it is the class's to write.
+TEST_F(Create, NewFileTakesTheFoldersGroupAndOtherWriteBits) {
+  setPasswords(room, "P");
+  const mode_t mask = ::umask(022);
+  for (const mode_t folder : {mode_t{0755}, mode_t{0775}, mode_t{0777}}) {
+    const std::filesystem::path in = dir.path() / ("class" + std::to_string(folder));
+    std::filesystem::create_directory(in);
+    ASSERT_EQ(::chmod(in.c_str(), folder), 0);
+    const std::string made = (in / "Made.plimrec").string();
+    ASSERT_TRUE(play({enter(), typeLine("P"), save(made), menu(kCreate), [] { plat::test::closeBox(kWin); }}));
+    struct stat st {};
+    ASSERT_EQ(::stat(made.c_str(), &st), 0) << std::oct << folder;
+    EXPECT_EQ(st.st_mode & 0777, folder & 0666) << std::oct << folder;
+  }
+  ::umask(mask);
+}
+
 TEST_F(Create, ReadOnlyFileWorkedOnThenANewFileOffersChangesAgain) {
   asNobody([&] { ASSERT_TRUE(play({enter(), save(dir.file("New.plimrec")), menu(kCreate)})); });
   EXPECT_EQ(plat::test::menuItem(4, 1).text, "See or Change Plimshot Novice Game Records");

@@ -366,4 +366,52 @@ TEST_F(Menu, CurrentFileWithAnEmptyPasswordSlotIsRefusedAtEntry) {
   EXPECT_EQ(bytes(room), before);
 }
 
+// --- The current records file unread at start-up -----------------------------------------------------
+
+// The program starts while the class's records file cannot be looked at (a share that did not
+// answer, once, or twice). Start-up leaves the file as it is with a note naming it; entering
+// Teacher Options is the next records action: it reads the file then, and shows its title, and
+// so does every program after; while the file still cannot be read, it gets the note again and
+// offers only the other menus.
+class UnreadAtStart : public TeacherTest, public ::testing::WithParamInterface<int> {
+ public:
+  void SetUp() override {}
+};
+
+TEST_P(UnreadAtStart, TeacherOptionsReadsTheFileNextAndShowsItsTitle) {
+  const int failures = GetParam();
+  testsupport::freshPlimkit(800, 600);
+  teacher::resetState();
+  shell::forgetValidation();
+  const std::string current = testsupport::defaultRecordsFile(dir);
+  std::filesystem::create_directories(std::filesystem::path(current).parent_path());
+  ASSERT_EQ(records::createEmptyRecordsFile(current), 0);
+  editInfo(current, [](records::Record& r) { records::setSlotText(r, records::info::kTitle, 62, "Room 12"); });
+  const Bytes before = bytes(current);
+  plat::failFileOp(current, plat::FileOp::Look, EIO, failures);
+  testsupport::startPlimkit(dir);
+  records::setFatalExit([](int) { throw Ended(); });
+  const plat::MacStr note = "The file shown below could not be read: the disk reported an error.\r" + current;
+  EXPECT_EQ(newNotes(), std::vector<plat::MacStr>{note});
+  EXPECT_EQ(bytes(current), before);
+
+  ASSERT_TRUE(play({enter()}));
+  if (failures == 2) {
+    EXPECT_EQ(newNotes(), std::vector<plat::MacStr>{note});
+    EXPECT_FALSE(control(kText).exists) << "the other menus only";
+    ASSERT_TRUE(play({[] { plat::test::closeBox(kWin); }, enter()}));
+  }
+  EXPECT_TRUE(newNotes().empty());
+  EXPECT_EQ(field(kText + 1), kFirstLine);
+  EXPECT_EQ(field(kHeaderTitle), "Room 12");
+  EXPECT_EQ(shell::state().HZSAVETITLE, "Room 12") << "every program starts with it";
+  EXPECT_EQ(bytes(current), before);
+  plat::clearFileFaults();
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, UnreadAtStart, ::testing::Values(1, 2),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return info.param == 1 ? std::string("Once") : std::string("Twice");
+                         });
+
 }  // namespace

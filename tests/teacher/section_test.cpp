@@ -411,8 +411,8 @@ TEST_P(TakenOver, ActionWhoseSectionWasTakenOverWritesNothingAndShowsTheConflict
   Bytes afterTakeover;
   int takeovers = 0;
   const auto takeOver = [&] {
-    records::hooks().atStep = [&](records::LockStep step) {
-      if (step != records::LockStep::LockTaken || takeovers++ > 0) return;
+    records::hooks().atStep = [&](records::SharedStep step) {
+      if (step != records::SharedStep::LockTaken || takeovers++ > 0) return;
       EXPECT_EQ(peer({ranges, "add", path, "1", "95", "TAKER"}), 0);
       afterTakeover = bytes(path);
     };
