@@ -16,6 +16,13 @@ constexpr int kShowBesideGrid = 11, kHideBesideGrid = 12;
 void CUINIT();
 [[noreturn]] void CUMENUCHOICE();
 void CUSUBTITLE();
+// The instruction pages (pages.cpp): page 1 to 4 of the help set.
+void INSTRPAGE1();
+void INSTRPAGE2();
+void INSTRPAGE3();
+void INSTRPAGE4();
+void instructionsPage(int page);
+constexpr int kInstructionPages = 4;
 [[noreturn]] void STARTGRAPHING();
 void CUBUTTONS();
 void CUREFRESH();

@@ -48,6 +48,8 @@ void install() {
   h.button = CUBUTTONCLICK;
   h.accepted = GRAPHEQUATION;
   h.subtitle = CUSUBTITLE;
+  h.helpPage = instructionsPage;
+  h.helpPageCount = [] { return kInstructionPages; };
   h.workRecord = workRecord;
   h.workRecordSize = 1024;
   h.inPlace = inPlaceItem;

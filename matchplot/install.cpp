@@ -26,6 +26,7 @@ void install() {
   h.button = MXBUTTONHIT;
   h.accepted = MXGRAPHEQUATION;
   h.helpPage = instructionsPage;
+  h.helpPageCount = [] { return 1; };
   h.workRecord = workRecord;
   h.workRecordSize = kWorkRecordBytes;
   installMessages();

@@ -75,6 +75,7 @@ void PMRULESPAGE4();
 void PMRULESPAGE5();
 void PMEXPERTRULES();
 void rulesPage(int page);
+int rulesPageCount();   // five Novice pages, one Expert page
 void RULESINDENT();
 
 // --- Records: name entry, lists and replays ----------------------------------------------------

@@ -27,6 +27,7 @@ void install() {
   h.button = PMBUTTONCLICK;
   h.accepted = PMSHOTDONE;
   h.helpPage = rulesPage;
+  h.helpPageCount = rulesPageCount;
   h.workRecord = workRecord;
   h.workRecordSize = 1024;
   h.inPlace = soundItem;

@@ -2,6 +2,7 @@
 // Expert page. The shell's page framework draws the frame and buttons and calls these.
 #include <initializer_list>
 
+#include "equation/help.h"
 #include "graph/state.h"
 #include "platform/platform.h"
 #include "plims/game.h"
@@ -21,16 +22,7 @@ using shell::printLines;
 using shell::subheading;
 
 // Marked-up text through the renderer in pixels; returns the pen's row afterwards.
-int write(int x, int y, const plat::MacStr& text) {
-  shell::State& z = Z();
-  z.ZSCREENCOORDS = -1;
-  z.ZPROP = -1;
-  z.ZX = static_cast<int16_t>(x);
-  z.ZY = static_cast<int16_t>(y);
-  z.ZA = text;
-  shell::PUTWRITE();
-  return z.ZY;
-}
+int write(int x, int y, const plat::MacStr& text) { return shell::pageText(x, y, text); }
 
 constexpr const char* kParenReference = "PaUse parentheses around function arguments.  Write sin(2X), not sin2X.";
 
@@ -78,71 +70,39 @@ void PMRULESPAGE2() {
   pageTitle("Novice Game Rules", z.ZYSTART);
   z.INSHIFT = static_cast<int16_t>(shell::centredMargin("The object of this game is to hit as many green plims"));
   z.INSHIFT2 = static_cast<int16_t>(z.INSHIFT + 28);
-  z.INSHIFT3 = static_cast<int16_t>(z.INSHIFT2 + 28);
+  const int indent = z.INSHIFT2 + 28;
   int y = z.ZYSTART2 + shell::lineHeight();
   y = printLines(z.INSHIFT, y, {"The object of this game is to hit as many green plims",
                                 "as possible with each shot.  The game ends when all",
                                 "the green plims have been hit.", ""});
   y = subheading(z.INSHIFT, y, "Score");
   y = printLines(z.INSHIFT2, y, {"Your score for each shot is:"});
-  printLines(z.INSHIFT3, y, {" 1 point for the first plim hit on that shot", " 2 for the second", " 4 for the third",
+  printLines(indent, y, {" 1 point for the first plim hit on that shot", " 2 for the second", " 4 for the third",
                              " 8 for the fourth", "16 for the fifth", "    ... and so on."});
 }
 
 void PMRULESPAGE3() {
-  shell::State& z = Z();
-  pageTitle("Novice Game Rules", z.ZYSTART);
-  shell::marginsFrom("TypeYou can graph lines, parabolas, circles, ellipses, and hyperbolas.", 40);
-  z.INSHIFT4 = static_cast<int16_t>(z.INSHIFT2 + 43);
-  z.INSHIFT5 = static_cast<int16_t>(z.INSHIFT4 + 98);
-  z.INSHIFT6 = static_cast<int16_t>(z.INSHIFT5 + 126);
-  const int h = shell::lineHeight();
-  const int gap = z.ZSCREEN == 1 ? 3 * h / 2 : 2 * h;
-  int y = z.ZYSTART2;
-  shell::subheaderFont();
-  write(z.INSHIFT, y, "Types of Graphs");
-  shell::writeFont();
-  y += h;
-  write(z.INSHIFT2, y, "You can use |!lines|!, |!parabolas|!, |!circles|!, |!ellipses|!, and |!hyperbolas|!.");
-  y += h;
-  write(z.INSHIFT2, y, "For example:");
-  y += h;
-  write(z.INSHIFT4, y, "Y = 3");
-  write(z.INSHIFT5, y, "2X + Y = 3");
-  write(z.INSHIFT6, y, "X = 1/3Y^2");
-  y += h + (z.ZSCREEN == 3 ? 10 : 0);
-  write(z.INSHIFT4, y, "X = -6");
-  write(z.INSHIFT5, y, "X^2 + Y^2 = 64");
-  write(z.INSHIFT6, y, "3(X-1)^2 - 4(Y-2)^2 = 50");
-  y += gap;
-  write(z.INSHIFT2, y, "You can do |!other kinds of graphs|! if you write them as either:");
-  y += h;
-  write(z.INSHIFT4, y, "|!Y = an expression in X|!,  for example:  Y = 3X^3 - 2X^2");
-  y += h;
-  write(z.INSHIFT4 - 24, y, "or");
-  write(z.INSHIFT4, y, "|!X = an expression in Y|!,  for example:  X = 3Y^2 - 5/(Y-4)^4");
-  y += gap;
-  shell::subheaderFont();
-  write(z.INSHIFT, y, "Exponents");
-  shell::writeFont();
-  y += h;
-  write(z.INSHIFT2, y, "To write an exponent (as in X^2), type the  |!|B|1B|0|C|!  key, then type the exponent.");
-  y += h;
-  write(z.INSHIFT2, y, "Exponents are limited to one digit.");
+  pageTitle("Novice Game Rules", Z().ZYSTART);
+  equation::typesOfGraphs({
+      "You can use |!lines|!, |!parabolas|!, |!circles|!, |!ellipses|!, and |!hyperbolas|!.",
+      false,
+      {"Y = 3", "2X + Y = 3", "X = 1/3Y^2", "X = -6", "X^2 + Y^2 = 64", "3(X-1)^2 - 4(Y-2)^2 = 50"},
+      nullptr,
+  });
 }
 
 void PMRULESPAGE4() {
   shell::State& z = Z();
   pageTitle("Novice Game Rules", z.ZYSTART);
   shell::marginsFrom(kParenReference);
-  z.INSHIFT3 = static_cast<int16_t>(z.INSHIFT2 + 16);
+  const int indent = z.INSHIFT2 + 16;
   int y = z.ZYSTART2;
   shell::subheaderFont();
   write(z.INSHIFT, y, "Special Functions");
   shell::writeFont();
   y += shell::lineHeight();
   y = write(z.INSHIFT2, y, "You can also use these functions:  abs, sqr, log, exp||||");
-  y = write(z.INSHIFT3, y,
+  y = write(indent, y,
             "abs  means |/absolute value.|/||sqr  means |/square root .|/||log  means |/natural log |/, the "
             "inverse of the |/exponential function |/ exp.|/||||");
   shell::subheaderFont();
@@ -190,6 +150,8 @@ void PMEXPERTRULES() {
   y = subheading(z.INSHIFT, y, "Pi");
   printLines(z.INSHIFT2, y, {"To make the symbol \xB9 (pi), type the letter p."});
 }
+
+int rulesPageCount() { return Z().ZPART == 1 ? 1 : 5; }
 
 void rulesPage(int page) {
   if (Z().ZPART == 1) {

@@ -25,6 +25,7 @@ struct ProgramHooks {
   Entry home = nullptr;             // Teacher Options only: entered by PROGRAMHOME (TOENTER)
   Entry loadWork = nullptr;         // saved work accepted by File > Open (Curvelab, Plimshot)
   void (*helpPage)(int page) = nullptr;  // draws page `page` of the program's help set
+  int (*helpPageCount)() = nullptr;      // the number of pages of the set (1 when empty)
   // A program-menu item carried out in place, without leaving the program's loop (Plimshot's
   // Sound On and Off, Curvelab's Show and Hide Equations Beside Grid): true when `item` was one.
   // It goes on at 12 windows too.

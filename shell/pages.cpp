@@ -14,28 +14,9 @@ namespace shell {
 
 namespace {
 
-// Marked-up text in pixels from (x, y); leaves the pen in ZX, ZY.
-void writeAt(int x, int y, const MacStr& text) {
-  State& s = state();
-  s.ZSCREENCOORDS = -1;
-  s.ZX = static_cast<int16_t>(x);
-  s.ZY = static_cast<int16_t>(y);
-  s.ZA = text;
-  PUTWRITE();
-}
-// Continues at the pen.
-
 void glyphLine(int x1, int y1, int x2, int y2) {
   plat::moveTo(x1, y1);
   plat::lineTo(x2, y2);
-}
-
-// A stand-in page of a program whose own pages are not built yet.
-void standInPage(int page) {
-  State& s = state();
-  static const char* const names[] = {"", "Instructions", "Instructions", "Rules", "Instructions"};
-  pageTitle(names[std::clamp<int>(s.ZINSTRUCT, 0, 4)], s.ZYSTART);
-  writeAt(s.ZBX1 + 40, s.ZYSTART2, "Page " + SINT(static_cast<int16_t>(page)));
 }
 
 // The practice line of How to Write Equations, until a menu action is pending.
@@ -64,6 +45,17 @@ void standInPage(int page) {
 }
 
 }  // namespace
+
+int pageText(int x, int y, const MacStr& text) {
+  State& s = state();
+  s.ZSCREENCOORDS = -1;
+  s.ZPROP = -1;
+  s.ZX = static_cast<int16_t>(x);
+  s.ZY = static_cast<int16_t>(y);
+  s.ZA = text;
+  PUTWRITE();
+  return s.ZY;
+}
 
 void pageTitle(const MacStr& text, int y) {
   State& s = state();
@@ -101,17 +93,6 @@ int printLines(int x, int y, std::initializer_list<MacStr> lines) {
     y += h;
   }
   return y;
-}
-
-int pageCount() {
-  const State& s = state();
-  switch (s.ZINSTRUCT) {
-    case 1: return 4;
-    case 2: return 1;
-    case 3: return s.ZPART == 1 ? 1 : 5;
-    case 4: return 3;
-    default: return 1;
-  }
 }
 
 void PRINTCENTRED() {
@@ -157,21 +138,11 @@ void PAGEFRAME() {
 
 void PAGEDRAW() {
   State& s = state();
-  s.ZLASTPAGE = static_cast<int16_t>(pageCount());
+  // The set of program ZINSTRUCT (1 to 4).
+  const ProgramHooks& row = programHooks(s.ZINSTRUCT);
+  s.ZLASTPAGE = static_cast<int16_t>(row.helpPageCount ? row.helpPageCount() : 1);
   s.ZPROP = -1;
-  if (s.ZINSTRUCT == 1) {
-    switch (s.ZPAGE) {
-      case 1: INSTRPAGE1(); break;
-      case 2: INSTRPAGE2(); break;
-      case 3: INSTRPAGE3(); break;
-      default: INSTRPAGE4(); break;
-    }
-  } else if (s.ZINSTRUCT >= 2 && s.ZINSTRUCT <= 4) {
-    if (auto* page = programHooks(s.ZINSTRUCT).helpPage)
-      page(s.ZPAGE);
-    else
-      standInPage(s.ZPAGE);
-  }
+  if (row.helpPage) row.helpPage(s.ZPAGE);
   plat::flush();
   s.ZSCREENCOORDS = 0;
 }
@@ -357,170 +328,39 @@ void HOWTOPAGE() {
   const int line = lineHeight();
   s.ZCR = 8;
   subheading(s.INSHIFT, ystart2, "Exponents");
-  writeAt(s.INSHIFT2, ystart2 + line,
+  pageText(s.INSHIFT2, ystart2 + line,
           "To write an |Bexponent|C (as in X|B^2|C), type the  |B|1B|0|C key, then type the "
           "exponent.||Exponents are limited to one digit positive whole numbers.||||");
   int y = s.ZY;
   subheading(s.INSHIFT, y, "Convenience Keys");
-  writeAt(s.INSHIFT2, y + line, "key  ");
+  pageText(s.INSHIFT2, y + line, "key  ");
   s.ZY = static_cast<int16_t>(s.ZY - scaled(2));
   UPARROWGLYPH();
   s.ZY = static_cast<int16_t>(s.ZY + scaled(2));
-  writeAt(s.ZX, s.ZY, "  acts like exponent key   |B|1B|C||");
-  writeAt(s.INSHIFT2, s.ZY,
+  pageText(s.ZX, s.ZY, "  acts like exponent key   |B|1B|C||");
+  pageText(s.INSHIFT2, s.ZY,
           "key   |B[|C   acts like left parenthesis   |B(|C ||key   |B]|C   acts like right "
           "parenthesis   |B)|C ||||");
   y = s.ZY - (s.ZSCREEN == 1 ? 8 : 0);
   subheading(s.INSHIFT, y, "Equation Editing");
-  writeAt(s.INSHIFT2, y + line, "Use the mouse or the   ");
+  pageText(s.INSHIFT2, y + line, "Use the mouse or the   ");
   LEFTARROWGLYPH();
-  writeAt(s.ZX, s.ZY, "   and   ");
+  pageText(s.ZX, s.ZY, "   and   ");
   RIGHTARROWGLYPH();
-  writeAt(s.ZX, s.ZY, "   keys to move the pointer  ");
+  pageText(s.ZX, s.ZY, "   keys to move the pointer  ");
   CARETSAMPLE();
-  writeAt(s.ZX, s.ZY, "  to the||");
-  writeAt(s.INSHIFT2, s.ZY,
+  pageText(s.ZX, s.ZY, "  to the||");
+  pageText(s.INSHIFT2, s.ZY,
           "place you want to change.  Delete to the left of the pointer, or insert at it.||You "
           "can also select from the Edit menu on the menu bar.||||");
   y = s.ZY - (s.ZSCREEN == 1 ? 8 : 0);
-  writeAt(s.INSHIFT2, y, "To erase everything in the equation entry box, press |!Shift-Delete|!.");
+  pageText(s.INSHIFT2, y, "To erase everything in the equation entry box, press |!Shift-Delete|!.");
   y = s.ZY + (s.ZSCREEN == 1 ? 33 : s.ZSCREEN == 2 ? 45 : 48);
   subheading(s.INSHIFT, y, "Practice Here");
   plat::drawString(":");
   s.ZCR = 10;
   s.ZATEQARROW = savedArrow;
   s.ZMODE = savedMode;
-}
-
-void INSTRPAGE1() {
-  State& s = state();
-  marginsFrom("TypeYou can graph lines, parabolas, circles, ellipses, and hyperbolas.", 40);
-  s.INSHIFT3 = static_cast<int16_t>(s.INSHIFT2 + 43);
-  s.INSHIFT4 = s.INSHIFT3;
-  s.INSHIFT5 = static_cast<int16_t>(s.INSHIFT4 + 98);
-  s.INSHIFT6 = static_cast<int16_t>(s.INSHIFT5 + 126);
-  const int line = lineHeight();
-  s.NTEMPA = static_cast<int16_t>(s.ZSCREEN == 1 ? 3 * line / 2 : 2 * line);
-  const int gap = s.NTEMPA;
-  const int exampleExtra = s.ZSCREEN == 3 ? 10 : 0;
-  pageTitle("Instructions", s.ZYSTART);
-  int y = s.ZYSTART2;
-  subheading(s.INSHIFT, y, "Types of Graphs");
-  y += line;
-  writeAt(s.INSHIFT2, y,
-          "You can graph |!lines|!, |!parabolas|!, |!circles|!, |!ellipses|!, and |!hyperbolas|!.");
-  y += line + exampleExtra;
-  writeAt(s.INSHIFT3, y, "For example:");
-  y += line;
-  writeAt(s.INSHIFT4, y, "Y = 3");
-  writeAt(s.INSHIFT5, y, "2X+Y = 3");
-  writeAt(s.INSHIFT6, y, "X = 1/3Y^2");
-  y += line + exampleExtra;
-  writeAt(s.INSHIFT4, y, "X = -6");
-  writeAt(s.INSHIFT5, y, "X^2+Y^2 = 64");
-  writeAt(s.INSHIFT6, y, "3(X-1)^2 - 4(Y-2)^2 = 50");
-  y += gap;
-  writeAt(s.INSHIFT2, y, "You can do |!other kinds of graphs|! if you write them as either:");
-  y += line;
-  writeAt(s.INSHIFT4, y, "|!Y = an expression in X|!,  for example:  Y = 3X^3 - 2X^2");
-  y += line;
-  writeAt(s.INSHIFT4 - 24, y, "or");
-  writeAt(s.INSHIFT4, y, "|!X = an expression in Y|!,  for example:  X = 3Y^2 - 5/(Y-4)^4");
-  y += gap;
-  writeAt(s.INSHIFT2, y,
-          "Graphed equations are shown beside the grid unless you select the||menu option to hide "
-          "them.");
-  y = s.ZY + gap;
-  subheading(s.INSHIFT, y, "Exponents");
-  y += line;
-  writeAt(s.INSHIFT2, y,
-          "To write an exponent (as in X^2), type the  |!|B|1B|0|C|!  key, then type the exponent.");
-  y += line;
-  writeAt(s.INSHIFT2, y, "Exponents are limited to one digit.");
-}
-
-void INSTRPAGE2() {
-  State& s = state();
-  marginsFrom("PaUse parentheses around function arguments.  Write sin(2X), not sin2X.", 0);
-  s.INSHIFT3 = static_cast<int16_t>(s.INSHIFT2 + 16);
-  s.INSHIFT4 = s.INSHIFT3;
-  const int line = lineHeight();
-  pageTitle("Function Names", s.ZYSTART);
-  subheading(s.INSHIFT, s.ZYSTART2, "Special Functions");
-  writeAt(s.INSHIFT2, s.ZYSTART2 + line, "You can also use these functions:||");
-  writeAt(s.INSHIFT4, s.ZY, "abs, sqr, log, exp, sin, cos, tan, csc, sec, cot, atn||||");
-  writeAt(s.INSHIFT3, s.ZY,
-          "abs  means |/absolute value|/||sqr  means |/square root|/||log   means |/natural log |/, "
-          "the inverse of the |/exponential function |/ exp||atn  means |/arctangent|/||||");
-  subheading(s.INSHIFT, s.ZY, "Parentheses");
-  writeAt(s.INSHIFT2, s.ZY + line,
-          "Use parentheses around function arguments.  Write sin(2X), not sin2X.||||");
-  subheading(s.INSHIFT, s.ZY, "Pi");
-  writeAt(s.INSHIFT2, s.ZY + line, "To make the symbol |!|1C|0|! (pi), type the letter p.");
-}
-
-void INSTRPAGE3() {
-  State& s = state();
-  marginsFrom("CoorTo show the coordinates of a point on the grid, just move the mouse", 0);
-  const int line = lineHeight();
-  const bool small = s.ZSCREEN == 1;
-  const int para = small ? s.ZTEXTHT - 8 : s.ZTEXTHT;
-  pageTitle("Zoom", s.ZYSTART);
-  int y = s.ZYSTART2 - (small ? 8 : 0);
-  subheading(s.INSHIFT, y, "Coordinates");
-  y += line;
-  y = printLines(s.INSHIFT2, y,
-                 {"To show the coordinates of a point on the grid, just move the mouse",
-                  "to it (without clicking)."});
-  y += para;
-  subheading(s.INSHIFT, y, "Zoom");
-  y += line;
-  y = printLines(s.INSHIFT2, y,
-                 {"To improve the accuracy of graphs (such as in an area where graphs",
-                  "intersect), click the ZOOM button, set the Zoom Center Point in",
-                  "that area, and click ZOOM IN several times."});
-  y += para;
-  y = printLines(s.INSHIFT2, y,
-                 {"You can click on ZOOM IN or ZOOM OUT several times at once,",
-                  "without waiting for the graphs to be re-drawn after each click."});
-  y += para;
-  y = printLines(s.INSHIFT2, y,
-                 {"To return to the grid boundaries you had before you started zooming,",
-                  "click on UNDO ALL ZOOMS."});
-  y += para;
-  subheading(s.INSHIFT, y, "Grid Boundaries");
-  y += line;
-  printLines(s.INSHIFT2, y, {"To set upper and lower grid boundaries, click on SET BOUNDS."});
-}
-
-void INSTRPAGE4() {
-  State& s = state();
-  marginsFrom("CopTo copy a previously graphed equation to your clipboard, click on it", 0);
-  const int line = lineHeight();
-  pageTitle("Copying, Erasing, & Saving", s.ZYSTART);
-  int y = s.ZYSTART2;
-  subheading(s.INSHIFT, y - line / 2, "Copying");
-  y += line;
-  y = printLines(s.INSHIFT2, y,
-                 {"To copy a previously graphed equation to your clipboard, click on it",
-                  "and choose 'Copy' from the Edit menu.  Then you can Paste it into",
-                  "the equation you're working on."});
-  y += line;
-  subheading(s.INSHIFT, y - line / 2, "Erasing");
-  y += line;
-  const MacStr first = "You can have up to" + STRNUM(10) + " graphs on the screen at once.  To erase a graph";
-  // The help names the Ctrl key, the shortcut key of this desktop.
-  y = printLines(s.INSHIFT2, y,
-                 {first, "you don't want, click on its equation (to the left of the grid) and",
-                  "press the DELETE key.  To delete several at once, hold down the",
-                  "Ctrl key as you click each equation (or hold down the mouse button",
-                  "as you drag across the equations), and then press the DELETE key."});
-  y += line;
-  subheading(s.INSHIFT, y - line / 2, "Saving");
-  y += line;
-  printLines(s.INSHIFT2, y,
-             {"To save your work, select 'Save...' from the File menu.  Saved work",
-              "can be continued later by selecting 'Open...' from the File menu."});
 }
 
 }  // namespace shell

@@ -1,5 +1,5 @@
-// Instruction pages: the page frame, page buttons and loop, How to Write Equations and
-// Curvelab's instruction pages.
+// Help pages: the page frame, page buttons and loop, and How to Write Equations. A program's own
+// pages are drawn through its hook row (helpPage, helpPageCount).
 #pragma once
 #include <initializer_list>
 
@@ -20,12 +20,11 @@ void UPARROWGLYPH();
 void LEFTARROWGLYPH();
 void RIGHTARROWGLYPH();
 void CARETSAMPLE();     // the equation line's caret, as a glyph in the text
-void INSTRPAGE1();
-void INSTRPAGE2();
-void INSTRPAGE3();
-void INSTRPAGE4();
 
 // Text of the help pages, for every program's rules and instruction pages.
+// Marked-up text in pixels from (x, y), proportional; returns the pen's row afterwards (ZX, ZY
+// hold the pen).
+int pageText(int x, int y, const MacStr& text);
 void pageTitle(const MacStr& text, int y);         // header font, centred, baseline y
 int subheading(int x, int y, const MacStr& text);  // subheader font; returns the next row
 // Write font; the left edge that centres `measure` widened by `extra` pixels.
@@ -33,8 +32,5 @@ int centredMargin(const MacStr& measure, int extra = 0);
 void marginsFrom(const MacStr& measure, int extra = 0);  // INSHIFT there, INSHIFT2 16 further in
 // Lines one line height apart from (x, y); returns the row after the last.
 int printLines(int x, int y, std::initializer_list<MacStr> lines);
-
-// Number of pages of set ZINSTRUCT (Plimshot by ZPART).
-int pageCount();
 
 }  // namespace shell

@@ -26,6 +26,7 @@ void install() {
   h.button = VOBUTTONHIT;
   h.accepted = VOSHOT;
   h.helpPage = rulesPage;
+  h.helpPageCount = [] { return 3; };
   h.workRecord = workRecord;
   h.workRecordSize = 1024;
 

@@ -79,14 +79,14 @@ void VORULESPAGE3() {
   const int top = z.ZYSTART - 8 * lift, top2 = z.ZYSTART2 - 16 * lift;
   heading("Scoring", top);
   shell::marginsFrom("TrThe points scored for a correct Vorbit depend on what kind of");
-  z.INSHIFT3 = static_cast<int16_t>(shell::centredMargin("35 points for a parabola") + 7);
+  const int points = shell::centredMargin("35 points for a parabola") + 7;
   int y = subheading(z.INSHIFT, top2 + z.ZTEXTHT, "Probes");
   y = printLines(z.INSHIFT2, y,
                  {"Your first Probe costs 1 point, your second Probe costs 2 points,",
                   "your third Probe costs 3 points,  ...and so on.", ""});
   y = subheading(z.INSHIFT, y, "Correct Vorbits");
   y = printLines(z.INSHIFT2, y, {"The points scored for a correct Vorbit depend on what kind of", "graph it is:"});
-  y = printLines(z.INSHIFT3, y,
+  y = printLines(points, y,
                  {"30 points for a line", "35 points for a parabola", "40 points for a circle",
                   "45 points for an ellipse", "50 points for a hyperbola"});
   y = subheading(z.INSHIFT, y, "Wrong Vorbits");

@@ -85,6 +85,14 @@ void standInPark() {
 
 void standInRefresh() { standInScreen(); }
 
+// A page of the program's help set: its kind and number.
+void standInPage(int page) {
+  State& s = shell::state();
+  static const char* const names[] = {"", "Instructions", "Instructions", "Rules", "Instructions"};
+  shell::pageTitle(names[std::clamp<int>(s.ZINSTRUCT, 0, 4)], s.ZYSTART);
+  shell::pageText(s.ZBX1 + 40, s.ZYSTART2, "Page " + shell::SINT(static_cast<int16_t>(page)));
+}
+
 uint8_t* recordOf1() { return g_records[1].data(); }
 uint8_t* recordOf2() { return g_records[2].data(); }
 uint8_t* recordOf3() { return g_records[3].data(); }
@@ -138,7 +146,7 @@ void installStandIns() {
     h.button = nullptr;
     h.accepted = nullptr;
     h.loadWork = nullptr;
-    if (p != 1) h.helpPage = nullptr;  // the shell's page stand-in; Curvelab's own pages stay
+    if (p != 1) h.helpPage = standInPage;  // Curvelab's own pages stay
     h.workRecord = records[p];
     h.workRecordSize = p == 2 ? 872 : shell::kWorkRecordSize;
   }
