@@ -27,6 +27,13 @@ struct DeckStore {
 DeckStore& decks();
 void resetDecks();
 
+// The built-in data items start-up reads, in order (item 1 first).
+constexpr int kDataItemCount = 83;
+extern const char* const kDataItems[kDataItemCount];
+// Reads every data item into the decks and tables, shuffling each deck as it is read (once, at
+// start-up: the shell calls it through its services).
+void LOADTABLES();
+
 // Refills deck V (its start index in KMX) with all its values in random order.
 void SHUFFLEDECK(int V);
 // Deals the next card of deck V times W; an empty deck is reshuffled first.

@@ -1,4 +1,5 @@
 // The Matchplot program's row of the shell's hook table.
+#include "matchplot/decks.h"
 #include "matchplot/message.h"
 #include "matchplot/program.h"
 #include "matchplot/state.h"
@@ -29,6 +30,7 @@ void install() {
   h.helpPageCount = [] { return 1; };
   h.workRecord = workRecord;
   h.workRecordSize = kWorkRecordBytes;
+  shell::services().LOADTABLES = LOADTABLES;
   installMessages();
 }
 

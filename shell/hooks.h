@@ -58,6 +58,8 @@ struct Services {
   // records/: the records file at start-up and from an open request.
   void (*LOADSAVEFILEINFO)() = nullptr;
   void (*SETINITIALSOUND)() = nullptr;
+  // matchplot/: the built-in data items read into the decks and tables, once at start-up.
+  void (*LOADTABLES)() = nullptr;
   void (*FINDEROPENREC)(const std::string& path) = nullptr;
   // records/: the fatal report of an internal failure; it never returns (ends the program
   // through endProgram).

@@ -1,10 +1,8 @@
 #include "shell/startup.h"
 
-#include <charconv>
 #include <cstring>
 
 #include "graph/state.h"
-#include "matchplot/decks.h"
 #include "platform/platform.h"
 #include "shell/draw.h"
 #include "shell/events.h"
@@ -14,22 +12,6 @@
 #include "shell/ui.h"
 
 namespace shell {
-
-const char* const kDataItems[83] = {
-    // Deck counts of kinds 1..5, then kind 6's count, which is read and dropped.
-    "3", "6", "6", "9", "4", "3",
-    // The 31 deck codes.
-    "24", "17", "16", "14", "17", "34", "12", "24", "13", "25", "14", "25", "89", "67", "35", "79",
-    "67", "35", "68", "25", "24", "23", "56", "34", "14", "13", "14", "14", "15", "25", "14",
-    // Slope fractions, L then M.
-    "1", "2", "1", "3", "2", "3", "4", "3", "1", "4", "3", "4", "5", "4",
-    // Matchplot's groups and sample equations.
-    "Lines", "Parabolas", "Circles", "Ellipses", "Hyperbolas", "Mixed Graphs", "X^2/4-Y^2/9=1",
-    "XY=4",
-    // Vorbit's graph types.
-    "Line", "Parabola", "Circle", "Ellipse", "Hyperbola", "Hyperbola",
-    // Points, first level and number of levels per type.
-    "30", "4", "17", "35", "6", "15", "40", "1", "9", "45", "1", "8", "50", "2", "9", "50", "1", "10"};
 
 namespace {
 
@@ -49,18 +31,6 @@ const ClassValues kClasses[4] = {
     {512, 302, {1, 39, 513, 341}, 1.5f, 3, 2, 1, 14, 12, 12, 12, 12, 12, 10, 12, 3, 14, 5, 14, 16, 24},
     {641, 441, {0, 0, 641, 441}, 2.0f, 2, 1, 2, 14, 12, 12, 12, 12, 14, 12, 12, 6, 19, 9, 12, 14, 33},
     {961, 641, {0, 0, 961, 641}, 3.0f, 3, 1, 2, 16, 14, 14, 14, 14, 16, 14, 14, 6, 19, 14, 18, 20, 33},
-};
-
-// The data items are read strictly in order.
-struct DataReader {
-  int next = 0;
-  const char* item() { return kDataItems[next++]; }
-  int number() {
-    const char* s = item();
-    int v = 0;
-    std::from_chars(s, s + std::strlen(s), v);
-    return v;
-  }
 };
 
 }  // namespace
@@ -216,37 +186,6 @@ void TEXTMETRICS() {
   s.MAXEDITWIDTH[5] = s.MAXBOUNDWIDTH + 4;
 }
 
-void LOADTABLES() {
-  matchplot::DeckStore& d = matchplot::decks();
-  DataReader in;
-  d.IMX[0] = 6;
-  d.JMX[0] = 31;
-  d.KMX[0] = 170;
-  d.IMX[1] = 1;
-  for (int t = 2; t <= 6; ++t) d.IMX[t] = static_cast<int16_t>(d.IMX[t - 1] + in.number());
-  in.number();  // kind 6's count: kind 6 takes the last three decks
-  int V = 1;
-  int deck = 0;
-  while (V <= d.KMX[0]) {
-    ++deck;
-    d.JMX[deck] = static_cast<int16_t>(V);
-    d.KMX[V + 1] = static_cast<int16_t>(in.number());
-    matchplot::SHUFFLEDECK(V);
-    V += d.KMX[V] + 2;
-  }
-  for (int u = 1; u <= 7; ++u) {
-    d.L[u] = static_cast<int16_t>(in.number());
-    d.M[u] = static_cast<int16_t>(in.number());
-  }
-  for (int u = 1; u <= 8; ++u) d.P[u] = in.item();
-  for (int u = 1; u <= 6; ++u) d.VOP[u] = in.item();
-  for (int t = 1; t <= 6; ++t) {
-    d.PG[t] = static_cast<int16_t>(in.number());
-    d.WVO[t] = static_cast<int16_t>(in.number());
-    d.VVO[t] = static_cast<int16_t>(in.number());
-  }
-}
-
 void buildStartupMenus() {
   State& s = state();
   plat::addMenu(kAppMenu, "Plimora");
@@ -283,7 +222,7 @@ void startupSequence() {
   if (services().SETINITIALSOUND) services().SETINITIALSOUND();
   s.ZPROGRAM = 0;
   HOLDPREFS();
-  LOADTABLES();
+  if (services().LOADTABLES) services().LOADTABLES();
   buildStartupMenus();
 }
 

@@ -11,10 +11,6 @@ void SCREENSCALE();
 void SETCOLORS();
 void BUTTONMETRICS();
 void TEXTMETRICS();
-void LOADTABLES();
 void buildStartupMenus();      // application, File, Edit and Programs menus
-
-// The 83 built-in data items, in order (item 1 first).
-extern const char* const kDataItems[83];
 
 }  // namespace shell
