@@ -87,17 +87,17 @@ void CUMENUCHOICE() {
   shell::RETITLEWINDOW();
   switch (z.ZMENUONE) {
     case 1:
-      g.ZSHOWMOUSEOK = 0;
+      Z().ZSHOWMOUSEOK = 0;
       shell::jumpTo(shell::HOWTOHELP);
     case 3:
-      g.ZSHOWMOUSEOK = 0;
+      Z().ZSHOWMOUSEOK = 0;
       z.ZINSTRUCT = 1;
       shell::jumpTo(shell::SHOWINSTRUCTIONS);
     default: break;
   }
   z.ZTRACE = 1;
-  g.ZSHOWMOUSEOK = -1;
-  g.ZMOUSESHOWN = 0;
+  Z().ZSHOWMOUSEOK = -1;
+  Z().ZMOUSESHOWN = 0;
   shell::FILESAVEON();
   s.GRIDTYPE = static_cast<int16_t>(z.ZMENUONE == 7 ? 2 : z.ZMENUONE == 9 ? 3 : 1);
   if (s.GRIDTYPE == 3) SQUAREGRIDSETUP(); else RECTGRIDSETUP();

@@ -23,6 +23,7 @@ int writeEntryText(int n) {
   const int16_t mode = z.ZMODE, prop = z.ZPROP;
   G().ZLCOLOR = s.ZCOLORCYCLEARRAY[static_cast<std::size_t>(c)];
   z.PUTWRITEZLCOLOR = -1;
+  z.PUTWRITECOLOR = G().ZLCOLOR;
   z.ZMODE = 1;
   z.ZPROP = -1;
   z.ZA = s.GRAPHSHOW[i];

@@ -74,8 +74,8 @@ void SAVEWORK() {
 void LOADWORK() {
   shell::State& z = Z();
   State& s = state();
-  std::optional<records::OpenedWork> work = records::takeOpenedWork();
-  if (!work) records::DISKERROR("LOADWORK", "BRANCH", records::state().ZFS, 0);
+  std::optional<shell::OpenedWork> work = shell::takeOpenedWork();
+  if (!work) records::DISKERROR("LOADWORK", "BRANCH", z.ZFS, 0);
   plat::setCursor(plat::Cursor::Watch);
   const uint16_t word0 = work->program == 1 ? plat::getBE16(work->record.data())
                                             : static_cast<uint16_t>(records::word(work->record, 0));
@@ -90,8 +90,8 @@ void LOADWORK() {
   shell::SETUPPROGRAM();
   z.ZMENUCHECKED = static_cast<int16_t>(word0 & 15);
   if (z.ZMENUCHECKED >= 1) shell::setMenuItemState(z.ZBARMENU, z.ZMENUCHECKED, 2);
-  G().ZSHOWMOUSEOK = -1;
-  G().ZMOUSESHOWN = 0;
+  Z().ZSHOWMOUSEOK = -1;
+  Z().ZMOUSESHOWN = 0;
   shell::FILEOPENON();
   shell::FILESAVEON();
   shell::NEWWINDOWSLOT();

@@ -205,7 +205,7 @@ void DELETESELECTED() {
   s.GRAPHNUM = static_cast<int16_t>(std::min<int>(s.GRAPHNUM, k));
   if (partlyRecorded) {
     // The record missed part of an erased curve: only a complete redraw takes all of it away.
-    G().ZMOUSESHOWN = 0;
+    Z().ZMOUSESHOWN = 0;
     CUREFRESH();
   } else {
     REDRAWGRID();

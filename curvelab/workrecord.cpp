@@ -134,7 +134,7 @@ void CURESTORE() {
   equation::EQLINEPLACE();
   equation::EQCURSOREND();
   s.zoomReadoutColumn = -1;
-  g.ZMOUSESHOWN = 0;
+  Z().ZMOUSESHOWN = 0;
   z.ZBUTTONRETURN = 0;
   e.QERROR = w.qerror;
   e.POSTQMESS = w.postqmess;

@@ -167,7 +167,7 @@ void blankForZoom() {
   shell::State& z = Z();
   graph::State& g = G();
   plat::eraseRect({z.ZWX1, shell::logToPixY(z.WT), z.ZWX2, z.ZWY2});
-  g.ZMOUSESHOWN = 0;
+  Z().ZMOUSESHOWN = 0;
   g.ZOOMPTON = 0;
   ZOOMCENTERMARK();
   s.ZOOMUNDOSTATE = 0;
@@ -421,7 +421,7 @@ void SHOWZOOMCENTER() {
   const plat::Rect row{z.ZWX1, s.ZOOMSHOWSERAY1, g.MOUSEMESSXSCR, s.ZOOMSHOWSERAY2 + 1};
   if (s.zoomReadoutColumn != g.MOUSEMESSXSCR || zero) {
     plat::eraseRect(row);
-    g.ZMOUSESHOWN = 0;
+    Z().ZMOUSESHOWN = 0;
     g.HOLDZMSONE = g.HOLDZMSTWO = -1000;
   }
   s.zoomReadoutColumn = zero ? -1 : g.MOUSEMESSXSCR;

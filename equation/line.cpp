@@ -91,7 +91,7 @@ void invertColumns(int from, int to) {
   if (from == to) return;
   G().ZX1 = static_cast<int16_t>(8 * (s.QSTART + from));
   G().ZX2 = static_cast<int16_t>(8 * (s.QSTART + to));
-  shell::INVERTSEL();
+  shell::INVERTSEL(G().ZX1, G().ZX2);
 }
 
 // The caret line at (ZCURSORX, ZCURSORY) in the current colour.
@@ -240,10 +240,10 @@ Pass onePass() {
   if (textSelected() || listSelected()) shell::CUTCOPYON(); else shell::CUTCOPYOFF();
   shell::PASTEON();
   buttonOneState();
-  g.ZSHOWMOUSE = s.QFLAG == 11 ? 0 : g.ZSHOWMOUSEOK;
-  g.ZCHECKCURSOR = -1;
+  z.ZSHOWMOUSE = s.QFLAG == 11 ? 0 : z.ZSHOWMOUSEOK;
+  z.ZCHECKCURSOR = -1;
   shell::WAITEVENT();
-  g.ZSHOWMOUSE = 0;
+  z.ZSHOWMOUSE = 0;
   shell::GETMODKEYS();
   shell::writeFont();
   if (s.QMSTATE != 0 && !(z.ZMENUAFLAG != 0 && z.ZBUTTONRETURN == 2)) {
@@ -478,7 +478,7 @@ void EQMSGERASE() {
   shell::setTextFace(face);
   bottom = std::max(bottom, s.QW + (below * d + n - 1) / n);
   g.ZY2 = static_cast<int16_t>(bottom);
-  shell::ERASELOGRECT();
+  shell::ERASELOGRECT(g.ZX1, g.ZY1, g.ZX2, g.ZY2);
 }
 
 void EQCLEARSTART() {

@@ -123,7 +123,7 @@ void INITMOUSEREADOUT() {
   s.ZOOMSTATE = 0;
   s.ZOOMPTON = 0;
   s.LABELXPI = s.LABELYPI = 0;
-  s.ZMOUSESHOWN = 0;
+  shell::state().ZMOUSESHOWN = 0;
   s.HOLDZMSONE = s.HOLDZMSTWO = -1000;
   s.FX = s.FY = 10;
   s.ZMSLX = s.QXLEFTINT;
@@ -147,27 +147,27 @@ void CHECKCURSOR() {
   State& s = state();
   plat::Point p = mouse();
   bool overLine = p.h >= s.ZCURSLX && p.h <= s.ZCURSUX && p.v >= s.ZCURSLY && p.v <= s.ZCURSUY;
-  if (overLine && s.ZCURSORTYPE != 1) {
+  if (overLine && shell::state().ZCURSORTYPE != 1) {
     plat::setCursor(plat::Cursor::IBeam);
-    s.ZCURSORTYPE = 1;
-  } else if (!overLine && s.ZCURSORTYPE != 0) {
+    shell::state().ZCURSORTYPE = 1;
+  } else if (!overLine && shell::state().ZCURSORTYPE != 0) {
     plat::setCursor(plat::Cursor::Arrow);
-    s.ZCURSORTYPE = 0;
+    shell::state().ZCURSORTYPE = 0;
   }
 }
 
 void ERASEMOUSEXY() {
   State& s = state();
-  if (s.ZMOUSESHOWN) eraseTo(s.MOUSEMESSXSCR, s.ZMSYPRLOC + s.ZOOMPRINTYLEN);
-  s.ZMOUSESHOWN = 0;
+  if (shell::state().ZMOUSESHOWN) eraseTo(s.MOUSEMESSXSCR, s.ZMSYPRLOC + s.ZOOMPRINTYLEN);
+  shell::state().ZMOUSESHOWN = 0;
   s.HOLDZMSONE = s.HOLDZMSTWO = -1000;
 }
 
 void ARROWCURSOR() {
   State& s = state();
   plat::setCursor(plat::Cursor::Arrow);
-  s.ZCURSORTYPE = 0;
-  s.ZCHECKCURSOR = 0;
+  shell::state().ZCURSORTYPE = 0;
+  shell::state().ZCHECKCURSOR = 0;
 }
 
 void SHOWMOUSEXY() {
@@ -182,7 +182,7 @@ void SHOWMOUSEXY() {
 
   readoutFont();
   const int commaWidth = plat::stringWidth(",");
-  if (!s.ZMOUSESHOWN) {
+  if (!shell::state().ZMOUSESHOWN) {
     if (sh.ZSCREEN == 1 && s.ZOOMSTATE == 1) {
       plat::eraseRect({sh.ZWX1, s.MOUSEMESSYSCR - 13, sh.ZWX2, s.MOUSEMESSYSCR + 4});
       s.ZOOMSTATE = 0;
@@ -200,7 +200,7 @@ void SHOWMOUSEXY() {
     drawText("=");
     plat::move(0, 2);
     s.ZMSYPRLOC = static_cast<int16_t>(plat::penPosition().h + shell::scaled(3));
-    s.ZMOUSESHOWN = -1;
+    shell::state().ZMOUSESHOWN = -1;
     s.HOLDZMSONE = s.HOLDZMSTWO = -1000;
   }
 

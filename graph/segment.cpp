@@ -82,7 +82,7 @@ void DRAWSEGX() {
 void PLOTSEGMENT() {
   State& s = state();
   if (shell::state().ZPROGRAM != 1) {
-    shell::DRAWLINE();
+    shell::DRAWLINE(s.ZX1, s.ZY1, s.ZX2, s.ZY2, s.ZLCOLOR, s.ZLMODE);
     return;
   }
   plat::moveTo(s.ZX1, s.ZY1);

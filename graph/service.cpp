@@ -6,6 +6,7 @@
 #include "graph/mouse.h"
 #include "graph/plot.h"
 #include "graph/state.h"
+#include "graph/transform.h"
 #include "shell/hooks.h"
 #include "shell/state.h"
 
@@ -21,6 +22,11 @@ void installServices() {
   sv.QSERVICE = QSERVICE;
   sv.CHECKCURSOR = CHECKCURSOR;
   sv.SHOWMOUSEXY = SHOWMOUSEXY;
+  sv.fixedGrid = [] {
+    const shell::State& z = shell::state();
+    setFixedGrid({z.ZXOFF, z.ZYOFF, z.ZSCALEN, z.ZSCALED, z.ZYGRIDTOP});
+  };
+  sv.gridBottom = [] { return static_cast<int>(state().QYBOTTOMINT); };
 }
 
 namespace {

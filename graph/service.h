@@ -25,8 +25,9 @@ struct EditorEntries {
 };
 EditorEntries& editorEntries();
 
-// Connects the engine to the shell's services: the equation service and the wait's idle work
-// (cursor check and mouse readout). Called once at start-up.
+// Connects the engine to the shell's services: the equation service, the wait's idle work
+// (cursor check and mouse readout) and the fixed grid of every program's set-up. Called once
+// before start-up.
 void installServices();
 
 }  // namespace graph

@@ -75,9 +75,10 @@ struct State {
   int16_t LABELXPI = 0, LABELYPI = 0;
   int16_t MOUSEMESSXSCR = 0, MOUSEMESSYSCR = 0, ZMSERASEY1 = 0, ZMSERASEY2 = 0;
   int16_t ZMSXPRLOC = 0, ZMSYPRLOC = 0;
-  int16_t ZMOUSESHOWN = 0, HOLDZMSONE = -1000, HOLDZMSTWO = -1000;
+  // Whether the readout is shown, the cursor's shape and the switches that keep them up to date
+  // are the wait's (shell::State).
+  int16_t HOLDZMSONE = -1000, HOLDZMSTWO = -1000;
   float ZMSXVAL = 0, ZMSYVAL = 0, ZSHOWVAL = 0;
-  int16_t ZCURSORTYPE = 0, ZCHECKCURSOR = 0, ZSHOWMOUSE = 0, ZSHOWMOUSEOK = -1;
   int16_t ZCURSLX = 0, ZCURSUX = 0, ZCURSLY = 0, ZCURSUY = 0;  // the equation line, set by the editor
   // Curvelab's zoom point as the readout shows it, and its zoom message state.
   int16_t ZOOMPTON = 0, ZOOMSCRX = 0, ZOOMSCRY = 0, ZOOMSTATE = 0;

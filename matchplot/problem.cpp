@@ -6,6 +6,7 @@
 #include "equation/state.h"
 #include "graph/mouse.h"
 #include "graph/service.h"
+#include "graph/gamegrid.h"
 #include "graph/state.h"
 #include "graph/transform.h"
 #include "matchplot/builders.h"
@@ -192,8 +193,7 @@ void MXDASHTARGET() {
   }
   shell::SETFORECOLOR();
   shell::penSizeNormal();
-  shell::GRIDSCREENPOS();
-  shell::GRIDAXES();
+  graph::GRIDAXES();
   plat::flush();
 }
 

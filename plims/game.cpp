@@ -8,6 +8,7 @@
 #include "equation/state.h"
 #include "graph/mouse.h"
 #include "graph/service.h"
+#include "graph/gamegrid.h"
 #include "graph/state.h"
 #include "graph/transform.h"
 #include "platform/platform.h"
@@ -92,7 +93,7 @@ void GAMEFRAME() {
     z.ZA = records::state().RECNAME;
     shell::PUTWRITE();
   }
-  shell::DRAWGAMEGRID();
+  graph::DRAWGAMEGRID();
   if (z.ZPART == 0 || z.ZPART == 1) {
     z.ZY = 19;
     shell::SCOREBOX();
@@ -376,8 +377,7 @@ void PMUNDO() {
       DRAWHITPLIM(plat::Mode::Bic);
       DRAWPLIM();
     }
-    shell::GRIDSCREENPOS();
-    shell::GRIDAXES();
+    graph::GRIDAXES();
     for (int c = 0; c <= 20; ++c)
       for (int r = 0; r <= 16; ++r) {
         const int16_t cell = s.board.at(c, r);
@@ -424,7 +424,7 @@ void PMUNDO() {
 
 void PMREMOVEGRAPHS() {
   State& s = state();
-  shell::DRAWGAMEGRID();
+  graph::DRAWGAMEGRID();
   for (int i = 0; i < NG; ++i) {
     const int c = s.J.X(i), r = s.J.Y(i);
     penToPoint(c, r);
@@ -540,7 +540,7 @@ void PMCONGRATS() {
   g.ZY1 = static_cast<int16_t>(z.VT - 5);
   g.ZX2 = 319;
   g.ZY2 = 199;
-  shell::ERASELOGRECT();
+  shell::ERASELOGRECT(g.ZX1, g.ZY1, g.ZX2, g.ZY2);
   RECORDSPROMPTFIELD();
   plat::setControlTitle(z.WINDOWNUM, 26, "Congratulations!\rTo add your game to the Records, press RETURN.");
   for (int id : {1, 2, 3, 5}) plat::removeControl(z.WINDOWNUM, id);

@@ -49,6 +49,18 @@ void install() {
     s.ZNOSOUNDPREF = p.ZNOSOUNDPREF;
     s.ZNOSWITCHPREF = p.ZNOSWITCHPREF;
   };
+  sv.getRecordsList = [] {
+    const State& s = state();
+    return shell::RecordsList{s.ZREADTITLE, s.ZFSREAD, s.RECNAME, s.RECDATE, s.NQX};
+  };
+  sv.setRecordsList = [](const shell::RecordsList& l) {
+    State& s = state();
+    s.ZREADTITLE = l.ZREADTITLE;
+    s.ZFSREAD = l.ZFSREAD;
+    s.RECNAME = l.RECNAME;
+    s.RECDATE = l.RECDATE;
+    s.NQX = l.NQX;
+  };
   // OK of a fatal report ends the program through the shell's top loop.
   setFatalExit([](int status) { shell::endProgram(status); });
 }

@@ -14,10 +14,4 @@ std::unique_ptr<State>& holder() {
 State& state() { return *holder(); }
 void resetState() { holder() = std::make_unique<State>(); }
 
-std::optional<OpenedWork> takeOpenedWork() {
-  std::optional<OpenedWork> taken;
-  taken.swap(state().openedWork);
-  return taken;
-}
-
 }  // namespace records

@@ -3,35 +3,20 @@
 // words, and the scrambler's texts. One instance per application; tests build a fresh one.
 #pragma once
 #include <cstdint>
-#include <optional>
 #include <string>
 #include "platform/files.h"
 #include "records/layout.h"
 
 namespace records {
 
-// Saved work that File > Open accepted, on its way to the window the dispatcher opens for it.
-// Set only by the shell's File > Open (shell/menuevent.cpp) once the file's record passed its
-// check; taken, once, by the saved-work loader (Curvelab's LOADWORK, for both programs)
-// through takeOpenedWork(). HOLDJ and ZWORKBUFFER stay scratch
-// records: parking the window in front writes both, and never this.
-struct OpenedWork {
-  int16_t program = 0;   // 1 Curvelab, 3 Plimshot: the File > Open that accepted it
-  Record record{};       // Curvelab: as stored (big-endian); Plimshot: in the processor's order
-  bool oldLayout = false;  // Curvelab: read from the second record of a longer file
-  std::string path;      // the file it was read from
-  plat::MacStr name;     // its name, for the new window's title
-};
-
 struct State {
   // Record buffers, in the processor's order except between a Put and its Get. The game
   // records J (Plimshot) and K (Vorbit) are the games', reached through hooks().J and K.
-  Record HINFO{}, H{}, H2{}, HOLDJ{}, ZWORKBUFFER{};
+  Record HINFO{}, H{}, H2{}, HOLDJ{};
 
   // File references (paths): the current records file of the games, the one listed or
-  // replayed, the one Teacher Options administers, the one whose title was read last, and the
-  // one chosen in an open or save dialog.
-  std::string ZFSSAVE, ZFSREAD, ZFSCHANGE, ZFSWHICH, ZFS;
+  // replayed, the one Teacher Options administers, and the one whose title was read last.
+  std::string ZFSSAVE, ZFSREAD, ZFSCHANGE, ZFSWHICH;
   int16_t ZLOCKEDRECFILE = 0;   // -1: ZFSSAVE cannot be written
   bool currentUnread = false;   // ZFSSAVE could not be read at start-up: tried again before use
   int16_t ZOTLOCKED = 0;        // -1: the Teacher Options file is opened for reading only
@@ -75,13 +60,9 @@ struct State {
   // The scrambler's plain and scrambled texts, and the check sum of a Plimshot record.
   plat::MacStr PX, PY;
   int32_t PMcalcsum = 0;
-
-  std::optional<OpenedWork> openedWork;   // see OpenedWork
 };
 
 State& state();
-// The saved work File > Open accepted, emptied as it is taken (nothing when none waits).
-std::optional<OpenedWork> takeOpenedWork();
 // A fresh state (closes the files of the old one).
 void resetState();
 

@@ -2,7 +2,6 @@
 
 #include <map>
 
-#include "graph/state.h"
 #include "platform/platform.h"
 #include "shell/state.h"
 
@@ -93,38 +92,26 @@ void penSizeNormal() {
   plat::penSize(s.ZPENSIZEX, s.ZPENSIZEY);
 }
 
-void MOVERAW() {
-  graph::State& g = graph::state();
-  plat::moveTo(g.ZX1, g.ZY1);
-}
+void MOVERAW(int x, int y) { plat::moveTo(x, y); }
 
-void MOVESCALED() {
-  graph::State& g = graph::state();
-  plat::moveTo(logToPixX(g.ZX1), logToPixY(g.ZY1));
-}
+void MOVESCALED(int x, int y) { plat::moveTo(logToPixX(x), logToPixY(y)); }
 
-void PIXTOLOGICAL() {
+void PIXTOLOGICAL(int x, int y) {
   State& s = state();
-  graph::State& g = graph::state();
-  s.ZX0 = static_cast<int16_t>(s.ZSCALED * (g.ZX1 - s.ZXOFF) / s.ZSCALEN);
-  s.ZY0 = static_cast<int16_t>(s.ZSCALED * (g.ZY1 - s.ZYOFF) / s.ZSCALEN);
+  s.ZX0 = static_cast<int16_t>(s.ZSCALED * (x - s.ZXOFF) / s.ZSCALEN);
+  s.ZY0 = static_cast<int16_t>(s.ZSCALED * (y - s.ZYOFF) / s.ZSCALEN);
 }
 
-void ERASELOGRECT() {
+void ERASELOGRECT(int x1, int y1, int x2, int y2) {
   State& s = state();
-  graph::State& g = graph::state();
-  s.ZRECT = {logToPixX(g.ZX1), logToPixY(g.ZY1), logToPixX(g.ZX2) + 1, logToPixY(g.ZY2) + 1};
+  s.ZRECT = {logToPixX(x1), logToPixY(y1), logToPixX(x2) + 1, logToPixY(y2) + 1};
   plat::eraseRect(s.ZRECT);
 }
 
-void INVERTSEL() {
+void INVERTSEL(int x1, int x2) {
   State& s = state();
-  graph::State& g = graph::state();
-  s.ZXB1 = static_cast<int16_t>(s.ZXOFF + scaled(g.ZX1));
-  s.ZXB2 = static_cast<int16_t>(s.ZXOFF + scaled(g.ZX2));
-  s.ZYB1 = static_cast<int16_t>(s.ZYOFF + scaled(s.ZARROWY) - s.INVBOXTOP);
-  s.ZYB2 = static_cast<int16_t>(s.ZYOFF + scaled(s.ZARROWY) + s.INVBOXBOT);
-  s.ZRECT = {s.ZXB1, s.ZYB1, s.ZXB2, s.ZYB2};
+  const int row = s.ZYOFF + scaled(s.ZARROWY);
+  s.ZRECT = {s.ZXOFF + scaled(x1), row - s.INVBOXTOP, s.ZXOFF + scaled(x2), row + s.INVBOXBOT};
   plat::invertRect(s.ZRECT);
 }
 
@@ -134,21 +121,20 @@ void LIGHTGRAY() { plat::rgbForeColor({0xBBBB, 0xBBBB, 0xBBBB}); }
 void DARKGRAY() { plat::rgbForeColor({0x7777, 0x7777, 0x7777}); }
 void JUSTRETURN() {}
 
-void DRAWLINE() {
+void DRAWLINE(int x1, int y1, int x2, int y2, int color, int mode) {
   State& s = state();
-  graph::State& g = graph::state();
   const int16_t saved = s.ZFOREGNDCOLOR;
-  s.ZFOREGNDCOLOR = g.ZLCOLOR;
+  s.ZFOREGNDCOLOR = static_cast<int16_t>(color);
   SETFORECOLOR();
-  switch (g.ZLMODE) {
+  switch (mode) {
     case 0: plat::penMode(plat::Mode::Copy); break;
     case 1: plat::penMode(plat::Mode::Or); break;
     case 2: plat::penMode(plat::Mode::Xor); break;
     case -1: plat::penMode(plat::Mode::Bic); break;
     default: break;
   }
-  plat::moveTo(g.ZX1, g.ZY1);
-  plat::lineTo(g.ZX2, g.ZY2);  // marks its own pixels for the screen: no whole-window flush
+  plat::moveTo(x1, y1);
+  plat::lineTo(x2, y2);  // marks its own pixels for the screen: no whole-window flush
   s.ZFOREGNDCOLOR = saved;
   SETFORECOLOR();
 }
@@ -169,8 +155,20 @@ void applyColor(int16_t number) {
 
 void setFaceWhole(int face) { setTextFace(face); }
 
+// PUTWRITE's working values for one text. The pen (ZXX, ZYY) is the shell's: callers read it.
+struct Writer {
+  int ZZT = 1;                    // the character at hand (1-based)
+  int ZMYLEN = 0;                 // the text's length
+  uint8_t ZASC = 0;               // the character to draw
+  int16_t ZPROPPUTWRITE = -1;     // proportional pitch, switched by "|=" and "|%"
+  int ZSPACING = 8;               // a cell in fixed pitch, logical units
+  int ZSUPF = 0;                  // how far the character is raised
+  bool ZBOLDSET = false, ZITALICSET = false;
+  int ZCURTEXTSIZE = 12, ZCURTEXTFACE = 0;
+};
+
 // A special glyph "|1x": drawn at the pen, then the pen advances.
-void specialGlyph(char letter) {
+void specialGlyph(const Writer& w, char letter) {
   State& s = state();
   bool advanceByRealWidth = s.ZSCREENCOORDS != 0;
   switch (letter) {
@@ -203,64 +201,14 @@ void specialGlyph(char letter) {
   if (advanceByRealWidth)
     s.ZXX = static_cast<int16_t>(plat::penPosition().h);
   else
-    s.ZXX = static_cast<int16_t>(s.ZXX + scaled(s.ZSPACING));
+    s.ZXX = static_cast<int16_t>(s.ZXX + scaled(w.ZSPACING));
 }
 
-// The mark-up code at ZZT (the character after a "|").
-void markupCode() {
-  State& s = state();
-  const char code = s.ZA[s.ZZT - 1];
-  switch (code) {
-    case '|':
-      if (s.ZSCREENCOORDS) {
-        const plat::FontInfo fi = plat::fontInfo();
-        s.ZYY = static_cast<int16_t>(s.ZYY + fi.ascent + fi.descent + fi.leading);
-        s.ZXX = s.ZX;
-      } else {
-        s.ZYY = static_cast<int16_t>(s.ZYY + scaled(s.ZCR));
-        s.ZXX = static_cast<int16_t>(s.ZXOFF + scaled(s.ZX));
-      }
-      break;
-    case '!':
-      s.ZBOLDSET = s.ZBOLDSET ? 0 : -1;
-      setFaceWhole(s.ZBOLDSET ? s.ZFACE + 1 : s.ZFACE);
-      break;
-    case '/':
-      s.ZITALICSET = s.ZITALICSET ? 0 : -1;
-      setFaceWhole(s.ZITALICSET ? s.ZFACE + 2 : s.ZFACE);
-      break;
-    case '1':
-      if (s.ZZT < s.ZMYLEN) {
-        ++s.ZZT;
-        plat::moveTo(s.ZXX, s.ZYY);
-        specialGlyph(s.ZA[s.ZZT - 1]);
-      }
-      break;
-    case '=': s.ZPROPPUTWRITE = 0; break;
-    case '%': s.ZPROPPUTWRITE = -1; break;
-    case '@': applyColor(s.ZBACKGND); break;
-    case 'A': applyColor(s.ZGREEN); break;
-    case 'B': applyColor(s.ZRED); break;
-    case 'C': applyColor(s.ZFOREGND); break;
-    case ' ':
-      if (!s.ZPROPPUTWRITE) s.ZSPACING = 4;
-      s.ZACHAR = " ";
-      s.ZASC = ' ';
-      plat::moveTo(s.ZXX, s.ZYY);
-      PUTCHAR();
-      break;
-    case '+': s.ZYY = static_cast<int16_t>(s.ZYY - scaled(4)); break;
-    case '-': s.ZYY = static_cast<int16_t>(s.ZYY + scaled(4)); break;
-    default: break;
-  }
-}
-
-}  // namespace
-
-void PUTCHAR() {
+// One character ZASC at the pen.
+void PUTCHAR(Writer& w) {
   State& s = state();
   const int shift = (3 * s.ZSCALEN / s.ZSCALED) / 2;
-  if (s.ZASC == '.') {
+  if (w.ZASC == '.') {
     const int size = currentTextSize();
     if (size == 14) {
       setTextFont(plat::kSystemFont);
@@ -276,39 +224,85 @@ void PUTCHAR() {
       setTextSize(12);
     }
     setTextFace(0);
-    if (!s.ZPROPPUTWRITE) plat::move(shift, 0);
+    if (!w.ZPROPPUTWRITE) plat::move(shift, 0);
     plat::drawChar('.');
     setTextFont(s.ZFONT);
-    setTextSize(s.ZCURTEXTSIZE);
-    setTextFace((s.ZCURTEXTFACE & plat::kBold) ? plat::kBold : 0);
-    if (s.ZPROPPUTWRITE) s.ZXX = static_cast<int16_t>(s.ZXX + 2);
+    setTextSize(w.ZCURTEXTSIZE);
+    setTextFace((w.ZCURTEXTFACE & plat::kBold) ? plat::kBold : 0);
+    if (w.ZPROPPUTWRITE) s.ZXX = static_cast<int16_t>(s.ZXX + 2);
   } else {
-    if (s.ZASC == 'I' && !s.ZPROPPUTWRITE) plat::move(shift, 0);
-    plat::drawChar(static_cast<uint8_t>(s.ZASC));
+    if (w.ZASC == 'I' && !w.ZPROPPUTWRITE) plat::move(shift, 0);
+    plat::drawChar(w.ZASC);
   }
-  if (s.ZPROPPUTWRITE)
-    s.ZXX = static_cast<int16_t>(s.ZXX + plat::charWidth(static_cast<uint8_t>(s.ZASC)));
+  if (w.ZPROPPUTWRITE)
+    s.ZXX = static_cast<int16_t>(s.ZXX + plat::charWidth(w.ZASC));
   else
-    s.ZXX = static_cast<int16_t>(s.ZXX + scaled(s.ZSPACING));
-  s.ZSPACEWIDTH = s.ZSPACING;
+    s.ZXX = static_cast<int16_t>(s.ZXX + scaled(w.ZSPACING));
   // The raised or lowered character was drawn off the baseline; the baseline itself stays.
-  s.ZSUPF = 0;
+  w.ZSUPF = 0;
 }
+
+// The mark-up code at ZZT (the character after a "|").
+void markupCode(Writer& w) {
+  State& s = state();
+  const char code = s.ZA[static_cast<size_t>(w.ZZT - 1)];
+  switch (code) {
+    case '|':
+      if (s.ZSCREENCOORDS) {
+        const plat::FontInfo fi = plat::fontInfo();
+        s.ZYY = static_cast<int16_t>(s.ZYY + fi.ascent + fi.descent + fi.leading);
+        s.ZXX = s.ZX;
+      } else {
+        s.ZYY = static_cast<int16_t>(s.ZYY + scaled(s.ZCR));
+        s.ZXX = static_cast<int16_t>(s.ZXOFF + scaled(s.ZX));
+      }
+      break;
+    case '!':
+      w.ZBOLDSET = !w.ZBOLDSET;
+      setFaceWhole(w.ZBOLDSET ? s.ZFACE + 1 : s.ZFACE);
+      break;
+    case '/':
+      w.ZITALICSET = !w.ZITALICSET;
+      setFaceWhole(w.ZITALICSET ? s.ZFACE + 2 : s.ZFACE);
+      break;
+    case '1':
+      if (w.ZZT < w.ZMYLEN) {
+        ++w.ZZT;
+        plat::moveTo(s.ZXX, s.ZYY);
+        specialGlyph(w, s.ZA[static_cast<size_t>(w.ZZT - 1)]);
+      }
+      break;
+    case '=': w.ZPROPPUTWRITE = 0; break;
+    case '%': w.ZPROPPUTWRITE = -1; break;
+    case '@': applyColor(s.ZBACKGND); break;
+    case 'A': applyColor(s.ZGREEN); break;
+    case 'B': applyColor(s.ZRED); break;
+    case 'C': applyColor(s.ZFOREGND); break;
+    case ' ':
+      if (!w.ZPROPPUTWRITE) w.ZSPACING = 4;
+      w.ZASC = ' ';
+      plat::moveTo(s.ZXX, s.ZYY);
+      PUTCHAR(w);
+      break;
+    case '+': s.ZYY = static_cast<int16_t>(s.ZYY - scaled(4)); break;
+    case '-': s.ZYY = static_cast<int16_t>(s.ZYY + scaled(4)); break;
+    default: break;
+  }
+}
+
+}  // namespace
 
 void PUTWRITE() {
   State& s = state();
-  graph::State& g = graph::state();
-  s.ZWINDOWPTR = static_cast<int16_t>(plat::port());
-  s.ZCURTEXTSIZE = static_cast<int16_t>(currentTextSize());
-  s.ZCURTEXTFACE = static_cast<int16_t>(currentTextFace());
+  Writer w;
+  w.ZCURTEXTSIZE = currentTextSize();
+  w.ZCURTEXTFACE = currentTextFace();
   if (s.PUTWRITEZLCOLOR) {
-    applyColor(g.ZLCOLOR);
+    applyColor(s.PUTWRITECOLOR);
   } else if (s.ZFOREGNDCOLOR != s.ZFOREGND) {
     applyColor(s.ZFOREGND);
   }
-  s.ZPROPPUTWRITE = s.ZPROP;
-  s.ZSPACEWIDTH = 8;
-  s.ZSUPF = s.ZBOLDSET = s.ZITALICSET = 0;
+  w.ZPROPPUTWRITE = s.ZPROP;
   if (s.ZSCREENCOORDS) {
     s.ZXX = s.ZX;
     s.ZYY = s.ZY;
@@ -316,7 +310,6 @@ void PUTWRITE() {
     s.ZXX = static_cast<int16_t>(s.ZXOFF + scaled(s.ZX));
     s.ZYY = static_cast<int16_t>(s.ZYCORRECTION + s.ZYOFF + scaled(s.ZY));
   }
-  s.ZSPACING = s.ZSPACEWIDTH;
   plat::moveTo(s.ZXX, s.ZYY);
   switch (s.ZMODE) {
     case -1: plat::textMode(plat::Mode::Bic); break;
@@ -328,56 +321,54 @@ void PUTWRITE() {
     default: break;
   }
   if (s.ZA.size() > 255) s.ZA.resize(255);
-  s.ZMYLEN = static_cast<int16_t>(s.ZA.size());
-  s.ZZT = 1;
-  while (s.ZZT <= s.ZMYLEN) {
-    if (s.ZPROPPUTWRITE) {
-      s.ZBARMARK = static_cast<int16_t>(findFrom(s.ZA, s.ZZT, '|'));
-      s.ZCARATMARK = static_cast<int16_t>(findFrom(s.ZA, s.ZZT, '^'));
-      s.ZDECPTMARK = static_cast<int16_t>(findFrom(s.ZA, s.ZZT, '.'));
-      s.ZEQUALSMARK =
-          static_cast<int16_t>(s.ZCURTEXTSIZE == 12 ? findFrom(s.ZA, s.ZZT, '=') : 0);
-      s.ZPROPMARK = s.ZMYLEN;
-      for (int16_t mark : {s.ZBARMARK, s.ZCARATMARK, s.ZDECPTMARK, s.ZEQUALSMARK})
-        if (mark > 0 && mark - 1 < s.ZPROPMARK) s.ZPROPMARK = static_cast<int16_t>(mark - 1);
-      if (s.ZPROPMARK >= s.ZZT) plat::drawString(s.ZA.substr(s.ZZT - 1, s.ZPROPMARK - s.ZZT + 1));
-      s.ZZT = s.ZPROPMARK;
+  const MacStr& a = s.ZA;
+  w.ZMYLEN = static_cast<int>(a.size());
+  auto at = [&a](int position) { return static_cast<uint8_t>(a[static_cast<size_t>(position - 1)]); };
+  w.ZZT = 1;
+  while (w.ZZT <= w.ZMYLEN) {
+    if (w.ZPROPPUTWRITE) {
+      // Up to the next character that needs drawing on its own, in one piece.
+      int upTo = w.ZMYLEN;
+      const int marks[] = {findFrom(a, w.ZZT, '|'), findFrom(a, w.ZZT, '^'), findFrom(a, w.ZZT, '.'),
+                           w.ZCURTEXTSIZE == 12 ? findFrom(a, w.ZZT, '=') : 0};
+      for (const int mark : marks)
+        if (mark > 0 && mark - 1 < upTo) upTo = mark - 1;
+      if (upTo >= w.ZZT) plat::drawString(a.substr(static_cast<size_t>(w.ZZT - 1), static_cast<size_t>(upTo - w.ZZT + 1)));
+      w.ZZT = upTo;
       s.ZXX = static_cast<int16_t>(plat::penPosition().h);
-      if (s.ZZT == s.ZMYLEN) break;
-      ++s.ZZT;
+      if (w.ZZT == w.ZMYLEN) break;
+      ++w.ZZT;
     }
-    s.ZASC = static_cast<uint8_t>(s.ZA[s.ZZT - 1]);
-    s.ZACHAR = MacStr(1, static_cast<char>(s.ZASC));
-    const bool last = s.ZZT == s.ZMYLEN;
-    if (s.ZASC == '|') {
+    w.ZASC = at(w.ZZT);
+    const bool last = w.ZZT == w.ZMYLEN;
+    if (w.ZASC == '|') {
       if (!last) {
-        ++s.ZZT;
-        markupCode();
+        ++w.ZZT;
+        markupCode(w);
       }
-    } else if (s.ZASC == '=') {
-      s.ZSUPF = s.ZCURTEXTSIZE == 12 ? 2 : 0;
-      plat::moveTo(s.ZXX, s.ZYY - s.ZSUPF);
-      PUTCHAR();
-    } else if (s.ZASC == '^' || s.ZASC == '~' || s.ZASC == '@') {
-      if (s.ZASC == '^')
-        s.ZSUPF = s.ZCURTEXTSIZE == 12 ? 4 : 5;
-      else if (s.ZASC == '~')
-        s.ZSUPF = static_cast<int16_t>(-(2 * s.ZSCALEN) / s.ZSCALED);
+    } else if (w.ZASC == '=') {
+      w.ZSUPF = w.ZCURTEXTSIZE == 12 ? 2 : 0;
+      plat::moveTo(s.ZXX, s.ZYY - w.ZSUPF);
+      PUTCHAR(w);
+    } else if (w.ZASC == '^' || w.ZASC == '~' || w.ZASC == '@') {
+      if (w.ZASC == '^')
+        w.ZSUPF = w.ZCURTEXTSIZE == 12 ? 4 : 5;
+      else if (w.ZASC == '~')
+        w.ZSUPF = -(2 * s.ZSCALEN) / s.ZSCALED;
       else
-        s.ZSUPF = 0;
-      plat::moveTo(s.ZXX, s.ZYY - s.ZSUPF);
+        w.ZSUPF = 0;
+      plat::moveTo(s.ZXX, s.ZYY - w.ZSUPF);
       if (!last) {
-        ++s.ZZT;
-        s.ZASC = static_cast<uint8_t>(s.ZA[s.ZZT - 1]);
-        s.ZACHAR = MacStr(1, static_cast<char>(s.ZASC));
-        PUTCHAR();
+        ++w.ZZT;
+        w.ZASC = at(w.ZZT);
+        PUTCHAR(w);
       }
-      s.ZSUPF = 0;
+      w.ZSUPF = 0;
     } else {
-      PUTCHAR();
+      PUTCHAR(w);
     }
-    if (s.ZZT <= s.ZMYLEN) plat::moveTo(s.ZXX, s.ZYY);
-    ++s.ZZT;
+    if (w.ZZT <= w.ZMYLEN) plat::moveTo(s.ZXX, s.ZYY);
+    ++w.ZZT;
   }
   if (s.ZSCREENCOORDS) {
     s.ZX = s.ZXX;
@@ -387,7 +378,7 @@ void PUTWRITE() {
     s.ZY = static_cast<int16_t>(s.ZSCALED * (s.ZYY - s.ZYOFF - s.ZYCORRECTION) / s.ZSCALEN);
   }
   plat::moveTo(s.ZXX, s.ZYY);
-  if (s.ZBOLDSET || s.ZITALICSET) setTextFace(s.ZFACE);
+  if (w.ZBOLDSET || w.ZITALICSET) setTextFace(s.ZFACE);
   plat::textMode(plat::Mode::Copy);
 }
 

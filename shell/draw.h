@@ -13,18 +13,21 @@ int scaled(int n);
 int logToPixX(int x);
 int logToPixY(int y);
 
-void MOVERAW();        // pen to pixel (ZX1, ZY1)
-void MOVESCALED();     // pen to logical (ZX1, ZY1)
-void PIXTOLOGICAL();   // (ZX0, ZY0) := logical point of pixel (ZX1, ZY1)
-void ERASELOGRECT();   // erase logical (ZX1,ZY1)-(ZX2,ZY2), one pixel past right and bottom
-void INVERTSEL();      // the equation line's selection box from ZX1..ZX2 on row ZARROWY
-void DRAWLINE();       // pixel line (ZX1,ZY1)-(ZX2,ZY2) in colour ZLCOLOR, pen mode ZLMODE
+void MOVERAW(int x, int y);        // pen to pixel (x, y)
+void MOVESCALED(int x, int y);     // pen to logical (x, y)
+void PIXTOLOGICAL(int x, int y);   // (ZX0, ZY0) := logical point of pixel (x, y)
+// Erases logical (x1, y1)-(x2, y2), one pixel past the right and bottom.
+void ERASELOGRECT(int x1, int y1, int x2, int y2);
+// Inverts the equation line's selection box from logical column x1 to x2 on row ZARROWY.
+void INVERTSEL(int x1, int x2);
+// The pixel line (x1, y1)-(x2, y2) in colour number `color`, pen mode `mode` (0 copy, 1 or,
+// 2 xor, -1 bic; any other value leaves the pen mode as it is).
+void DRAWLINE(int x1, int y1, int x2, int y2, int color, int mode);
 void SETFORECOLOR();   // drawing colour := ZCOLOR(ZFOREGNDCOLOR)
 void SETBACKCOLOR();   // background colour := ZCOLOR(ZBACKGNDCOLOR)
 void LIGHTGRAY();
 void DARKGRAY();
 void PUTWRITE();       // the text ZA at (ZX, ZY)
-void PUTCHAR();        // one character ZACHAR at the pen (internal to PUTWRITE)
 void CENTERZA();       // ZA centred on ZCENTERX at logical row ZY
 // `text` centred through the renderer at logical row `row`, in proportional spacing.
 void centreAtRow(int row, const plat::MacStr& text);

@@ -4,7 +4,6 @@
 
 #include <map>
 
-#include "graph/state.h"
 #include "platform/platform.h"
 #include "shell/draw.h"
 #include "shell/flow.h"
@@ -137,9 +136,8 @@ void classify(const plat::Event& e, Requests& r) {
 
 bool idleWorkWanted() {
   const State& s = state();
-  const graph::State& g = graph::state();
   if (s.ZSUSPENDED) return false;
-  return s.ZOOMING || g.ZCHECKCURSOR || (g.ZSHOWMOUSE && g.ZSHOWMOUSEOK) || s.ZATEQARROW;
+  return s.ZOOMING || s.ZCHECKCURSOR || (s.ZSHOWMOUSE && s.ZSHOWMOUSEOK) || s.ZATEQARROW;
 }
 
 // How long the wait may sleep before the idle work is due; -1 when none is wanted.
@@ -170,15 +168,14 @@ void redrawBackWindows() {
 
 void idleWork() {
   State& s = state();
-  graph::State& g = graph::state();
   Services& sv = services();
   if (s.ZSUSPENDED) return;
   if (s.ZOOMING) {
     if (plat::ticks() > s.ZOOMTIMERTARGET && sv.APPLYZOOM) sv.APPLYZOOM();
     return;
   }
-  if (g.ZCHECKCURSOR && sv.CHECKCURSOR) sv.CHECKCURSOR();
-  if (g.ZSHOWMOUSE && g.ZSHOWMOUSEOK && sv.SHOWMOUSEXY) sv.SHOWMOUSEXY();
+  if (s.ZCHECKCURSOR && sv.CHECKCURSOR) sv.CHECKCURSOR();
+  if (s.ZSHOWMOUSE && s.ZSHOWMOUSEOK && sv.SHOWMOUSEXY) sv.SHOWMOUSEXY();
   if (s.ZATEQARROW && plat::ticks() - s.ZCARETLASTDONE > static_cast<uint32_t>(s.ZCARETBLINK)) {
     if (s.ZCARETSTATE == 0) {
       if (sv.CARETON) sv.CARETON();
@@ -195,7 +192,7 @@ void refresh() {
   plat::setCursor(plat::Cursor::Watch);
   if (s.ZID == s.WINDOWNUM) {
     s.ZREFRESHING = -1;
-    graph::state().ZMOUSESHOWN = 0;
+    s.ZMOUSESHOWN = 0;
     if (s.ZRECHECKCOLORS) {
       SETCOLORS();
       BUTTONMETRICS();

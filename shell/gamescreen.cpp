@@ -1,7 +1,5 @@
 #include "shell/gamescreen.h"
 
-#include "graph/state.h"
-#include "graph/transform.h"
 #include "platform/platform.h"
 #include "shell/draw.h"
 #include "shell/keyfilter.h"
@@ -51,105 +49,6 @@ void setGameRows() {
   State& s = state();
   s.VT = static_cast<int16_t>(s.ZSCREEN == 1 ? 167 : 171);
   s.WT = static_cast<int16_t>(s.ZSCREEN == 1 ? 178 : 184);
-}
-
-void GRIDSCREENPOS() {
-  State& s = state();
-  s.VA = graph::QLFINT(s.LX);
-  s.VB = graph::QLFINT(0);
-  s.VC = graph::QLFINT(s.UX);
-  s.VD = graph::QMFINT(s.LY);
-  s.VE = graph::QMFINT(0);
-  s.VF = graph::QMFINT(s.UY);
-  s.NTEMPA = static_cast<int16_t>(2 * s.ZSCALEN / s.ZSCALED);
-  s.NTEMPB = static_cast<int16_t>(2 * s.NTEMPA);
-  s.JC = static_cast<int16_t>(s.VB - s.NTEMPA);
-  s.JD = static_cast<int16_t>(s.VB + s.NTEMPA);
-  s.JE = static_cast<int16_t>(s.VE - s.NTEMPA);
-  s.JF = static_cast<int16_t>(s.VE + s.NTEMPA);
-}
-
-namespace {
-
-void gridLine(int x1, int y1, int x2, int y2) {
-  graph::State& g = graph::state();
-  g.ZX1 = static_cast<int16_t>(x1);
-  g.ZY1 = static_cast<int16_t>(y1);
-  g.ZX2 = static_cast<int16_t>(x2);
-  g.ZY2 = static_cast<int16_t>(y2);
-  DRAWLINE();
-}
-
-struct LabelPlace {
-  float x, y;
-};
-// "-10", "10", "-8", " 8" by screen class.
-const LabelPlace kLabels[4][4] = {
-    {},
-    {{-10.9f, -0.8f}, {9.6f, -0.8f}, {-0.9f, -8.3f}, {-0.9f, 7.7f}},
-    {{-10.7f, -0.8f}, {9.6f, -0.8f}, {-0.9f, -8.3f}, {-0.9f, 7.7f}},
-    {{-10.4f, -0.8f}, {9.8f, -0.8f}, {-0.7f, -8.2f}, {-0.7f, 7.8f}},
-};
-
-}  // namespace
-
-void GRIDAXES() {
-  State& s = state();
-  graph::State& g = graph::state();
-  const int16_t savedColor = g.ZLCOLOR;
-  g.ZLCOLOR = s.ZGRID;
-  const int16_t savedMode = g.ZLMODE;
-  g.ZLMODE = 99;  // leave the pen mode as it is
-  gridLine(s.VA, s.VE, s.VC, s.VE);
-  gridLine(s.VB, s.VD, s.VB, s.VF);
-  for (int y = s.VF; y <= s.VD; y += g.QYDOTSINT) gridLine(s.JC, y, s.JD, y);
-  for (int x = s.VA; x <= s.VC; x += g.QXDOTSINT) gridLine(x, s.JE, x, s.JF);
-  s.VA = graph::QLFINT(-5);
-  gridLine(s.VA, s.VE - s.NTEMPB, s.VA, s.VE + s.NTEMPB);
-  s.VA = graph::QLFINT(5);
-  gridLine(s.VA, s.VE - s.NTEMPB, s.VA, s.VE + s.NTEMPB);
-  for (float gy : {-5.0f, 5.0f}) {
-    const int y = static_cast<int>(graph::QMF(gy));
-    gridLine(s.VB - s.NTEMPB, y, s.VB + s.NTEMPB, y);
-  }
-  g.ZLCOLOR = savedColor;
-  g.ZLMODE = savedMode;
-  if (s.ZPART >= 0) {
-    plat::penSize(1, 1);
-    useFont(s.ZGRIDLABELSIZE, s.ZWRITEFACE);
-    plat::textMode(plat::Mode::Or);
-    const char* const texts[4] = {"-10", "10", "-8", " 8"};
-    const int cls = s.ZSCREEN >= 1 && s.ZSCREEN <= 3 ? s.ZSCREEN : 2;
-    for (int i = 0; i < 4; ++i) {
-      plat::moveTo(static_cast<int>(graph::QLF(kLabels[cls][i].x)),
-                   static_cast<int>(graph::QMF(kLabels[cls][i].y)));
-      plat::drawString(texts[i]);
-    }
-    writeFont();
-    plat::textMode(plat::Mode::Copy);
-    penSizeNormal();
-  }
-}
-
-void DRAWGAMEGRID() {
-  State& s = state();
-  graph::State& g = graph::state();
-  GRIDSCREENPOS();
-  s.ZEROSCRX = s.VB;
-  s.ZEROSCRY = s.VE;
-  s.VG = static_cast<int16_t>(s.ZSCREEN == 1 ? 1 : 2);
-  s.zgridmaprect = {s.VA, s.VF, s.VC + s.VG, s.VD + s.VG};
-  plat::eraseRect(s.zgridmaprect);
-  GRIDAXES();
-  GRIDSCREENPOS();
-  for (int y = s.VF; y <= s.VD; y += g.QYDOTSINT)
-    for (int x = s.VA; x <= s.VC; x += g.QXDOTSINT) {
-      plat::moveTo(x, y);
-      plat::lineTo(x, y);
-    }
-  plat::flush();
-  g.LABELXPI = 0;
-  g.LABELYPI = 0;
 }
 
 void CLOSEALLBUTTONS() {

@@ -1,4 +1,5 @@
-// Pieces the games and Matchplot share: the score box, the fixed game grid, closing controls.
+// Pieces the games and Matchplot share: the score box, the equation line's rows, closing
+// controls. (The fixed game grid is the engine's: graph/gamegrid.h.)
 #pragma once
 
 namespace shell {
@@ -7,11 +8,8 @@ void SCOREBOX();
 // Opens the score field 20 in the score box, centred, showing SHOWSCORESTRING.
 void openScoreField();
 void CLOSESCOREBOX();
-void GRIDSCREENPOS();
 // VT and WT, the equation line's rows on the game screen, for the screen class.
 void setGameRows();
-void GRIDAXES();
-void DRAWGAMEGRID();
 void CLOSEALLBUTTONS();
 void CLOSEALLFIELDS();
 

@@ -53,14 +53,23 @@ struct RecordsPrefs {
   int16_t ZNOSOUNDPREF = 0, ZNOSWITCHPREF = 0;
 };
 
+// The records list or replay a window shows, which its window record keeps while it is in the
+// back.
+struct RecordsList {
+  std::string ZREADTITLE;   // the listed file's title
+  std::string ZFSREAD;      // and its path
+  std::string RECNAME, RECDATE;  // the game shown
+  int16_t NQX = 0;          // shots shown so far in a replay
+};
+
 // Services of other subsystems that the shell calls. Each starts empty (nullptr).
 struct Services {
   // records/: the records file at start-up and from an open request.
   void (*LOADSAVEFILEINFO)() = nullptr;
   void (*SETINITIALSOUND)() = nullptr;
+  void (*FINDEROPENREC)(const std::string& path) = nullptr;
   // matchplot/: the built-in data items read into the decks and tables, once at start-up.
   void (*LOADTABLES)() = nullptr;
-  void (*FINDEROPENREC)(const std::string& path) = nullptr;
   // records/: the fatal report of an internal failure; it never returns (ends the program
   // through endProgram).
   void (*ZFATALERROR)(const char* label, int location, int parameter) = nullptr;
@@ -69,6 +78,11 @@ struct Services {
   Entry LOADWORK = nullptr;         // used when the program's row has no loadWork
   // equation/: the equation text QS := `text` (every program set-up, the practice line).
   void (*setQS)(const std::string& text) = nullptr;
+  // graph/: the fixed grid of the games and Matchplot from the screen geometry (ZXOFF, ZYOFF,
+  // ZSCALEN, ZSCALED, ZYGRIDTOP), set by every program set-up; and the pixel row of its bottom
+  // edge, where the button slots start.
+  void (*fixedGrid)() = nullptr;
+  int (*gridBottom)() = nullptr;
   // graph/ and equation/: the equation service (the practice line) and the line's redraw.
   void (*QSERVICE)(int mode) = nullptr;
   void (*EQREDRAW)() = nullptr;
@@ -86,6 +100,10 @@ struct Services {
   // ZNOSWITCHPREF), read and put back by HOLDPREFS and RESTOREPREFS.
   RecordsPrefs (*getPrefs)() = nullptr;
   void (*setPrefs)(const RecordsPrefs&) = nullptr;
+  // records/: the records list or replay of the window in front, read when it is parked and put
+  // back when it returns.
+  RecordsList (*getRecordsList)() = nullptr;
+  void (*setRecordsList)(const RecordsList&) = nullptr;
 };
 
 Services& services();

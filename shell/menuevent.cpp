@@ -2,7 +2,6 @@
 #include <cstring>
 
 #include "platform/platform.h"
-#include "records/state.h"
 #include "shell/about.h"
 #include "shell/draw.h"
 #include "shell/events.h"
@@ -33,37 +32,36 @@ int savedWorkRecord(int64_t size) {
 // opens.
 void refuseChosenFile(plat::FileAction action, int err) {
   plat::setCursor(plat::Cursor::Arrow);
-  plat::noteAlert(plat::fileProblemNote(action, err, records::state().ZFS));
+  plat::noteAlert(plat::fileProblemNote(action, err, state().ZFS));
   state().ZFILE.clear();
 }
 
 // The record File > Open accepted goes to its own hand-off field, which parking cannot touch.
-void handOver(int16_t program, const std::array<uint8_t, kWorkRecordSize>& record, bool oldLayout) {
-  records::State& r = records::state();
-  r.openedWork = records::OpenedWork{program, record, oldLayout, r.ZFS, state().ZFILE};
-  state().ZMENUAFLAG = -2;
+void handOver(int16_t program, const WorkRecord& record, bool oldLayout) {
+  State& s = state();
+  s.openedWork = OpenedWork{program, record, oldLayout, s.ZFS, s.ZFILE};
+  s.ZMENUAFLAG = -2;
 }
 
 void openSavedWork() {
   State& s = state();
   const ProgramHooks& row = programHooks(s.ZPROGRAM);
-  records::state().openedWork.reset();
+  s.openedWork.reset();
   const MacStr prompt = "Select a file of " + MacStr(row.title) + " saved work to open.";
   const auto chosen = plat::openDialog(prompt, {row.savedWorkKind});
   if (!chosen) {
     s.ZFILE.clear();
     return;
   }
-  records::State& r = records::state();
-  r.ZFS = *chosen;
-  s.ZFILE = plat::longName(r.ZFS);
+  s.ZFS = *chosen;
+  s.ZFILE = plat::longName(s.ZFS);
   plat::setCursor(plat::Cursor::Watch);
   plat::RecordFile f;
   // A name that is no file (a folder, a FIFO, a device) holds no saved work: the kind's note.
-  int err = f.open(r.ZFS, false);
+  int err = f.open(s.ZFS, false);
   if (err != 0 && err != plat::notFileErr) return refuseChosenFile(plat::FileAction::Open, err);
   const int rec = err == 0 ? savedWorkRecord(f.size()) : -1;
-  std::array<uint8_t, kWorkRecordSize> buf{};
+  WorkRecord buf{};
   if (rec >= 0) {
     err = f.readRecord(rec, buf.data());
     if (err != 0) return refuseChosenFile(plat::FileAction::Read, err);

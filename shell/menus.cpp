@@ -5,10 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "graph/state.h"
-#include "graph/transform.h"
 #include "platform/platform.h"
-#include "records/state.h"
 #include "shell/draw.h"
 #include "shell/events.h"
 #include "shell/hooks.h"
@@ -147,13 +144,12 @@ void ENTERPROGRAM() {
 
 void SETUPPROGRAM() {
   State& s = state();
-  graph::State& g = graph::state();
   s.IRP = 0;
-  g.ZSHOWMOUSEOK = -1;
-  g.ZSHOWMOUSE = 0;
+  s.ZSHOWMOUSEOK = -1;
+  s.ZSHOWMOUSE = 0;
   const ProgramHooks& row = programHooks(s.ZPROGRAM);
   s.ZYGRIDTOP = static_cast<int16_t>(s.ZSCREEN == 1 && !row.ownGrid ? -2 : -4);
-  graph::setFixedGrid({s.ZXOFF, s.ZYOFF, s.ZSCALEN, s.ZSCALED, s.ZYGRIDTOP});
+  if (services().fixedGrid) services().fixedGrid();
   if (services().setQS) services().setQS("");
   if (s.ZSCREEN == 1) {
     s.VT = 167;

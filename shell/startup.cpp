@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "graph/state.h"
 #include "platform/platform.h"
 #include "shell/draw.h"
 #include "shell/events.h"
@@ -45,8 +44,6 @@ void startupSettings() {
   s.QFUNC = "SIN|COS|TAN|CSC|SEC|COT|ATN|ABS|LOG|EXP|SQR";
   s.QTRIG = "SIN|COS|TAN|CSC|SEC|COT|ATN";
   s.QVAR = "XY";
-  graph::state().QDRAW = -1;
-  graph::state().QHALT = 0;
   s.UX = 10;
   s.LX = -10;
   s.UY = 8;
@@ -164,7 +161,7 @@ void SCREENSETUP() {
   plat::keepScreenAreaAtLeast(s.ZWINDOWX2, s.ZWINDOWY2 + 20);
   s.ZFOREGNDCOLOR = s.ZFOREGND;
   s.ZBACKGNDCOLOR = s.ZBACKGND;
-  s.ZPROP = s.ZPROPPUTWRITE = s.ZSHOWBESIDEGRID = -1;
+  s.ZPROP = s.ZSHOWBESIDEGRID = -1;
   s.ZCARETBLINK = 30;  // half a second, the desktop's usual blink
   OPENWELCOMEWINDOW();
   TEXTMETRICS();

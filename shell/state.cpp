@@ -16,4 +16,10 @@ void resetState() {
   g_state = new State();
 }
 
+std::optional<OpenedWork> takeOpenedWork() {
+  std::optional<OpenedWork> taken;
+  taken.swap(state().openedWork);
+  return taken;
+}
+
 }  // namespace shell

@@ -8,6 +8,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/canvas.h"
@@ -19,7 +20,7 @@ using plat::MacStr;
 using Pict = plat::Picture;  // "none" is a picture that is not valid()
 
 // What a parked program window keeps of the program-wide variables of the same names (the
-// records-list ones, ZREADTITLE to NQX, live in records::State).
+// records-list ones, ZREADTITLE to NQX, are records/', reached through the services).
 struct WindowInfo {
   int16_t ZPROGRAM = 0, ZPROGCHECKED = 0, ZMENUCHECKED = 0, ZSHELLNEEDED = 0, ZFILESAVE = 0;
   int16_t ZPART = 0, WG = 0, ZTRACE = 0, ZINSTRUCT = 0, ZPAGE = 0, ZLASTPAGE = 0;
@@ -33,6 +34,19 @@ struct WindowInfo {
 
 constexpr int kWorkRecordSize = 1024;
 constexpr int kMaxWindows = 12;
+using WorkRecord = std::array<uint8_t, kWorkRecordSize>;
+
+// Saved work that File > Open accepted, on its way to the window the dispatcher opens for it.
+// Set only by File > Open (shell/menuevent.cpp) once the file's record passed its program's
+// check; taken, once, by the saved-work loader through takeOpenedWork(). ZWORKBUFFER stays
+// scratch: parking the window in front writes it, and never this.
+struct OpenedWork {
+  int16_t program = 0;     // the program whose File > Open accepted it (Curvelab 1, Plimshot 3)
+  WorkRecord record{};     // as the program's check left it
+  bool oldLayout = false;  // read from the second record of a longer file
+  std::string path;        // the file it was read from
+  MacStr name;             // its name, for the new window's title
+};
 
 struct State {
   // --- Version and fixed values -------------------------------------------------------------
@@ -44,7 +58,7 @@ struct State {
   int16_t UX = 10, LX = -10, UY = 8, LY = -8;  // default grid bounds
   MacStr CR = "\r";
   int16_t ZSHOWBESIDEGRID = -1;
-  int16_t ZPROP = -1, ZPROPPUTWRITE = -1;
+  int16_t ZPROP = -1;
   int16_t ZCARETBLINK = 30;
   int16_t ZMODE = 0;
 
@@ -133,9 +147,9 @@ struct State {
   plat::Rect WINDOWRECT;
   std::array<WindowInfo, 13> WINDOWINFO{};
   std::array<uint8_t, kMaxWindows * kWorkRecordSize> WINDOWRECARRAY{};
+  WorkRecord ZWORKBUFFER{};   // the scratch work record between a program's record and a slot
   // Per-window fields that the record carries besides the ones above. The records-list state it
-  // also carries (ZREADTITLE, ZFSREAD, RECNAME, RECDATE, NQX) and the scratch work record
-  // ZWORKBUFFER belong to records/.
+  // also carries (ZREADTITLE, ZFSREAD, RECNAME, RECDATE, NQX) is records/' (see Services).
   int16_t WG = 0, ZTRACE = 0;
   int16_t GTOTAL = 0;
   int16_t ZGRIDNUMBER = 0;
@@ -155,31 +169,27 @@ struct State {
   int16_t ZOOMING = 0;
   plat::Rect ZOOMINRECT, ZOOMOUTRECT;
   uint32_t ZOOMTIMERTARGET = 0;
+  // The cursor shape (1 the I-beam) and the mouse readout, kept up to date while the wait idles
+  // when ZCHECKCURSOR, or ZSHOWMOUSE and ZSHOWMOUSEOK, are set; ZMOUSESHOWN: the readout is shown.
+  int16_t ZCURSORTYPE = 0, ZCHECKCURSOR = 0, ZSHOWMOUSE = 0, ZSHOWMOUSEOK = -1, ZMOUSESHOWN = 0;
   int16_t ZATEQARROW = 0, ZCARETSTATE = 0;
   uint32_t ZCARETLASTDONE = 0;
   int16_t ZSUSPENDED = 0, ZRECHECKCOLORS = 0, ZWARNCURSOREVENT = 0;
   plat::Point ZMOUSECOORD;
 
   // --- Drawing primitives and the text renderer ----------------------------------------------
-  // The operands ZX1, ZY1, ZX2, ZY2, ZLCOLOR and ZLMODE are shared with the plotters and live in
-  // graph::State; the cursor and readout switches ZCURSORTYPE, ZCHECKCURSOR, ZSHOWMOUSE,
-  // ZSHOWMOUSEOK, ZMOUSESHOWN, LABELXPI, LABELYPI and the plot switches QDRAW, QHALT as well.
-  int16_t ZX0 = 0, ZY0 = 0;
-  plat::Rect ZRECT;
-  int16_t ZARROWY = 0, ZXB1 = 0, ZYB1 = 0, ZXB2 = 0, ZYB2 = 0;
+  // The primitives take their points, colour and pen mode as arguments.
+  int16_t ZX0 = 0, ZY0 = 0;         // PIXTOLOGICAL's result
+  plat::Rect ZRECT;                 // the last rectangle erased or inverted
+  int16_t ZARROWY = 0;              // the equation line's row, for INVERTSEL
   MacStr ZA;
   int16_t ZX = 0, ZY = 0;
   int16_t ZSCREENCOORDS = 0;
-  int16_t PUTWRITEZLCOLOR = 0;
+  // -1: PUTWRITE writes in colour PUTWRITECOLOR (a graph's colour) instead of the foreground.
+  int16_t PUTWRITEZLCOLOR = 0, PUTWRITECOLOR = 0;
   int16_t ZFACE = 0;
   int16_t ZTEXTWIDTH = 0, ZXCENTERED = 0;
-  // PUTWRITE's working variables.
-  int16_t ZXX = 0, ZYY = 0, ZZT = 0, ZMYLEN = 0, ZASC = 0;
-  MacStr ZACHAR;
-  int16_t ZSPACEWIDTH = 8, ZSPACING = 8, ZSUPF = 0, ZBOLDSET = 0, ZITALICSET = 0;
-  int16_t ZBARMARK = 0, ZCARATMARK = 0, ZDECPTMARK = 0, ZEQUALSMARK = 0, ZPROPMARK = 0;
-  int16_t ZCURTEXTSIZE = 12, ZCURTEXTFACE = 0;
-  int16_t ZWINDOWPTR = 0;
+  int16_t ZXX = 0, ZYY = 0;         // PUTWRITE's pen, in pixels, after the text
 
   // --- Help pages ----------------------------------------------------------------------------
   int16_t ZINSTRUCT = 0, ZPAGE = 0, ZLASTPAGE = 0;
@@ -187,7 +197,6 @@ struct State {
   int16_t ZYSTART = 0, ZYSTART2 = 0, ZPBUTTONS = 0, ZCRSCREEN = 0;
   int16_t INSHIFT = 0, INSHIFT2 = 0;
   int16_t HOLDZPART = 0, HOLDVT = 0, HOLDWT = 0;
-  int16_t NTEMPA = 0, NTEMPB = 0;
 
   // --- UI helpers ----------------------------------------------------------------------------
   Pict ZGRIDPICTURE, ZWINDOWPICTURE, ZALERTPICTURE;
@@ -209,19 +218,20 @@ struct State {
   // --- Shared game-screen pieces -------------------------------------------------------------
   plat::Rect ZSHOWSCORERECT, ZEDITSCORERECT;
   MacStr SHOWSCORESTRING;
-  int16_t VA = 0, VB = 0, VC = 0, VD = 0, VE = 0, VF = 0;
-  int16_t JC = 0, JD = 0, JE = 0, JF = 0;
-  int16_t ZEROSCRX = 0, ZEROSCRY = 0, VG = 2;
+  int16_t ZEROSCRX = 0, ZEROSCRY = 0;   // pixel of the grid's origin
 
   // --- File > Open ---------------------------------------------------------------------------
-  // The chosen file's reference ZFS, the scratch records ZWORKBUFFER and HOLDJ and the accepted
-  // work on its way to the loader (records::State::openedWork) belong to records/.
-  MacStr ZFILE;
+  MacStr ZFILE;                           // the chosen file's name
+  std::string ZFS;                        // and its path
+  std::optional<OpenedWork> openedWork;   // see OpenedWork
 };
 
 // The one instance of the application.
 State& state();
 // A fresh state (tests build one per case).
 void resetState();
+
+// The saved work File > Open accepted, emptied as it is taken (nothing when none waits).
+std::optional<OpenedWork> takeOpenedWork();
 
 }  // namespace shell

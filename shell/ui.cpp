@@ -6,8 +6,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "equation/state.h"
-#include "graph/state.h"
 #include "platform/platform.h"
 #include "shell/draw.h"
 #include "shell/hooks.h"
@@ -81,28 +79,28 @@ void GETWINDOWMAP() {
   s.ZWINDOWPICTURE = plat::grabWindow(plat::port());
 }
 
-void PUTWINDOWMAP() {
+void PUTWINDOWMAP(int16_t& fault) {
   State& s = state();
   if (!s.ZWINDOWPICTURE.valid()) {
-    equation::state().ZE = -1;
+    fault = -1;
     fatal("PUTWINDOWMAP");
   }
   const Pict& p = s.ZWINDOWPICTURE;
   plat::drawPicture(p, {0, 0, p.width, p.height});
   s.ZWINDOWPICTURE = {};
-  equation::state().ZE = 0;
+  fault = 0;
   plat::flush();
   writeFont();
   plat::textMode(plat::Mode::Copy);
   penSizeNormal();
 }
 
-void PUTCLIPTEXT() { plat::putClipboard(equation::state().ZTEXT); }
+void PUTCLIPTEXT(const MacStr& text) { plat::putClipboard(text); }
 
-void GETCLIPTEXT() {
+MacStr GETCLIPTEXT() {
   MacStr t = plat::getClipboard();
   if (t.size() > 255) t.resize(255);
-  equation::state().ZTEXT = t;
+  return t;
 }
 
 plat::Rect selectRowRect(int n) {
@@ -191,14 +189,19 @@ void HILITECHOICES() {
     if (s.ZCHOICES[n] >= 1) plat::invertRect(selectRowRect(n));
 }
 
+namespace {
+// The bottom edge of the fixed grid, where the slots start.
+int gridBottom() { return services().gridBottom ? services().gridBottom() : 0; }
+}  // namespace
+
 int BUTTONYLOC(int n) {
   const State& s = state();
-  return graph::state().QYBOTTOMINT - s.ZBUTTONHT - (n - 1) * (s.ZBUTTONHT + s.ZBUTTONBETWEEN);
+  return gridBottom() - s.ZBUTTONHT - (n - 1) * (s.ZBUTTONHT + s.ZBUTTONBETWEEN);
 }
 
 int BUTTONYZOOM(int n) {
   const State& s = state();
-  return graph::state().QYBOTTOMINT - s.ZBUTTONHT - 2 * (s.ZBUTTONHT + s.ZBUTTONBETWEEN) -
+  return gridBottom() - s.ZBUTTONHT - 2 * (s.ZBUTTONHT + s.ZBUTTONBETWEEN) -
          (n - 4) * (s.ZBUTTONHTZOOM + s.ZBUTTONBETWEEN);
 }
 

@@ -16,10 +16,13 @@ void CLEARWINDOW();
 void GETGRIDMAP();
 void PUTGRIDMAP();
 void GETWINDOWMAP();
-void PUTWINDOWMAP();
+// Draws ZWINDOWPICTURE and disposes of it; `fault` (the caller's fault word) := 0, or -1 and the
+// fatal report when there is no picture.
+void PUTWINDOWMAP(int16_t& fault);
 
-void PUTCLIPTEXT();
-void GETCLIPTEXT();
+// The clipboard's plain text: `text` put on it; what it holds, cut to 255 bytes.
+void PUTCLIPTEXT(const plat::MacStr& text);
+plat::MacStr GETCLIPTEXT();
 
 void HILITESELECTED();
 void SELECTCLICK();

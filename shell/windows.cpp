@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "graph/state.h"
 #include "platform/platform.h"
-#include "records/state.h"
 #include "shell/draw.h"
 #include "shell/events.h"
 #include "shell/gamescreen.h"
@@ -29,7 +27,7 @@ void uncheckProgramItems() {
 
 // The program's own work record copied whole into ZWORKBUFFER, zero bytes after it.
 void workRecordToBuffer(int program) {
-  records::Record& buffer = records::state().ZWORKBUFFER;
+  WorkRecord& buffer = state().ZWORKBUFFER;
   buffer.fill(0);
   const ProgramHooks& h = programHooks(program);
   if (program >= 1 && program <= 4 && h.workRecord) {
@@ -42,19 +40,24 @@ void bufferToWorkRecord(int program) {
   const ProgramHooks& h = programHooks(program);
   if (program >= 1 && program <= 4 && h.workRecord) {
     const size_t n = std::min<size_t>(h.workRecordSize, kWorkRecordSize);
-    std::memcpy(h.workRecord(), records::state().ZWORKBUFFER.data(), n);
+    std::memcpy(h.workRecord(), state().ZWORKBUFFER.data(), n);
   }
 }
 
-// The records list or replay of the window (records/ owns these variables): between the live
-// records state and the window record, either way.
-template <class From, class To>
-void copyRecordsList(const From& from, To& to) {
-  to.ZREADTITLE = from.ZREADTITLE;
-  to.ZFSREAD = from.ZFSREAD;
-  to.RECNAME = from.RECNAME;
-  to.RECDATE = from.RECDATE;
-  to.NQX = from.NQX;
+// The records list or replay of the window (records/ owns these variables) into the window
+// record, and back.
+void parkRecordsList(WindowInfo& w) {
+  if (!services().getRecordsList) return;
+  const RecordsList l = services().getRecordsList();
+  w.ZREADTITLE = l.ZREADTITLE;
+  w.ZFSREAD = l.ZFSREAD;
+  w.RECNAME = l.RECNAME;
+  w.RECDATE = l.RECDATE;
+  w.NQX = l.NQX;
+}
+
+void restoreRecordsList(const WindowInfo& w) {
+  if (services().setRecordsList) services().setRecordsList({w.ZREADTITLE, w.ZFSREAD, w.RECNAME, w.RECDATE, w.NQX});
 }
 
 }  // namespace
@@ -64,12 +67,11 @@ uint8_t* windowSlot(int n) { return state().WINDOWRECARRAY.data() + WINDOWRECIND
 
 void RESETMODES() {
   State& s = state();
-  graph::State& g = graph::state();
   EDITMENUOFF();
   EMPTYSUBC();
   plat::setCursor(plat::Cursor::Arrow);
-  g.ZCURSORTYPE = 0;
-  g.ZCHECKCURSOR = 0;
+  s.ZCURSORTYPE = 0;
+  s.ZCHECKCURSOR = 0;
   s.ZRADIOBUTTONS = 0;
   s.ZSHELLNEEDED = 0;
   s.ZMODE = 0;
@@ -193,8 +195,7 @@ void SAVEWINDOWSTATE() {
   w.ZINSTRUCT = s.ZINSTRUCT;
   w.ZPAGE = s.ZPAGE;
   w.ZLASTPAGE = s.ZLASTPAGE;
-  records::State& r = records::state();
-  copyRecordsList(r, w);
+  parkRecordsList(w);
   w.GTOTAL = s.GTOTAL;
   // The retained image always gives a true picture, covered or not, so one is taken here
   // also when another window was activated first.
@@ -214,9 +215,9 @@ void SAVEWINDOWSTATE() {
     if (auto* park = programHooks(program).park) park();
     workRecordToBuffer(program);
   } else {
-    r.ZWORKBUFFER.fill(0);
+    s.ZWORKBUFFER.fill(0);
   }
-  std::memcpy(windowSlot(n), r.ZWORKBUFFER.data(), kWorkRecordSize);
+  std::memcpy(windowSlot(n), s.ZWORKBUFFER.data(), kWorkRecordSize);
   if (front) {
     CLOSEALLBUTTONS();
     CLOSEALLFIELDS();
@@ -252,7 +253,7 @@ void MENUACTION() {
       if (!load) load = services().LOADWORK;
       if (load) jumpTo(load);
       // No loader yet: back to where the choice was made, the accepted work dropped.
-      records::state().openedWork.reset();
+      s.openedWork.reset();
       jumpTo(s.WINDOWNUM >= 1 && s.WINDOWNUM <= kMaxWindows ? ACTIVATEWINDOW : ENTERPROGRAM);
     }
     case -3: jumpTo(CLOSEWINDOW);
@@ -316,7 +317,7 @@ void CLOSEWINDOW() {
     s.WINMENULIST[kMaxWindows] = 0;
     --s.WINDOWTOTAL;
     WINDOWSMENU();
-    records::state().ZWORKBUFFER.fill(0);
+    s.ZWORKBUFFER.fill(0);
     std::memset(windowSlot(n), 0, kWorkRecordSize);
     s.WINDOWINFO[n] = WindowInfo{};
   }
@@ -375,10 +376,9 @@ void ACTIVATEWINDOW() {
   s.ZINSTRUCT = w.ZINSTRUCT;
   s.ZPAGE = w.ZPAGE;
   s.ZLASTPAGE = w.ZLASTPAGE;
-  records::State& r = records::state();
-  copyRecordsList(w, r);
+  restoreRecordsList(w);
   s.GTOTAL = w.GTOTAL;
-  std::memcpy(r.ZWORKBUFFER.data(), windowSlot(n), kWorkRecordSize);
+  std::memcpy(s.ZWORKBUFFER.data(), windowSlot(n), kWorkRecordSize);
   bufferToWorkRecord(s.ZPROGRAM);
   s.ZUPDATEBACKWINDOWS = -1;
   VALIDATEWINDOW();

@@ -257,8 +257,7 @@ void DRAWMARKLEGEND() {
     const int row = s.ZOXMESSY + 12 * i;
     z.ZX = s.ZOXMESSX;
     z.ZY = static_cast<int16_t>(row);
-    z.NTEMPA = static_cast<int16_t>(i + 1);
-    DRAWMARKATCELL();
+    DRAWMARKATCELL(i + 1);
     z.ZSCREENCOORDS = 0;
     z.ZPROP = -1;
     z.ZX = static_cast<int16_t>(s.ZOXMESSX + 13);

@@ -47,8 +47,9 @@ void PROBEMARK(int n, float AX, float BX);
 void DRAWXMARK(int MA, int MB);
 void DRAWOMARK(int MA, int MB);
 void drawMark(int kind, int MA, int MB);
-void DRAWMARKATCELL();
-void VOINLINEMARK();
+// Mark `kind` (1 an X, 2 an O) in the text: at the cell (ZX, ZY), which it moves on; at the pen.
+void DRAWMARKATCELL(int kind);
+void VOINLINEMARK(int kind);
 // Kept marks from..to drawn again, and the grid picture taken with every kept mark in it.
 void drawKeptMarks(int from, int to);
 void takeGridPicture();

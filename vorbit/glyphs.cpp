@@ -51,7 +51,7 @@ void DRAWXMARK(int MA, int MB) {
     g.ZY1 = static_cast<int16_t>(MB + s.y1);
     g.ZX2 = static_cast<int16_t>(MA + s.x2);
     g.ZY2 = static_cast<int16_t>(MB + s.y2);
-    shell::DRAWLINE();
+    shell::DRAWLINE(g.ZX1, g.ZY1, g.ZX2, g.ZY2, g.ZLCOLOR, g.ZLMODE);
   }
   g.ZLCOLOR = color;
 }
@@ -86,19 +86,18 @@ void drawMark(int kind, int MA, int MB) {
     DRAWOMARK(MA, MB);
 }
 
-void DRAWMARKATCELL() {
+void DRAWMARKATCELL(int kind) {
   shell::State& z = Z();
   static constexpr int kLift[4] = {0, -3, 3, 9};
   const int x = shell::logToPixX(z.ZX + 4);
   const int y = shell::logToPixY(z.ZY + 4) - kLift[screenClass()];
-  drawMark(z.NTEMPA, x, y);
+  drawMark(kind, x, y);
   z.ZX = static_cast<int16_t>(z.ZX + 8);
 }
 
-void VOINLINEMARK() {
-  const shell::State& z = Z();
+void VOINLINEMARK(int kind) {
   const plat::Point pen = plat::penPosition();
-  drawMark(z.NTEMPA, pen.h + shell::scaled(4), pen.v - shell::scaled(4) + 1);
+  drawMark(kind, pen.h + shell::scaled(4), pen.v - shell::scaled(4) + 1);
   plat::moveTo(pen.h + shell::scaled(9), pen.v);
 }
 

@@ -29,8 +29,7 @@ void lineWithMarks(int x, int y, std::initializer_list<const char*> pieces, std:
   for (const char* piece : pieces) {
     plat::drawString(piece);
     if (mark == marks.end()) break;
-    Z().NTEMPA = static_cast<int16_t>(*mark++);
-    VOINLINEMARK();
+    VOINLINEMARK(*mark++);
   }
 }
 

@@ -153,8 +153,7 @@ void typePrompt(int x, const plat::MacStr& text, int kind) {
   shell::State& z = Z();
   write(x, 40, text);
   if (z.ZSCREEN == 1) z.ZY = static_cast<int16_t>(z.ZY - 1);
-  z.NTEMPA = static_cast<int16_t>(kind);
-  DRAWMARKATCELL();
+  DRAWMARKATCELL(kind);
   if (z.ZSCREEN == 1) z.ZY = static_cast<int16_t>(z.ZY + 1);
   write(z.ZX, z.ZY, "'s:");
 }
@@ -282,7 +281,7 @@ void VOTYPEPAGE2() {
   g.ZY1 = 40;
   g.ZX2 = 319;
   g.ZY2 = 61;
-  shell::ERASELOGRECT();
+  shell::ERASELOGRECT(g.ZX1, g.ZY1, g.ZX2, g.ZY2);
   shell::writeFont();
   typePrompt(state().TYPEINDENT, "Now choose a different type of graph||to be marked with ", 2);
 }

@@ -223,7 +223,7 @@ void VOSHOTKINDLABEL() {
   g.ZY1 = static_cast<int16_t>(z.VT - 4);
   g.ZX2 = static_cast<int16_t>(8 * 7 - 4);
   g.ZY2 = static_cast<int16_t>(z.VT + 10);
-  shell::ERASELOGRECT();
+  shell::ERASELOGRECT(g.ZX1, g.ZY1, g.ZX2, g.ZY2);
   shell::useFont(z.ZTEXTSIZE, z.ZTEXTFACE);
   z.ZSCREENCOORDS = 0;
   z.ZPROP = -1;
@@ -295,6 +295,7 @@ void VOREVEALALL() {
     const int16_t color = s.KIND[size_t(n)] == 1 ? z.ZMARKXCOLOR : z.ZMARKOCOLOR;
     g.ZLCOLOR = color;
     z.PUTWRITEZLCOLOR = -1;
+    z.PUTWRITECOLOR = color;
     shell::useFont(z.ZEQARROWSIZE, z.ZEQARROWFACE);
     z.ZSCREENCOORDS = 0;
     z.ZPROP = -1;

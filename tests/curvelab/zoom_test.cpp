@@ -347,7 +347,7 @@ TEST_F(CurvelabTest, ReadoutsKeepToTheirHalvesWhateverTheBounds) {
       ASSERT_EQ(G().ZOOMSTATE, 2);
       plat::test::setMouse(win(), {right - (right - left) / 7, top + (bottom - top) / 7}, false);
       ASSERT_TRUE(play(idleFor(2)));
-      ASSERT_EQ(G().ZMOUSESHOWN, -1);
+      ASSERT_EQ(Z().ZMOUSESHOWN, -1);
       EXPECT_TRUE(showsText(G().MOUSEMESSXSCR, G().MOUSEMESSYSCR, "Mouse is at X", Z().ZSHOWMOUSESIZE,
                             Z().ZSHOWMOUSEFACE))
           << "the centre's readout runs into the mouse's";

@@ -82,7 +82,7 @@ TEST_F(Readout, ValuesAtTheEdgesAxesAndBetween) {
     EXPECT_FLOAT_EQ(s.ZMSXVAL, c.x) << c.h;
     EXPECT_FLOAT_EQ(s.ZMSYVAL, c.y) << c.v;
   }
-  EXPECT_EQ(s.ZMOUSESHOWN, -1);
+  EXPECT_EQ(shell::state().ZMOUSESHOWN, -1);
 }
 
 TEST_F(Readout, OnlyTheChangedNumberIsRedrawn) {
@@ -112,10 +112,10 @@ TEST_F(Readout, LeavingTheGridErasesItAll) {
   ASSERT_GT(inkIn(s.MOUSEMESSXSCR, s.ZMSYPRLOC + s.ZOOMPRINTYLEN), 0);
   mouseAt(600, 100);
   EXPECT_EQ(inkIn(s.MOUSEMESSXSCR, s.ZMSYPRLOC + s.ZOOMPRINTYLEN), 0);
-  EXPECT_EQ(s.ZMOUSESHOWN, 0);
+  EXPECT_EQ(shell::state().ZMOUSESHOWN, 0);
   EXPECT_EQ(s.HOLDZMSONE, -1000);
   mouseAt(330, 100);
-  EXPECT_EQ(s.ZMOUSESHOWN, -1);
+  EXPECT_EQ(shell::state().ZMOUSESHOWN, -1);
   EXPECT_GT(inkIn(s.MOUSEMESSXSCR, s.ZMSXPRLOC), 0);   // "Mouse is at X =" again
 }
 
@@ -127,13 +127,13 @@ TEST_F(Readout, CursorFollowsTheEquationLine) {
   s.ZCURSUY = 370;
   plat::test::setMouse(1, {300, 370}, false);
   graph::CHECKCURSOR();
-  EXPECT_EQ(s.ZCURSORTYPE, 1);
+  EXPECT_EQ(shell::state().ZCURSORTYPE, 1);
   plat::test::setMouse(1, {301, 370}, false);
   graph::CHECKCURSOR();
-  EXPECT_EQ(s.ZCURSORTYPE, 0);
-  s.ZCHECKCURSOR = -1;
+  EXPECT_EQ(shell::state().ZCURSORTYPE, 0);
+  shell::state().ZCHECKCURSOR = -1;
   graph::ARROWCURSOR();
-  EXPECT_EQ(s.ZCHECKCURSOR, 0);
+  EXPECT_EQ(shell::state().ZCHECKCURSOR, 0);
 }
 
 }  // namespace

@@ -51,14 +51,10 @@ class LogicalMapping : public ShellTest, public ::testing::WithParamInterface<Ma
 TEST_P(LogicalMapping, TheFarCornerOfTheLogicalSpace) {
   startShell(GetParam().cls);
   plat::setPort(13);
-  graph::state().ZX1 = 320;
-  graph::state().ZY1 = 200;
-  shell::MOVESCALED();
+  shell::MOVESCALED(320, 200);
   EXPECT_EQ(plat::penPosition(), (plat::Point{GetParam().px, GetParam().py}));
   // And back.
-  graph::state().ZX1 = static_cast<int16_t>(GetParam().px);
-  graph::state().ZY1 = static_cast<int16_t>(GetParam().py);
-  shell::PIXTOLOGICAL();
+  shell::PIXTOLOGICAL(GetParam().px, GetParam().py);
   EXPECT_EQ(S().ZX0, 320);
   EXPECT_EQ(S().ZY0, 200);
 }
@@ -69,11 +65,7 @@ INSTANTIATE_TEST_SUITE_P(Classes, LogicalMapping,
 TEST_F(Drawing, EraseLogRectErasesOnePixelPastTheConvertedCorner) {
   plat::foreColor(plat::Color::Black);
   plat::paintRect({0, 0, 100, 100});
-  graph::state().ZX1 = 10;
-  graph::state().ZY1 = 10;
-  graph::state().ZX2 = 20;
-  graph::state().ZY2 = 20;
-  shell::ERASELOGRECT();
+  shell::ERASELOGRECT(10, 10, 20, 20);
   EXPECT_EQ(S().ZRECT, (plat::Rect{20, 40, 41, 61}));
   EXPECT_EQ(plat::pixelAt(13, 20, 40), kWhite);
   EXPECT_EQ(plat::pixelAt(13, 40, 60), kWhite);
@@ -213,26 +205,17 @@ TEST_F(Drawing, ColourCodesChangeTheTextColour) {
 
 TEST_F(Drawing, InvertSelReachesAboveAndBelowTheEquationRow) {
   S().ZARROWY = 171;
-  graph::state().ZX1 = 10;
-  graph::state().ZX2 = 20;
-  shell::INVERTSEL();
+  shell::INVERTSEL(10, 20);
   EXPECT_EQ(S().ZRECT, (plat::Rect{20, 20 + 342 - 6, 40, 20 + 342 + 19}));
   EXPECT_NE(plat::pixelAt(13, 20, 356), kWhite);
   EXPECT_NE(plat::pixelAt(13, 39, 380), kWhite);
   EXPECT_EQ(plat::pixelAt(13, 40, 380), kWhite);
-  shell::INVERTSEL();
+  shell::INVERTSEL(10, 20);
   EXPECT_EQ(plat::pixelAt(13, 20, 356), kWhite);
 }
 
 TEST_F(Drawing, DrawLineUsesItsColourAndRestoresTheForeground) {
-  graph::State& g = graph::state();
-  g.ZX1 = 5;
-  g.ZY1 = 5;
-  g.ZX2 = 50;
-  g.ZY2 = 5;
-  g.ZLCOLOR = S().ZBLUE;
-  g.ZLMODE = 0;
-  shell::DRAWLINE();
+  shell::DRAWLINE(5, 5, 50, 5, S().ZBLUE, 0);
   const uint32_t p = plat::pixelAt(13, 20, 5);
   EXPECT_GT(p & 0xFF, 0xC0u);
   EXPECT_LT((p >> 16) & 0xFF, 0x40u);

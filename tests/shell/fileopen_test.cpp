@@ -46,9 +46,9 @@ class FileOpen : public ShellTest {
     for (const auto& a : plat::test::alertsShown()) n += a.kind == "note";
     return n;
   }
-  static const records::OpenedWork& handedOver() {
-    static const records::OpenedWork none;
-    const auto& w = records::state().openedWork;
+  static const shell::OpenedWork& handedOver() {
+    static const shell::OpenedWork none;
+    const auto& w = S().openedWork;
     return w ? *w : none;
   }
   testsupport::TempDir dir;
@@ -80,7 +80,7 @@ TEST_F(FileOpen, AnotherProgramsFileOrAnOddSizeIsRefusedWithTheNote) {
     chooseOpen(1, writeFile("bad.curvelab", bytes));
     EXPECT_EQ(S().ZMENUAFLAG, 0);
     EXPECT_EQ(S().ZFILE, "");
-    EXPECT_FALSE(records::state().openedWork);
+    EXPECT_FALSE(S().openedWork);
     ASSERT_EQ(notes(), before + 1);
     EXPECT_EQ(plat::test::alertsShown().back().message,
               "This file has a file structure no longer used for saved work. Please select another "
@@ -121,7 +121,7 @@ TEST_F(FileOpen, AFileThatCannotBeOpenedOrReadGetsANoteAndCanBeTriedAgain) {
     EXPECT_EQ(S().ZMENUAFLAG, 0);
     EXPECT_EQ(S().ZRETURN, -1);
     EXPECT_EQ(S().ZFILE, "");
-    EXPECT_FALSE(records::state().openedWork);
+    EXPECT_FALSE(S().openedWork);
     ASSERT_EQ(notes(), before + 1);
     EXPECT_EQ(plat::test::alertsShown().back().message,
               "The file shown below " + std::string(c.note) + "\r" + c.path);
@@ -142,7 +142,7 @@ TEST_F(FileOpen, APlimshotFileIsCheckedOnAScratchCopy) {
   const size_t before = notes();
   chooseOpen(3, writeFile("bad.plimshot", bad));
   EXPECT_EQ(S().ZMENUAFLAG, 0);
-  EXPECT_FALSE(records::state().openedWork) << "a refused file leaves nothing to load";
+  EXPECT_FALSE(S().openedWork) << "a refused file leaves nothing to load";
   ASSERT_EQ(notes(), before + 1);
   EXPECT_EQ(plat::test::alertsShown().back().message,
             "This file's contents appear to have changed since it was saved. Please select another "

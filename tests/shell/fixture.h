@@ -6,12 +6,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include "equation/state.h"
-#include "graph/state.h"
-#include "matchplot/decks.h"
 #include "platform/platform.h"
 #include "platform/testdriver.h"
-#include "records/state.h"
 #include "shell/draw.h"
 #include "shell/events.h"
 #include "shell/flow.h"
@@ -21,6 +17,7 @@
 #include "shell/windows.h"
 #include "shell/startup.h"
 #include "shell/state.h"
+#include "tests/support/fresh.h"
 #include "tests/support/standins.h"
 
 namespace shelltest {
@@ -61,14 +58,7 @@ class ShellTest : public ::testing::Test {
 
   // Fresh platform layer and state, nothing started.
   void resetWithArea(int w, int h) {
-    plat::test::reset(w, h);
-    plat::test::forceScreenSize(w, h);
-    shell::resetState();
-    graph::resetState();
-    records::resetState();
-    equation::state() = {};
-    matchplot::resetDecks();
-    shell::forgetFieldClasses();
+    testsupport::freshPlimkit(w, h);
     shell::forgetValidation();
   }
 

@@ -7,6 +7,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include "matchplot/decks.h"
 #include "shell/picture.h"
 #include "shell/ui.h"
 

@@ -1,5 +1,7 @@
 #include "shell/ui.h"
 
+#include "graph/gamegrid.h"
+#include "graph/state.h"
 #include "graph/transform.h"
 #include "shell/gamescreen.h"
 #include "tests/shell/fixture.h"
@@ -137,19 +139,20 @@ TEST_F(ShellTest, TheGameGridHas357DotsWithTheOutermostOnItsEdges) {
   plat::setPort(13);
   S().WINDOWNUM = 13;
   shell::CLEARWINDOW();
-  shell::DRAWGAMEGRID();
+  graph::DRAWGAMEGRID();
   const graph::State& g = graph::state();
+  const graph::GridScreenPos p = graph::GRIDSCREENPOS();
   int dots = 0;
-  for (int y = S().VF; y <= S().VD; y += g.QYDOTSINT)
-    for (int x = S().VA; x <= S().VC; x += g.QXDOTSINT) {
+  for (int y = p.VF; y <= p.VD; y += g.QYDOTSINT)
+    for (int x = p.VA; x <= p.VC; x += g.QXDOTSINT) {
       ++dots;
       EXPECT_NE(plat::pixelAt(13, x, y), kWhite) << x << "," << y;
     }
   EXPECT_EQ(dots, 357);
-  EXPECT_EQ(S().VA, 120);
-  EXPECT_EQ(S().VC, 520);
-  EXPECT_EQ(S().VF, 12);
-  EXPECT_EQ(S().VD, 332);
+  EXPECT_EQ(p.VA, 120);
+  EXPECT_EQ(p.VC, 520);
+  EXPECT_EQ(p.VF, 12);
+  EXPECT_EQ(p.VD, 332);
   EXPECT_EQ(S().zgridmaprect, (plat::Rect{120, 12, 522, 334}));
   // Between the dots, away from the axes, nothing is drawn.
   EXPECT_EQ(plat::pixelAt(13, 130, 22), kWhite);
@@ -165,7 +168,7 @@ TEST_F(ShellTest, TheSampleBoardHasNoLabels) {
   S().WINDOWNUM = 13;
   shell::CLEARWINDOW();
   S().ZPART = -1;
-  shell::DRAWGAMEGRID();
+  graph::DRAWGAMEGRID();
   const int x = static_cast<int>(graph::QLF(-10.7f)), y = static_cast<int>(graph::QMF(-0.8f));
   bool ink = false;
   for (int v = y - 8; v <= y; ++v)
@@ -226,15 +229,16 @@ class Pictures : public ShellTest {
 };
 
 TEST_F(Pictures, PutWindowMapConsumesThePictureSoASecondOneIsFatal) {
+  int16_t fault = 99;
   shell::GETWINDOWMAP();
-  shell::PUTWINDOWMAP();
-  EXPECT_EQ(equation::state().ZE, 0);
+  shell::PUTWINDOWMAP(fault);
+  EXPECT_EQ(fault, 0);
   EXPECT_FALSE(S().ZWINDOWPICTURE.valid());
-  EXPECT_THROW(shell::PUTWINDOWMAP(), shell::Quit);
+  EXPECT_THROW(shell::PUTWINDOWMAP(fault), shell::Quit);
   EXPECT_EQ(label_, "PUTWINDOWMAP");
   EXPECT_EQ(location_, 1);
   EXPECT_EQ(parameter_, 0);
-  EXPECT_EQ(equation::state().ZE, -1);
+  EXPECT_EQ(fault, -1);
 }
 
 TEST_F(Pictures, GridMapIsTakenAlsoFromACoveredWindowAndWithoutOneItIsFatal) {
@@ -266,12 +270,9 @@ TEST_F(ShellTest, CautionAskConfirmAnsweredWithReturnIsCancel) {
 
 TEST_F(ShellTest, ClipboardTextIsCutTo255Bytes) {
   plat::putClipboard(std::string(300, 'x'));
-  shell::GETCLIPTEXT();
-  EXPECT_EQ(equation::state().ZTEXT.size(), 255u);
-  equation::state().ZTEXT = "Y=2X";
-  shell::PUTCLIPTEXT();
-  shell::GETCLIPTEXT();
-  EXPECT_EQ(equation::state().ZTEXT, "Y=2X");
+  EXPECT_EQ(shell::GETCLIPTEXT().size(), 255u);
+  shell::PUTCLIPTEXT("Y=2X");
+  EXPECT_EQ(shell::GETCLIPTEXT(), "Y=2X");
 }
 
 }  // namespace

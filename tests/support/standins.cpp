@@ -4,6 +4,7 @@
 #include <array>
 
 #include "curvelab/curvelab.h"
+#include "graph/service.h"
 #include "matchplot/program.h"
 #include "platform/platform.h"
 #include "plims/game.h"
@@ -124,17 +125,20 @@ int16_t& standInValue(int program) { return g_values[static_cast<size_t>(std::cl
 void installStandIns() {
   shell::resetHooks();
   // The programs' own rows (titles, menus, subtitles, in-place items, File > Open's checks) and
-  // the records services, as the program wires them ...
+  // the services of records and the engine, as the program wires them ...
   records::install();
+  graph::installServices();
   curvelab::install();
   matchplot::install();
   plims::install();
   vorbit::install();
   teacher::install();
-  // ... without a records file read at start-up ...
+  // ... without a records file read at start-up, nor the equation line (the practice line of
+  // How to Write Equations waits for the menus) ...
   shell::Services& sv = shell::services();
   sv.LOADSAVEFILEINFO = nullptr;
   sv.SETINITIALSOUND = nullptr;
+  sv.QSERVICE = nullptr;
   // ... and with stand-in screens in place of the programs' own.
   uint8_t* (*records[5])() = {nullptr, recordOf1, recordOf2, recordOf3, recordOf4};
   for (int p = 1; p <= 4; ++p) {
