@@ -22,12 +22,11 @@ void glyphLine(int x1, int y1, int x2, int y2) {
 // The practice line of How to Write Equations, until a menu action is pending.
 [[noreturn]] void practiceLine() {
   State& s = state();
-  s.HOLDZPART = s.ZPART;
+  // The program's play mode and equation-line rows, given back when the page is left.
+  const int16_t HOLDZPART = s.ZPART, HOLDVT = s.VT, HOLDWT = s.WT;
   s.ZPART = 5;
   if (services().setQS) services().setQS("X^2+(Y-3)^2=16");
   s.ZMENUAFLAG = 0;
-  s.HOLDVT = s.VT;
-  s.HOLDWT = s.WT;
   while (s.ZMENUAFLAG == 0) {
     s.VT = static_cast<int16_t>(s.ZSCREEN == 1 ? 167 : s.ZSCREEN == 2 ? 156 : 170);
     s.ZY = s.VT;
@@ -38,9 +37,9 @@ void glyphLine(int x1, int y1, int x2, int y2) {
       WAITEVENTFLUSHED();
   }
   if (services().setQS) services().setQS("");
-  s.ZPART = s.HOLDZPART;
-  s.VT = s.HOLDVT;
-  s.WT = s.HOLDWT;
+  s.ZPART = HOLDZPART;
+  s.VT = HOLDVT;
+  s.WT = HOLDWT;
   jumpTo(MENUACTION);
 }
 

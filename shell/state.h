@@ -196,7 +196,6 @@ struct State {
   int16_t ZBX1 = 0, ZBY1 = 0, ZBX2 = 0, ZBY2 = 0, ZPA = 0;
   int16_t ZYSTART = 0, ZYSTART2 = 0, ZPBUTTONS = 0, ZCRSCREEN = 0;
   int16_t INSHIFT = 0, INSHIFT2 = 0;
-  int16_t HOLDZPART = 0, HOLDVT = 0, HOLDWT = 0;
 
   // --- UI helpers ----------------------------------------------------------------------------
   Pict ZGRIDPICTURE, ZWINDOWPICTURE, ZALERTPICTURE;
