@@ -376,6 +376,10 @@ bool RecordFile::tryLock(int64_t offset, int64_t len, bool exclusive) {
 void RecordFile::refuseRangeLocks(bool refuse) { gRefuseRangeLocks = refuse; }
 void RecordFile::grantRangeLocksLocallyOnly(bool grant) { gLocalRangeLocks = grant; }
 
+void RecordFile::forgetCached(int64_t offset, int64_t len) {
+  if (fd_ >= 0) ::posix_fadvise(fd_, offset, len, POSIX_FADV_DONTNEED);
+}
+
 bool RecordFile::isAtItsName() const {
   struct stat open {}, named {};
   if (fd_ < 0 || ::fstat(fd_, &open) != 0 || ::stat(path_.c_str(), &named) != 0) return false;

@@ -60,6 +60,10 @@ class RecordFile {
   int writeAt(int64_t offset, const uint8_t* buf, std::size_t len);
   int sync();
   int64_t size();
+  // Drops what this computer keeps cached of the range, so that the next read comes from the
+  // disk or the file server: a network file system without a lock manager would otherwise
+  // serve pages read before another computer's update.
+  void forgetCached(int64_t offset, int64_t len);
   // True while the name the file was opened by still leads to this open file (the same device
   // and inode): false once another file was put in its place or it was removed.
   bool isAtItsName() const;

@@ -129,7 +129,11 @@ bool takeSection() {
     s.sectionHeld = true;
     s.sectionByWordOnly = false;
     const Made made = makeLockFile();
-    if (made == Made::Held) return tookOver;
+    if (made == Made::Held) {
+      // Read under the lock, the section comes from the file, not from this computer's cache.
+      s.file1.forgetCached(recordOffset(s.ZDIRREC), recordOffset(kSectionRecords));
+      return tookOver;
+    }
     LockFileText seen;
     const int e = made == Made::Busy ? readLockFile(s.lockFile, seen) : plat::noErr;
     // Let go between the two looks: made again at once.

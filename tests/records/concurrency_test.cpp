@@ -287,8 +287,9 @@ TEST_P(Shared, CopyHeldBetweenReadingAFreeLockAndTakingItLosesNothing) {
   Copy b(path, adds(20, "B"), {step(SharedStep::TookOver)});
   std::vector<int> told;
   EXPECT_EQ(b.finish(&told), 0);
-  if (GetParam() != Sharing::NoLockFile)
+  if (GetParam() != Sharing::NoLockFile) {
     EXPECT_EQ(told, std::vector<int>{step(SharedStep::TookOver)}) << "B took A's lock file over";
+  }
   a.release();
   EXPECT_EQ(a.finish(), 0);
   expectListed(path, {{30, "A"}, {20, "B"}});
