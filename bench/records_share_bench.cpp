@@ -44,6 +44,7 @@
 #include "records/recfile.h"
 #include "records/startup.h"
 #include "records/state.h"
+#include "tests/support/recordscopy.h"
 
 namespace {
 
@@ -98,26 +99,18 @@ void makeGame(records::Record& j, int score) {
 }
 
 [[noreturn]] void runCopy(const std::string& path, int copy, int copies, int games, int delayMs, int out) {
-  records::resetState();
+  testsupport::becomeRecordsCopy(path);
   records::Hooks& h = records::hooks();
   h.pause = [](int ms) {
     if (ms != 500) ::usleep(static_cast<useconds_t>(ms) * 1000);
   };
-  h.message = [](const plat::MacStr&) {};
-  h.cursor = [](plat::Cursor) {};
   h.note = [](const plat::MacStr&) {};
   std::mt19937 delays(static_cast<uint32_t>(::getpid()));
   h.atStep = [&delays, delayMs](records::SharedStep step) {
     if (step == records::SharedStep::FreeLockRead && delayMs > 0)
       ::usleep(static_cast<useconds_t>(delays() % (static_cast<uint32_t>(delayMs) * 1000 + 1)));
   };
-  records::setFatalExit([](int) { ::_exit(3); });
-  plat::setRandomSource({});
-  plat::seedRandomFromSystem();
   records::State& s = records::state();
-  s.ZFSSAVE = s.ZFSREAD = path;
-  s.ZDIRREC = 1;
-  s.ZGAMESTREC = 2;
   for (int i = 0; i < games; ++i) {
     // Distinct scores in a scattered order, so that the best games come at any moment.
     const int score = 1 + ((copy * games + i) * 263) % (copies * games);

@@ -40,21 +40,10 @@ constexpr int kGamesEach = 50;
 // apart by it, so a copy is taken for dead only after a wait well beyond the time a live one
 // holds a section.
 void becomeHelperProcess(const std::string& path, int shortenBy = 1000) {
-  resetState();
-  Hooks& h = hooks();
-  h.pause = [shortenBy](int ms) {
+  testsupport::becomeRecordsCopy(path);
+  hooks().pause = [shortenBy](int ms) {
     ::usleep(static_cast<useconds_t>(ms == 20 ? ms * 1000 : ms * 1000 / shortenBy));
   };
-  h.message = [](const plat::MacStr&) {};
-  h.cursor = [](plat::Cursor) {};
-  h.note = [](const plat::MacStr&) { ::_exit(4); };
-  setFatalExit([](int) { ::_exit(3); });
-  plat::setRandomSource({});
-  plat::seedRandomFromSystem();
-  State& s = state();
-  s.ZFSSAVE = s.ZFSREAD = path;
-  s.ZDIRREC = 1;
-  s.ZGAMESTREC = 2;
 }
 
 // The game of a score carries its score in its first shot, so a record written for one game

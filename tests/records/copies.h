@@ -15,11 +15,9 @@
 #include <set>
 #include <string>
 
-#include "platform/services.h"
-#include "records/fatal.h"
 #include "records/hooks.h"
 #include "records/lock.h"
-#include "records/state.h"
+#include "tests/support/recordscopy.h"
 
 namespace recordstest {
 
@@ -52,22 +50,12 @@ class Copy {
         char go;
         if (::read(in, &go, 1) != 1) ::_exit(21);
       };
-      records::resetState();
+      testsupport::becomeRecordsCopy(path);
       records::Hooks& h = records::hooks();
-      h.pause = [](int) {};
       h.message = [&point](const plat::MacStr& m) {
         if (m == records::kLockWaitMessage) point(kWaitStarts);
       };
-      h.cursor = [](plat::Cursor) {};
-      h.note = [](const plat::MacStr&) { ::_exit(4); };
       h.atStep = [&point](records::SharedStep step) { point(static_cast<int>(step)); };
-      records::setFatalExit([](int) { ::_exit(3); });
-      plat::setRandomSource({});
-      plat::seedRandomFromSystem();
-      records::State& s = records::state();
-      s.ZFSSAVE = s.ZFSREAD = path;
-      s.ZDIRREC = 1;
-      s.ZGAMESTREC = 2;
       ::_exit(body());
     }
     ::close(report[1]);
