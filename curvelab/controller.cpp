@@ -78,10 +78,15 @@ void CUINIT() {
   shell::setMenuItemState(z.ZBARMENU, kHideBesideGrid, z.ZSHOWBESIDEGRID + 2);
 }
 
+void countGridWindow() {
+  if (Z().ZMENUCHECKED >= 5) ++state().ZGRIDNUMBER;
+}
+
 void CUMENUCHOICE() {
   State& s = state();
   shell::State& z = Z();
   graph::State& g = G();
+  countGridWindow();
   s.ZCU.fill(0);
   s.GRIDTYPE = 0;
   shell::RETITLEWINDOW();
@@ -111,7 +116,7 @@ void CUSUBTITLE() {
     case 3: z.ZSUBTITLE = "Instructions"; break;
     case 5:
     case 7:
-    case 9: z.ZSUBTITLE = "Grid " + shell::SINT(z.ZGRIDNUMBER); break;
+    case 9: z.ZSUBTITLE = "Grid " + shell::SINT(state().ZGRIDNUMBER); break;
     default: z.ZSUBTITLE.clear(); break;
   }
   if (z.ZSUBTITLE.size() > 61) z.ZSUBTITLE.resize(61);

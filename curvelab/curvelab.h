@@ -15,6 +15,8 @@ namespace curvelab {
 constexpr int kShowBesideGrid = 11, kHideBesideGrid = 12;
 void CUINIT();
 [[noreturn]] void CUMENUCHOICE();
+// A new window of a grid item (ZMENUCHECKED 5 or more) is the next grid: its subtitle numbers it.
+void countGridWindow();
 void CUSUBTITLE();
 // The instruction pages (pages.cpp): page 1 to 4 of the help set.
 void INSTRPAGE1();

@@ -95,6 +95,7 @@ void LOADWORK() {
   shell::FILEOPENON();
   shell::FILESAVEON();
   shell::NEWWINDOWSLOT();
+  if (program == 1) countGridWindow();
   shell::SETWINDOWTITLE();
   z.WINDOWTITLE[static_cast<std::size_t>(z.WINDOWNUM)] =
       titledWith(z.WINDOWTITLE[static_cast<std::size_t>(z.WINDOWNUM)], work->name);

@@ -26,6 +26,7 @@ constexpr int kMaxGridDots = 450;    // two values each
 struct State {
   // --- Controller ------------------------------------------------------------------------------
   int16_t GRIDTYPE = 0;            // 0 none, 1 rectangular, 2 trigonometric, 3 square
+  int16_t ZGRIDNUMBER = 0;         // grid windows opened so far: the next one's subtitle "Grid n"
   int16_t GSAVELOC = 1, GSAVELOCMOUSE = -3;
   int16_t ZOOMESSY = 194, ERASETOY = 193;
   double FPI = 3.141592653589793;

@@ -152,7 +152,6 @@ struct State {
   // also carries (ZREADTITLE, ZFSREAD, RECNAME, RECDATE, NQX) is records/' (see Services).
   int16_t WG = 0, ZTRACE = 0;
   int16_t GTOTAL = 0;
-  int16_t ZGRIDNUMBER = 0;
 
   // --- Event wait ----------------------------------------------------------------------------
   int16_t ZK = 0;

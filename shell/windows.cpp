@@ -134,7 +134,6 @@ void NEWWINDOWSLOT() {
   for (int i = kMaxWindows; i >= 2; --i) s.WINDOWORDER[i] = s.WINDOWORDER[i - 1];
   s.WINDOWORDER[1] = s.WINDOWNUM;
   s.WINMENULIST[s.WINDOWTOTAL] = s.WINDOWNUM;
-  if (s.ZPROGRAM == 1 && s.ZMENUCHECKED >= 5) ++s.ZGRIDNUMBER;
 }
 
 void SETWINDOWTITLE() {
