@@ -1,8 +1,8 @@
 // A fresh Plimkit shell on the offscreen platform for each test: a screen area of a chosen size,
-// stand-in programs, start-up run up to the main loop. These tests hold the shell alone against
-// the stand-ins on purpose (the programs behind its seams are tested with the real wiring in
-// integration_test.cpp and in each program's tests); resetWithArea() alone leaves the wiring to
-// the test.
+// the programs' own hook rows with stand-in screens (tests/support/standins.h), start-up run up to
+// the main loop. These tests hold the shell's machinery against simple program windows on purpose
+// (the programs behind its seams are tested with the real wiring in integration_test.cpp and in
+// each program's tests); resetWithArea() alone leaves the wiring to the test.
 #pragma once
 #include <gtest/gtest.h>
 
