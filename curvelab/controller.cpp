@@ -85,7 +85,6 @@ void countGridWindow() {
 void CUMENUCHOICE() {
   State& s = state();
   shell::State& z = Z();
-  graph::State& g = G();
   countGridWindow();
   s.ZCU.fill(0);
   s.GRIDTYPE = 0;

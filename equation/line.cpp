@@ -235,7 +235,6 @@ enum class Pass { Top, Entry, Leave };
 Pass onePass() {
   State& s = state();
   shell::State& z = Z();
-  graph::State& g = G();
   // A text selection or Curvelab's list selection can be cut, copied and cleared.
   if (textSelected() || listSelected()) shell::CUTCOPYON(); else shell::CUTCOPYOFF();
   shell::PASTEON();

@@ -164,7 +164,6 @@ void ERASEMOUSEXY() {
 }
 
 void ARROWCURSOR() {
-  State& s = state();
   plat::setCursor(plat::Cursor::Arrow);
   shell::state().ZCURSORTYPE = 0;
   shell::state().ZCHECKCURSOR = 0;

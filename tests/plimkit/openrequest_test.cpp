@@ -163,7 +163,9 @@ TEST_F(OpenRequests, AFolderPlantedAtTheFallbackNameNeitherStopsListeningNorTheH
   const std::string planted = tmp + "/plimora-" + std::to_string(::geteuid());
   ASSERT_EQ(::mkdir(planted.c_str(), 0777), 0);
   ASSERT_EQ(::chmod(planted.c_str(), 0777), 0);
-  if (::geteuid() == 0) ASSERT_EQ(::chown(planted.c_str(), 65534, 65534), 0);
+  if (::geteuid() == 0) {
+    ASSERT_EQ(::chown(planted.c_str(), 65534, 65534), 0);
+  }
   EnvVar tmpdir("TMPDIR", tmp), cacheHome("XDG_CACHE_HOME", cache), noRuntime("XDG_RUNTIME_DIR", std::nullopt);
   const std::string group = dir.file("Group.plimrec");
   ASSERT_EQ(records::createEmptyRecordsFile(group), 0);

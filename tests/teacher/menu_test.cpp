@@ -410,8 +410,8 @@ TEST_P(UnreadAtStart, TeacherOptionsReadsTheFileNextAndShowsItsTitle) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Failures, UnreadAtStart, ::testing::Values(1, 2),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                           return info.param == 1 ? std::string("Once") : std::string("Twice");
+                         [](const ::testing::TestParamInfo<int>& p) {
+                           return p.param == 1 ? std::string("Once") : std::string("Twice");
                          });
 
 }  // namespace
