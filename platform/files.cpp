@@ -139,6 +139,17 @@ int fillAndClose(int fd, const uint8_t* bytes, std::size_t len) {
   return e;
 }
 
+// A new file under `path` itself, made only when no file has that name (dupFNErr when one
+// does), given `mode` whatever the umask, filled and synced; removed again when filling failed.
+int createFilled(const std::string& path, const uint8_t* bytes, std::size_t len, mode_t mode) {
+  const int fd = openRetry(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, mode);
+  if (fd < 0) return errno == EEXIST ? dupFNErr : errFromErrno(errno);
+  ::fchmod(fd, mode);
+  const int e = fillAndClose(fd, bytes, len);
+  if (e != noErr) ::unlink(path.c_str());
+  return e;
+}
+
 // errno of a link(2) that the file system refused, as some network file systems refuse them.
 bool linkRefused(int e) { return e == EPERM || e == EOPNOTSUPP || e == ENOSYS || e == EMLINK; }
 
@@ -444,13 +455,8 @@ int lookAt(const std::string& path, bool& exists) {
 
 int createExclusive(const std::string& path, const std::string& bytes) {
   if (injected(path, FileOp::Create) != 0) return fail();
-  const int fd = openRetry(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
-  if (fd < 0) return errno == EEXIST ? setResult(dupFNErr) : fail();
   // Every copy reads the holder's token, whatever the umask of the one that made the file.
-  ::fchmod(fd, 0644);
-  const int e = fillAndClose(fd, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
-  if (e != noErr) ::unlink(path.c_str());
-  return setResult(e);
+  return setResult(createFilled(path, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), 0644));
 }
 
 int renameNoReplace(const std::string& from, const std::string& to) {
@@ -495,12 +501,8 @@ int createNoReplace(const std::string& path, const std::vector<uint8_t>& bytes) 
     return setResult(e);
   }
   // Neither a link nor a rename that does not replace: made under its own name, then filled.
-  fd = openRetry(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, mode);
-  if (fd < 0) return errno == EEXIST ? setResult(dupFNErr) : fail();
-  ::fchmod(fd, mode);
-  e = fillAndClose(fd, bytes.data(), bytes.size());
-  if (e != noErr) ::unlink(path.c_str());
-  else syncFolder(dir);
+  e = createFilled(path, bytes.data(), bytes.size(), mode);
+  if (e == noErr) syncFolder(dir);
   return setResult(e);
 }
 
