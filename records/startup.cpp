@@ -80,14 +80,21 @@ Title readTitle() {
   return Title::Read;
 }
 
+// Nothing known yet of the current records file: no write access taken, no title, sound words
+// cleared.
+void forgetCurrentFile() {
+  State& s = state();
+  s.ZLOCKEDRECFILE = 0;
+  s.ZSAVETITLE.clear();
+  s.ZNOSOUNDPREF = s.ZNOSWITCHPREF = 0;
+}
+
 // The records file's write access, title and sound words, for ZFSSAVE. A file that could not
 // be opened or read (its note was shown) is kept as one to try again: currentUnread.
 Title takeCurrentFile() {
   State& s = state();
   plat::logState("records", s.ZFSSAVE);
-  s.ZLOCKEDRECFILE = 0;
-  s.ZSAVETITLE.clear();
-  s.ZNOSOUNDPREF = s.ZNOSWITCHPREF = 0;
+  forgetCurrentFile();
   s.ZFSWHICH = s.ZFSSAVE;
   const Title title = readTitle();
   s.currentUnread = title == Title::Unread;
@@ -121,9 +128,7 @@ bool readCurrentFile() {
   }
   if (e == plat::noErr) return takeCurrentFile() == Title::Read;
   s.currentUnread = true;
-  s.ZLOCKEDRECFILE = 0;
-  s.ZSAVETITLE.clear();
-  s.ZNOSOUNDPREF = s.ZNOSWITCHPREF = 0;
+  forgetCurrentFile();
   hooks().note(plat::fileProblemNote(failed, e, s.ZFSSAVE));
   return false;
 }
