@@ -62,9 +62,9 @@ void SAVEWORK() {
     bytes.assign(j.begin(), j.end());
   }
   const int err = plat::replaceFile(path, bytes);
-  plat::setCursor(plat::Cursor::Arrow);
   // Nothing was saved: the window keeps its title and its work, and can be saved again.
-  if (err != plat::noErr) return plat::noteAlert(plat::fileProblemNote(plat::FileAction::Save, err, path));
+  if (err != plat::noErr) return plat::fileProblemAlert(plat::FileAction::Save, err, path);
+  plat::setCursor(plat::Cursor::Arrow);
   shell::SETWINDOWTITLE();
   z.WINDOWTITLE[static_cast<std::size_t>(z.WINDOWNUM)] =
       titledWith(z.WINDOWTITLE[static_cast<std::size_t>(z.WINDOWNUM)], plat::longName(path));

@@ -16,6 +16,7 @@
 #include <random>
 #include <string_view>
 
+#include "platform/app.h"
 #include "platform/macroman.h"
 
 namespace plat {
@@ -598,6 +599,11 @@ MacStr fileProblemReason(FileAction action, int code) {
 
 MacStr fileProblemNote(FileAction action, int code, const std::string& path) {
   return fileProblemNote(action, fileProblemReason(action, code), path);
+}
+
+void fileProblemAlert(FileAction action, int code, const std::string& path) {
+  setCursor(Cursor::Arrow);
+  noteAlert(fileProblemNote(action, code, path));
 }
 
 MacStr fileProblemNote(FileAction action, const MacStr& reason, const std::string& path) {

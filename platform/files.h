@@ -101,6 +101,8 @@ MacStr fileProblemReason(FileAction action, int code);
 MacStr fileProblemNote(FileAction action, int code, const std::string& path);
 // The same with a reason of the caller's own.
 MacStr fileProblemNote(FileAction action, const MacStr& reason, const std::string& path);
+// That note shown, with the arrow cursor (any watch of the failed action is over).
+void fileProblemAlert(FileAction action, int code, const std::string& path);
 // A file's name for a note: its last part, whether or not it exists (a folder too); characters
 // Mac Roman lacks as '?'.
 MacStr shownName(const std::string& path);

@@ -33,4 +33,13 @@ Hooks& hooks() {
 
 void resetHooks() { hooks() = defaults(); }
 
+void noteFileProblem(plat::FileAction action, int code, const std::string& path) {
+  noteFileProblem(action, plat::fileProblemReason(action, code), path);
+}
+
+void noteFileProblem(plat::FileAction action, const plat::MacStr& reason, const std::string& path) {
+  hooks().cursor(plat::Cursor::Arrow);
+  hooks().note(plat::fileProblemNote(action, reason, path));
+}
+
 }  // namespace records

@@ -4,6 +4,7 @@
 #pragma once
 #include <functional>
 #include "platform/app.h"
+#include "platform/files.h"
 #include "platform/types.h"
 #include "records/layout.h"
 
@@ -41,6 +42,12 @@ struct Hooks {
 Hooks& hooks();
 // Back to the platform layer's pauses, field, cursor and alerts.
 void resetHooks();
+
+// plat::fileProblemAlert through these hooks: the arrow cursor and the note that names the file
+// and says why `action` could not use it.
+void noteFileProblem(plat::FileAction action, int code, const std::string& path);
+// The same with a reason of the caller's own.
+void noteFileProblem(plat::FileAction action, const plat::MacStr& reason, const std::string& path);
 
 constexpr int kMessageField = 26;
 

@@ -152,8 +152,7 @@ void refuseDamagedFile() {
 
 void refuseFile(plat::FileAction action, int code, std::string path) {
   closeAllFiles();
-  hooks().cursor(plat::Cursor::Arrow);
-  hooks().note(plat::fileProblemNote(action, code, path));
+  noteFileProblem(action, code, path);
 }
 
 void noteWithName(const plat::MacStr& message, const std::string& path) {

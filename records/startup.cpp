@@ -48,8 +48,7 @@ enum class Title { Read, Damaged, Unread };
 Title titleUnread(plat::FileAction action, int code) {
   State& s = state();
   s.file2.close();
-  hooks().cursor(plat::Cursor::Arrow);
-  hooks().note(plat::fileProblemNote(action, code, s.ZFSWHICH));
+  noteFileProblem(action, code, s.ZFSWHICH);
   return Title::Unread;
 }
 
@@ -129,7 +128,7 @@ bool readCurrentFile() {
   if (e == plat::noErr) return takeCurrentFile() == Title::Read;
   s.currentUnread = true;
   forgetCurrentFile();
-  hooks().note(plat::fileProblemNote(failed, e, s.ZFSSAVE));
+  noteFileProblem(failed, e, s.ZFSSAVE);
   return false;
 }
 
@@ -229,7 +228,7 @@ OpenOutcome FINDEROPENREC(const std::string& path) {
       int e = plat::noErr;
       if (!checked && !looksLikeRecordsFile(path, &e)) {
         if (e != plat::noErr)
-          hooks().note(plat::fileProblemNote(plat::FileAction::Open, e, path));
+          noteFileProblem(plat::FileAction::Open, e, path);
         else
           noteWithName(kDamagedNote, path);
         return OpenOutcome::RecordsRefused;

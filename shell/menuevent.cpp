@@ -31,8 +31,7 @@ int savedWorkRecord(int64_t size) {
 // The chosen file could not be opened or read: the note that names it and says why; no window
 // opens.
 void refuseChosenFile(plat::FileAction action, int err) {
-  plat::setCursor(plat::Cursor::Arrow);
-  plat::noteAlert(plat::fileProblemNote(action, err, state().ZFS));
+  plat::fileProblemAlert(action, err, state().ZFS);
   state().ZFILE.clear();
 }
 

@@ -115,10 +115,9 @@ plat::MacStr storedFormOrRefuse() {
   plat::MacStr form = records::storedPasswordForm(s.TYPEDPASSWD);
   if (form.empty()) {
     records::wipePassword(s.TYPEDPASSWD);
-    plat::setCursor(plat::Cursor::Arrow);
-    records::hooks().note(plat::fileProblemNote(
-        plat::FileAction::Change, "the password could not be prepared for storing on this computer",
-        R().ZFSCHANGE));
+    records::noteFileProblem(plat::FileAction::Change,
+                             "the password could not be prepared for storing on this computer",
+                             R().ZFSCHANGE);
     shell::jumpTo(TOMAINSCREEN);
   }
   return form;

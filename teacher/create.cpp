@@ -41,13 +41,12 @@ struct WorkedOn {
 [[noreturn]] void failed(plat::RecordFile& f, int code, const std::string& path, WorkedOn& before) {
   State& s = state();
   f.close();
-  plat::setCursor(plat::Cursor::Arrow);
   R().ZFSCHANGE = before.file;
   s.ZCHANGETITLE = before.title;
   records::wipePassword(s.MATCHEDPASSWD);
   s.MATCHEDPASSWD = before.matched;
   records::wipePassword(before.matched);
-  records::hooks().note(plat::fileProblemNote(plat::FileAction::Create, code, path));
+  records::noteFileProblem(plat::FileAction::Create, code, path);
   shell::jumpTo(TOMAINSCREEN);
 }
 

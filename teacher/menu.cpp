@@ -361,7 +361,7 @@ void CHOOSETOFILE() {
   bool usable = false;
   plat::FileAction failed{};
   if (const int e = usableRecordsFile(*chosen, usable, failed); e != plat::noErr) {
-    records::hooks().note(plat::fileProblemNote(failed, e, *chosen));
+    records::noteFileProblem(failed, e, *chosen);
     shell::jumpTo(TOMAINSCREEN);
   }
   if (!usable) {
