@@ -27,7 +27,6 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
 #include <map>
 #include <random>
 #include <string>
@@ -45,22 +44,11 @@
 #include "records/startup.h"
 #include "records/state.h"
 #include "tests/support/recordscopy.h"
+#include "tests/support/tempdir.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-struct Folder {
-  std::filesystem::path path;
-  Folder() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "share-bench-XXXXXX").string();
-    if (::mkdtemp(tmpl.data()) != nullptr) path = tmpl;
-  }
-  ~Folder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path, ec);
-  }
-};
 
 // Processes that only spin, one for each core, ended when it goes.
 struct Busy {
@@ -197,8 +185,8 @@ void BM_ClassAddsGamesAtOnce(benchmark::State& state) {
   plat::RecordFile::refuseRangeLocks(sharing >= 2);
   records::resetState();
   records::hooks().note = [](const plat::MacStr&) {};
-  Folder folder;
-  const std::string path = (folder.path / "Class.plimrec").string();
+  testsupport::TempDir folder;
+  const std::string path = folder.file("Class.plimrec");
   if (sharing == 3) plat::failFileOp(records::lockFileName(path, 1), plat::FileOp::Create, EACCES);
   const Busy busy(static_cast<int>(::sysconf(_SC_NPROCESSORS_ONLN)));
   RunResult total;

@@ -4,9 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "platform/files.h"
 #include "platform/services.h"
@@ -19,22 +17,9 @@
 #include "records/state.h"
 #include "teacher/state.h"
 #include "teacher/teacher.h"
+#include "tests/support/tempdir.h"
 
 namespace {
-
-// A folder of the bench's own, removed at the end.
-struct Folder {
-  std::filesystem::path path;
-  Folder() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "teacher-bench-XXXXXX").string();
-    if (::mkdtemp(tmpl.data()) != nullptr) path = tmpl;
-  }
-  ~Folder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path, ec);
-  }
-  std::string file(const char* name) const { return (path / name).string(); }
-};
 
 void quietRecords() {
   records::resetState();
@@ -60,7 +45,7 @@ BENCHMARK(BM_PasswordCheck)->Unit(benchmark::kMillisecond);
 
 void BM_PasswordChange(benchmark::State& state) {
   quietRecords();
-  Folder folder;
+  testsupport::TempDir folder;
   const std::string file = folder.file("Room12.plimrec");
   records::createEmptyRecordsFile(file);
   records::state().ZFSCHANGE = file;
@@ -90,7 +75,7 @@ void fillCopy() {
 
 void BM_PasteTenIntoAFullSection(benchmark::State& state) {
   quietRecords();
-  Folder folder;
+  testsupport::TempDir folder;
   const std::string file = folder.file("Room12.plimrec");
   records::createEmptyRecordsFile(file);
   records::State& r = records::state();
