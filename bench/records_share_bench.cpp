@@ -44,6 +44,7 @@
 #include "records/startup.h"
 #include "records/state.h"
 #include "tests/support/recordscopy.h"
+#include "tests/support/recordsfile.h"
 #include "tests/support/tempdir.h"
 
 namespace {
@@ -120,7 +121,7 @@ struct RunResult {
 
 RunResult oneRun(const std::string& path, int copies, int games, int delayMs) {
   RunResult result;
-  records::createEmptyRecordsFile(path);
+  testsupport::createEmptyRecordsFile(path);
   int reports[2];
   if (::pipe(reports) != 0) std::abort();
   std::vector<pid_t> pids;

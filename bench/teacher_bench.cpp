@@ -17,6 +17,7 @@
 #include "records/state.h"
 #include "teacher/state.h"
 #include "teacher/teacher.h"
+#include "tests/support/recordsfile.h"
 #include "tests/support/tempdir.h"
 
 namespace {
@@ -47,7 +48,7 @@ void BM_PasswordChange(benchmark::State& state) {
   quietRecords();
   testsupport::TempDir folder;
   const std::string file = folder.file("Room12.plimrec");
-  records::createEmptyRecordsFile(file);
+  testsupport::createEmptyRecordsFile(file);
   records::state().ZFSCHANGE = file;
   for (auto _ : state) {
     teacher::state().TYPEDPASSWD = "ROOM12";
@@ -77,7 +78,7 @@ void BM_PasteTenIntoAFullSection(benchmark::State& state) {
   quietRecords();
   testsupport::TempDir folder;
   const std::string file = folder.file("Room12.plimrec");
-  records::createEmptyRecordsFile(file);
+  testsupport::createEmptyRecordsFile(file);
   records::State& r = records::state();
   r.ZFSSAVE = file;
   r.ZDIRREC = 1;

@@ -170,10 +170,6 @@ std::vector<uint8_t> emptyRecordsFileBytes() {
   return bytes;
 }
 
-int createEmptyRecordsFile(const std::string& path) {
-  return plat::replaceFile(path, emptyRecordsFileBytes());
-}
-
 bool looksLikeRecordsFile(const std::string& path, int* error) {
   plat::RecordFile f;
   bool isRecords = false;

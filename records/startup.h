@@ -52,8 +52,6 @@ OpenOutcome FINDEROPENREC(const std::string& path);
 // A new, empty records file: blank passwords, no title, sound on and switchable, version 4,
 // subversion 3, four empty sections.
 std::vector<uint8_t> emptyRecordsFileBytes();
-// Writes one at `path`, in place of any file there. Returns the file result code.
-int createEmptyRecordsFile(const std::string& path);
 
 // True when the file has a records file's size and its info record's version and subversion.
 // `error`, when given, receives the result code of a failed open or read (noErr when the file

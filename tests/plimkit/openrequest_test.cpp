@@ -15,6 +15,7 @@
 #include "tests/support/env.h"
 #include "tests/support/fifo.h"
 #include "tests/support/process.h"
+#include "tests/support/recordsfile.h"
 
 namespace {
 
@@ -141,7 +142,7 @@ TEST_F(OpenRequests, WhatIsPlantedAtTheOldNameNeitherGetsTheFileNorStopsTheHandO
     {
       EnvVar tmpdir("TMPDIR", tmp);
       const std::string group = dir.file("Group.plimrec");
-      ASSERT_EQ(records::createEmptyRecordsFile(group), 0);
+      ASSERT_EQ(testsupport::createEmptyRecordsFile(group), 0);
       handOverBySecondLaunch(group, {{"TMPDIR", tmp}});
       EXPECT_TRUE(play({}));
       EXPECT_EQ(records::state().ZFSSAVE, group) << "the handed-over records file is the current one";
@@ -168,7 +169,7 @@ TEST_F(OpenRequests, AFolderPlantedAtTheFallbackNameNeitherStopsListeningNorTheH
   }
   EnvVar tmpdir("TMPDIR", tmp), cacheHome("XDG_CACHE_HOME", cache), noRuntime("XDG_RUNTIME_DIR", std::nullopt);
   const std::string group = dir.file("Group.plimrec");
-  ASSERT_EQ(records::createEmptyRecordsFile(group), 0);
+  ASSERT_EQ(testsupport::createEmptyRecordsFile(group), 0);
   handOverBySecondLaunch(group, {{"TMPDIR", tmp}, {"XDG_CACHE_HOME", cache}, {"XDG_RUNTIME_DIR", ""}});
   EXPECT_TRUE(play({}));
   EXPECT_EQ(records::state().ZFSSAVE, group) << "the handed-over records file is the current one";

@@ -11,6 +11,7 @@
 #include "records/fatal.h"
 #include "shell/ui.h"
 #include "tests/plims/fixture.h"
+#include "tests/support/recordsfile.h"
 
 namespace {
 
@@ -133,7 +134,7 @@ TEST_F(FileProblems, RecordsListsAndReplaysOfAFileThatCannotBeReadGoBackToTheLis
   addGame(7, "Ann", J);
   ASSERT_EQ(records::state().ZADDRECFAILED, 0);
   const std::string other = dir.file("Other.plimrec");
-  ASSERT_EQ(records::createEmptyRecordsFile(other), 0);
+  ASSERT_EQ(testsupport::createEmptyRecordsFile(other), 0);
 
   // The current records file cannot be opened: the note, and the window waits for the menus.
   plat::failFileOp(recordsPath, plat::FileOp::Open, EACCES, 1);

@@ -7,6 +7,7 @@
 #include "records/recfile.h"
 #include "shell/ui.h"
 #include "tests/plims/fixture.h"
+#include "tests/support/recordsfile.h"
 
 namespace {
 
@@ -137,7 +138,7 @@ TEST_F(Records, CancelReplayGoesBackToTheListWithTheFileOpen) {
 
 TEST_F(Records, AnotherGroupsFileIsListedAndACancelledChoiceKeepsTheFileShown) {
   const std::string other = dir.file("Other.plimrec");
-  ASSERT_EQ(records::createEmptyRecordsFile(other), 0);
+  ASSERT_EQ(testsupport::createEmptyRecordsFile(other), 0);
   records::state().ZFSSAVE = other;
   addGame(40, "Zed");
   addGame(30, "Yan");
@@ -160,7 +161,7 @@ TEST_F(Records, AnotherGroupsFileIsListedAndACancelledChoiceKeepsTheFileShown) {
 // draws it as typed, ".", "|" and "^" as those characters.
 TEST_F(Records, AListedFilesTitleIsDrawnAsTyped) {
   const std::string other = dir.file("Other.plimrec");
-  ASSERT_EQ(records::createEmptyRecordsFile(other), 0);
+  ASSERT_EQ(testsupport::createEmptyRecordsFile(other), 0);
   const plat::MacStr title = "Room 12.B | x^2 @ group.";
   std::vector<uint8_t> bytes;
   ASSERT_EQ(plat::readFile(other, bytes), 0);
@@ -266,7 +267,7 @@ TEST_F(Records, ReplayWindowKeepsItsRecordsListAgainstAnotherWindowsList) {
   J.setShot(2, "Y=-3");
   addGame(190, "Ann", J);
   const std::string other = dir.file("Other.plimrec");
-  ASSERT_EQ(records::createEmptyRecordsFile(other), 0);
+  ASSERT_EQ(testsupport::createEmptyRecordsFile(other), 0);
   records::state().ZFSSAVE = other;
   J.setShotCount(1);
   addGame(40, "Zed", J);

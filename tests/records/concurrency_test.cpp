@@ -293,7 +293,7 @@ TEST_P(Shared, HolderHeldPastTheTakeoverWritesNothingOverTheTakersUpdate) {
     const std::string path =
         dir.file(at == SharedStep::LockTaken ? "Held/Class.plimrec" : "Writing/Class.plimrec");
     std::filesystem::create_directory(std::filesystem::path(path).parent_path());
-    ASSERT_EQ(createEmptyRecordsFile(path), 0);
+    ASSERT_EQ(testsupport::createEmptyRecordsFile(path), 0);
     const SharingSwitch sharing(GetParam(), path);
     Copy a(path, adds(30, "A"), {step(at)}, {step(at)});
     ASSERT_EQ(a.next(), step(at));

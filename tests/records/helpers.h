@@ -13,6 +13,7 @@
 #include "records/password.h"
 #include "records/startup.h"
 #include "records/state.h"
+#include "tests/support/recordsfile.h"
 #include "tests/support/tempdir.h"
 
 namespace recordstest {
@@ -53,7 +54,7 @@ class RecordsTest : public ::testing::Test {
   // A new, empty records file in the temporary folder.
   std::string newRecordsFile(const std::string& name = "Class.plimrec") {
     const std::string p = dir.file(name);
-    EXPECT_EQ(records::createEmptyRecordsFile(p), 0);
+    EXPECT_EQ(testsupport::createEmptyRecordsFile(p), 0);
     return p;
   }
 

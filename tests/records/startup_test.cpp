@@ -16,6 +16,7 @@
 #include "copies.h"
 #include "tests/support/fifo.h"
 #include "tests/support/nobody.h"
+#include "tests/support/recordsfile.h"
 
 namespace records {
 namespace {
@@ -135,7 +136,7 @@ TEST_F(Startup, CurrentFileUnreadableForAMomentIsNeverReplacedAndUsedNextTime) {
     State& s = state();
     const std::string path = dir.file("plimora/Records.plimrec");
     std::filesystem::create_directories(dir.path() / "plimora");
-    ASSERT_EQ(createEmptyRecordsFile(path), 0);
+    ASSERT_EQ(testsupport::createEmptyRecordsFile(path), 0);
     editInfo(path, [](Record& r) { setSlotText(r, info::kTitle, info::kTitleLen, "Room 12"); });
     s.ZFSSAVE = path;
     makeGameIn(40, "KEPT");
@@ -177,7 +178,7 @@ TEST_F(Startup, CurrentFileStillUnreadableRefusesEachActionWithItsNote) {
   State& s = state();
   const std::string path = dir.file("plimora/Records.plimrec");
   std::filesystem::create_directories(dir.path() / "plimora");
-  ASSERT_EQ(createEmptyRecordsFile(path), 0);
+  ASSERT_EQ(testsupport::createEmptyRecordsFile(path), 0);
   plat::failFileOp(path, plat::FileOp::Look, ESTALE, 2);
   startRecordsFile();
   EXPECT_FALSE(scoreBeatsThreshold(10)) << "no offer";
@@ -352,7 +353,7 @@ TEST_F(Startup, OpenRequestsByKind) {
   // them.
   const std::string folder = dir.file("folder.plimrec"), unreadable = dir.file("locked.plimrec");
   ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
-  ASSERT_EQ(createEmptyRecordsFile(unreadable), 0);
+  ASSERT_EQ(testsupport::createEmptyRecordsFile(unreadable), 0);
   plat::failFileOp(unreadable, plat::FileOp::Open, EACCES);
   notes.clear();
   EXPECT_EQ(FINDEROPENREC(folder), OpenOutcome::RecordsRefused);

@@ -1,5 +1,6 @@
 // Creating a records file: its contents, the progress shown, what it takes from the current
 // records file, and the files it never replaces.
+#include "tests/support/recordsfile.h"
 #include "tests/teacher/fixture.h"
 
 namespace {
@@ -114,7 +115,7 @@ TEST_F(Create, CurrentFileIsNeverTheTarget) {
 TEST_F(Create, FailedPasswordTestReentersOnTheCurrentFileAndCreatesNothing) {
   setPasswords(room, "P");
   const std::string other = dir.file("Other.plimrec");
-  ASSERT_EQ(records::createEmptyRecordsFile(other), 0);
+  ASSERT_EQ(testsupport::createEmptyRecordsFile(other), 0);
   setPasswords(other, "X");
   const std::string path = room;
   ASSERT_TRUE(play({enter(), typeLine("P"), [other] { plat::test::answerOpen(other); }, menu(kChoose), typeLine("X"),

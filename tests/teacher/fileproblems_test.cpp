@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <filesystem>
 
+#include "tests/support/recordsfile.h"
 #include "tests/teacher/fixture.h"
 
 namespace {
@@ -44,7 +45,7 @@ class FileProblems : public TeacherTest {
 
 TEST_F(FileProblems, ChoosingAndCreatingFilesThatCannotBeUsed) {
   const std::string other = dir.file("Other.plimrec"), made = dir.file("Made.plimrec");
-  ASSERT_EQ(records::createEmptyRecordsFile(other), 0);
+  ASSERT_EQ(testsupport::createEmptyRecordsFile(other), 0);
   setPasswords(other, "P");
   ASSERT_TRUE(play({enter(), typeLine("P"), fail(other, plat::FileOp::Open, EACCES), choose(other), check([&] {
                       expectNoteOnMainScreen("opened: you may not read it.", other, room);

@@ -55,6 +55,7 @@
 #include "tests/support/fresh.h"
 #include "tests/support/nobody.h"
 #include "tests/support/plimkit.h"
+#include "tests/support/recordsfile.h"
 #include "tests/support/script.h"
 
 extern char** environ;
@@ -108,7 +109,7 @@ class TeacherTest : public ::testing::Test {
     records::setPasswordHashCost(crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN);
     // The class's records file, made current as an open request makes it.
     room = dir.file("Room12.plimrec");
-    ASSERT_EQ(records::createEmptyRecordsFile(room), 0);
+    ASSERT_EQ(testsupport::createEmptyRecordsFile(room), 0);
     shell::services().FINDEROPENREC(room);
     ASSERT_EQ(records::state().ZFSSAVE, room);
   }

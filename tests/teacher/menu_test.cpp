@@ -4,6 +4,7 @@
 
 #include "shell/draw.h"
 #include "tests/support/fifo.h"
+#include "tests/support/recordsfile.h"
 #include "tests/teacher/fixture.h"
 
 namespace {
@@ -193,7 +194,7 @@ class Sound : public TeacherTest, public ::testing::WithParamInterface<SoundCase
 TEST_P(Sound, ButtonsFourAndSixStoreBothWordsAndReachTheGamesOfTheCurrentFile) {
   const SoundCase c = GetParam();
   const std::string other = dir.file("Other.plimrec");
-  ASSERT_EQ(records::createEmptyRecordsFile(other), 0);
+  ASSERT_EQ(testsupport::createEmptyRecordsFile(other), 0);
   const std::string target = c.current ? room : other;
   const Bytes before = bytes(target);
   std::vector<Action> script = {enter(), key(13), button(2)};   // no password chosen
@@ -292,7 +293,7 @@ TEST_P(Choose, MatchedOrBlankPasswordGoesToTheMainScreenAnotherAsksForIt) {
   const ChooseCase c = GetParam();
   setPasswords(room, "P");
   const std::string other = dir.file("Other.plimrec");
-  ASSERT_EQ(records::createEmptyRecordsFile(other), 0);
+  ASSERT_EQ(testsupport::createEmptyRecordsFile(other), 0);
   setPasswords(other, c.password);
   ASSERT_EQ(peer({"title", other, "Class B"}), 0);
   ASSERT_TRUE(play({enter(), typeLine("P"), [other] { plat::test::answerOpen(other); }, menu(kChoose)}));
@@ -348,7 +349,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"Fifo", "f.plimrec", [](const std::string& p) { testsupport::makeFifo(p); }},
         RefusedCase{"Folder", "d.plimrec", [](const std::string& p) { std::filesystem::create_directory(p); }},
         RefusedCase{"BlankSlots", "b.plimrec", [](const std::string& p) {
-                      ASSERT_EQ(records::createEmptyRecordsFile(p), 0);
+                      ASSERT_EQ(testsupport::createEmptyRecordsFile(p), 0);
                       TeacherTest::editInfo(p, [](records::Record& r) {
                         records::setSlotText(r, records::info::kMasterPassword, 102, "  ");
                       });
@@ -385,7 +386,7 @@ TEST_P(UnreadAtStart, TeacherOptionsReadsTheFileNextAndShowsItsTitle) {
   shell::forgetValidation();
   const std::string current = testsupport::defaultRecordsFile(dir);
   std::filesystem::create_directories(std::filesystem::path(current).parent_path());
-  ASSERT_EQ(records::createEmptyRecordsFile(current), 0);
+  ASSERT_EQ(testsupport::createEmptyRecordsFile(current), 0);
   editInfo(current, [](records::Record& r) { records::setSlotText(r, records::info::kTitle, 62, "Room 12"); });
   const Bytes before = bytes(current);
   plat::failFileOp(current, plat::FileOp::Look, EIO, failures);

@@ -1,5 +1,6 @@
 // The records-section editor: the list, deleting, renaming and redating, copying and pasting and
 // replaying chosen games, and the checks against another copy that changed the section.
+#include "tests/support/recordsfile.h"
 #include "tests/teacher/fixture.h"
 
 namespace {
@@ -254,7 +255,7 @@ TEST_F(Section, AFileReplacedUnderTheListIsNeitherWrittenNorTheNewOneChanged) {
   addGames(room, {50, 40, 30});
   const std::string second = dir.file("second.plimrec"), third = dir.file("third.plimrec");
   for (const std::string& f : {second, third}) {
-    ASSERT_EQ(records::createEmptyRecordsFile(f), 0);
+    ASSERT_EQ(testsupport::createEmptyRecordsFile(f), 0);
     setPasswords(f, "P");
   }
   addGames(second, {90, 80});
@@ -306,7 +307,7 @@ TEST_P(Paste, CopiedGamesGoInAboveTheThresholdWhole) {
   const PasteCase& c = GetParam();
   addGames(room, {100, 90, 80});
   const std::string other = dir.file("Other.plimrec");
-  ASSERT_EQ(records::createEmptyRecordsFile(other), 0);
+  ASSERT_EQ(testsupport::createEmptyRecordsFile(other), 0);
   addGames(other, c.target);
   const Bytes before = bytes(other);
   ASSERT_TRUE(play(open(kPlimNovice, {clickRow(1), clickRow(3), button(102), check([] {
@@ -359,7 +360,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Section, CopyStoppedByAChangedGameKeepsTheEarlierCopy) {
   addGames(room, {100, 90, 80});
   const std::string other = dir.file("Other.plimrec");
-  ASSERT_EQ(records::createEmptyRecordsFile(other), 0);
+  ASSERT_EQ(testsupport::createEmptyRecordsFile(other), 0);
   // The game of rank 2 no longer carries its id: another copy is writing it.
   const std::string path = room;
   const auto breakRank2 = [path] {
@@ -402,7 +403,7 @@ TEST_P(TakenOver, ActionWhoseSectionWasTakenOverWritesNothingAndShowsTheConflict
   const TakenOverCase& c = GetParam();
   addGames(room, {100, 90, 80});
   const std::string other = dir.file("Other.plimrec");
-  ASSERT_EQ(records::createEmptyRecordsFile(other), 0);
+  ASSERT_EQ(testsupport::createEmptyRecordsFile(other), 0);
   addGames(other, {70, 60});
   plat::RecordFile::refuseRangeLocks(!c.localRanges);
   plat::RecordFile::grantRangeLocksLocallyOnly(c.localRanges);
