@@ -195,16 +195,30 @@ void listen(const std::string& appName) {
 
 namespace {
 
-// True when a running copy took the files.
+// The message that hands `files` over; empty when the running copy would drop it unread (too
+// long, or a name that does not make one line of it).
+QByteArray handOverMessage(const QStringList& files) {
+  QByteArray message;
+  for (const QString& f : files) {
+    message += QFileInfo(f).absoluteFilePath().toUtf8() + '\n';
+    if (message.size() > kMaxHandOver) return {};
+  }
+  return handedOverNames(message).size() == files.size() ? message : QByteArray();
+}
+
+// True when a running copy took the files. Files it would not take are not sent: this launch
+// then opens them itself.
 bool handOver(const std::string& appName, const QStringList& files) {
   if (files.isEmpty()) return false;
+  const QByteArray message = handOverMessage(files);
+  if (message.isEmpty()) return false;
   const std::string path = openRequestSocket(appName);
   // Paths go only to a socket of this user's own, in a folder of its own (checked above).
   if (path.empty() || !privateSocket(path)) return false;
   QLocalSocket sock;
   sock.connectToServer(QString::fromStdString(path));
   if (!sock.waitForConnected(500)) return false;
-  for (const QString& f : files) sock.write(QFileInfo(f).absoluteFilePath().toUtf8() + '\n');
+  sock.write(message);
   sock.flush();
   const bool sent = sock.waitForBytesWritten(2000) || sock.bytesToWrite() == 0;
   sock.disconnectFromServer();

@@ -1,8 +1,14 @@
 // Names that reach Plimkit from outside: the command line, a later launch (the real program,
 // run as a second process), File > Open and the choice of another group's records file.
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -30,13 +36,17 @@ class OpenRequests : public PlimshotTest {
     PlimshotTest::SetUp();
   }
 
-  // The program, at `argv`'s files, started again as a separate process: 0 when it handed its
-  // files to a running copy and ended.
-  int secondLaunch(const std::string& file, std::map<std::string, std::string> env = {}) {
+  // The environment of the program started again as a separate process, `env` added.
+  std::map<std::string, std::string> launchEnv(std::map<std::string, std::string> env) {
     env.emplace("XDG_RUNTIME_DIR", runtimeDir);
     env["XDG_DATA_HOME"] = dir.file("second");
     env["QT_QPA_PLATFORM"] = "offscreen";
-    return testsupport::runProcess({PLIMKIT_BINARY, file}, env, 30000);
+    return env;
+  }
+  // The program, at `argv`'s files, started again as a separate process: 0 when it handed its
+  // files to a running copy and ended.
+  int secondLaunch(const std::string& file, std::map<std::string, std::string> env = {}) {
+    return testsupport::runProcess({PLIMKIT_BINARY, file}, launchEnv(std::move(env)), 30000);
   }
   // This copy listens as the program does, and takes the file a second launch hands over.
   void handOverBySecondLaunch(const std::string& file, std::map<std::string, std::string> env = {}) {
@@ -178,6 +188,56 @@ TEST_F(OpenRequests, AFolderPlantedAtTheFallbackNameNeitherStopsListeningNorTheH
   EXPECT_TRUE(S_ISSOCK(st.st_mode));
   EXPECT_EQ(std::filesystem::directory_iterator(planted), std::filesystem::directory_iterator())
       << "nothing went into the planted folder";
+}
+
+// A second launch never hands over names that the running copy would drop unread (a message
+// over 64 KB, or a name that breaks the one-name-a-line form): it sends nothing, and opens the
+// files itself as a launch does when no copy runs, instead of ending as if they had been taken.
+TEST_F(OpenRequests, NamesTheRunningCopyWouldDropAreOpenedByTheSecondLaunchItself) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> files;
+  };
+  Case overCap{"names over 64 KB", {}};
+  std::size_t total = 0;
+  for (int i = 0; total <= 64 * 1024; ++i) {
+    overCap.files.push_back(dir.file(std::string(200, 'n') + std::to_string(i) + ".txt"));
+    total += overCap.files.back().size() + 1;
+  }
+  const Case cases[] = {overCap, {"a name with a line break", {dir.file("two\n/lines.txt")}}};
+  plat::test::listenForOpenRequests(plimkit::kAppName);
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // The launch tells through the state log whether it stays as a copy of its own; the test
+    // holds the log's write end too, so that reading waits for its first line.
+    const std::string log = dir.file("state" + std::to_string(++n));
+    testsupport::makeFifo(log);
+    const int logFd = ::open(log.c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(logFd, 0);
+    std::vector<std::string> argv = {PLIMKIT_BINARY};
+    argv.insert(argv.end(), c.files.begin(), c.files.end());
+    const pid_t pid = testsupport::startProcess(argv, launchEnv({{"PLIM_STATE_LOG", log}}));
+    ASSERT_GT(pid, 0);
+    const int pidFd = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
+    ASSERT_GE(pidFd, 0);
+    // Whichever comes first: the launch ends (as after a hand-over), or it logs its start.
+    pollfd ready[2] = {{logFd, POLLIN, 0}, {pidFd, POLLIN, 0}};
+    int polled;
+    do polled = ::poll(ready, 2, -1); while (polled < 0 && errno == EINTR);
+    std::string line;
+    if ((ready[0].revents & POLLIN) != 0) {
+      char buf[512];
+      if (const ssize_t got = ::read(logFd, buf, sizeof buf); got > 0) line.assign(buf, static_cast<std::size_t>(got));
+    }
+    ::kill(pid, SIGKILL);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ::close(pidFd);
+    ::close(logFd);
+    EXPECT_EQ(line.substr(0, line.find(' ', line.find(' ') + 1)), std::to_string(pid) + " data")
+        << "the launch ended with status " << WEXITSTATUS(status) << " as if a running copy had taken its files";
+  }
 }
 
 // A file handed over while a program window is open never ends the program: saved work and

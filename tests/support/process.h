@@ -16,11 +16,9 @@ extern char** environ;
 
 namespace testsupport {
 
-// Runs `argv` with this process's environment changed by `env` (name to value) and waits at
-// most `timeoutMs`. Returns the exit status, 128 + the signal when a signal ended it, or -1 when
-// it was still running at the limit (it is then killed).
-inline int runProcess(const std::vector<std::string>& argv, const std::map<std::string, std::string>& env,
-                      int timeoutMs) {
+// Starts `argv` with this process's environment changed by `env` (name to value). Returns its
+// process id, or -1 when it could not be started.
+inline pid_t startProcess(const std::vector<std::string>& argv, const std::map<std::string, std::string>& env) {
   std::vector<std::string> envStrings;
   for (char** e = environ; *e != nullptr; ++e) {
     const std::string entry = *e;
@@ -33,7 +31,17 @@ inline int runProcess(const std::vector<std::string>& argv, const std::map<std::
   args.push_back(nullptr);
   envp.push_back(nullptr);
   pid_t pid = 0;
-  if (::posix_spawn(&pid, args[0], nullptr, nullptr, args.data(), envp.data()) != 0) return -2;
+  if (::posix_spawn(&pid, args[0], nullptr, nullptr, args.data(), envp.data()) != 0) return -1;
+  return pid;
+}
+
+// Runs `argv` as startProcess does and waits at most `timeoutMs`. Returns the exit status,
+// 128 + the signal when a signal ended it, or -1 when it was still running at the limit (it is
+// then killed).
+inline int runProcess(const std::vector<std::string>& argv, const std::map<std::string, std::string>& env,
+                      int timeoutMs) {
+  const pid_t pid = startProcess(argv, env);
+  if (pid < 0) return -2;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
   int status = 0;
   for (;;) {
