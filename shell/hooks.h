@@ -9,6 +9,7 @@
 
 #include "platform/dialogs.h"
 #include "shell/flow.h"
+#include "shell/state.h"  // RecordsPrefs, RecordsList
 
 namespace shell {
 
@@ -47,21 +48,6 @@ struct ProgramHooks {
 // Row 1..5; other numbers give an empty row.
 ProgramHooks& programHooks(int program);
 
-struct RecordsPrefs {
-  std::string ZFSSAVE;
-  std::string ZSAVETITLE;
-  int16_t ZNOSOUNDPREF = 0, ZNOSWITCHPREF = 0;
-};
-
-// The records list or replay a window shows, which its window record keeps while it is in the
-// back.
-struct RecordsList {
-  std::string ZREADTITLE;   // the listed file's title
-  std::string ZFSREAD;      // and its path
-  std::string RECNAME, RECDATE;  // the game shown
-  int16_t NQX = 0;          // shots shown so far in a replay
-};
-
 // Services of other subsystems that the shell calls. Each starts empty (nullptr).
 struct Services {
   // records/: the records file at start-up and from an open request.
@@ -96,8 +82,8 @@ struct Services {
   void (*closeAllFiles)() = nullptr;
   // records/: records-list redraw for ZTRACE -3.
   void (*redrawRecordsList)() = nullptr;
-  // records/: the current records file and its settings (ZFSSAVE, ZSAVETITLE, ZNOSOUNDPREF,
-  // ZNOSWITCHPREF), read and put back by HOLDPREFS and RESTOREPREFS.
+  // records/: the current records file and its settings, read and put back by HOLDPREFS and
+  // RESTOREPREFS.
   RecordsPrefs (*getPrefs)() = nullptr;
   void (*setPrefs)(const RecordsPrefs&) = nullptr;
   // records/: the records list or replay of the window in front, read when it is parked and put

@@ -270,18 +270,11 @@ void PROGRAMSMENU() {
 }
 
 void HOLDPREFS() {
-  State& s = state();
-  if (!services().getPrefs) return;
-  const RecordsPrefs p = services().getPrefs();
-  s.HZFSSAVE = p.ZFSSAVE;
-  s.HZSAVETITLE = p.ZSAVETITLE;
-  s.HZNOSWITCHPREF = p.ZNOSWITCHPREF;
-  s.HZNOSOUNDPREF = p.ZNOSOUNDPREF;
+  if (services().getPrefs) state().held = services().getPrefs();
 }
 
 void RESTOREPREFS() {
-  const State& s = state();
-  if (services().setPrefs) services().setPrefs({s.HZFSSAVE, s.HZSAVETITLE, s.HZNOSOUNDPREF, s.HZNOSWITCHPREF});
+  if (services().setPrefs) services().setPrefs(state().held);
 }
 
 void CUTCOPYOFF() {

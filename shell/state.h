@@ -19,16 +19,28 @@ namespace shell {
 using plat::MacStr;
 using Pict = plat::Picture;  // "none" is a picture that is not valid()
 
-// What a parked program window keeps of the program-wide variables of the same names (the
-// records-list ones, ZREADTITLE to NQX, are records/', reached through the services).
+// The current records file and its settings (records/ owns the live ones; the services read and
+// put them back).
+struct RecordsPrefs {
+  std::string ZFSSAVE;
+  MacStr ZSAVETITLE;
+  int16_t ZNOSOUNDPREF = 0, ZNOSWITCHPREF = 0;
+};
+
+// The records list or replay a window shows (records/ owns the live variables of these names).
+struct RecordsList {
+  MacStr ZREADTITLE;        // the listed file's title (62-byte slot)
+  std::string ZFSREAD;      // and its path
+  MacStr RECNAME, RECDATE;  // the game shown (42- and 10-byte slots)
+  int16_t NQX = 0;          // shots shown so far in a replay
+};
+
+// What a parked program window keeps of the program-wide variables of the same names.
 struct WindowInfo {
   int16_t ZPROGRAM = 0, ZPROGCHECKED = 0, ZMENUCHECKED = 0, ZSHELLNEEDED = 0, ZFILESAVE = 0;
   int16_t ZPART = 0, WG = 0, ZTRACE = 0, ZINSTRUCT = 0, ZPAGE = 0, ZLASTPAGE = 0;
-  MacStr ZREADTITLE;   // 62-byte slot
-  std::string ZFSREAD; // path of the listed records file
-  MacStr RECNAME;      // 42-byte slot
-  MacStr RECDATE;      // 10-byte slot
-  int16_t NQX = 0, GTOTAL = 0;
+  RecordsList list;    // the records list or replay, reached through the services
+  int16_t GTOTAL = 0;
   Pict picture;        // the window's contents while it is in the back
 };
 
@@ -117,9 +129,7 @@ struct State {
   int16_t ZTARGET = 5, ZCORRECT = 4, ZPLIMS = 1, ZMARKXCOLOR = 1, ZMARKOCOLOR = 4;
 
   // --- Records-file settings held for every program (the live ones belong to records/) -------
-  std::string HZFSSAVE;
-  MacStr HZSAVETITLE;
-  int16_t HZNOSOUNDPREF = 0, HZNOSWITCHPREF = 0;
+  RecordsPrefs held;  // by HOLDPREFS, put back by RESTOREPREFS
   int16_t ZUPDATEBACKWINDOWS = 0;
 
   // --- Menus and program entry ---------------------------------------------------------------
@@ -149,7 +159,7 @@ struct State {
   std::array<uint8_t, kMaxWindows * kWorkRecordSize> WINDOWRECARRAY{};
   WorkRecord ZWORKBUFFER{};   // the scratch work record between a program's record and a slot
   // Per-window fields that the record carries besides the ones above. The records-list state it
-  // also carries (ZREADTITLE, ZFSREAD, RECNAME, RECDATE, NQX) is records/' (see Services).
+  // also carries (RecordsList) is records/' (see Services).
   int16_t WG = 0, ZTRACE = 0;
   int16_t GTOTAL = 0;
 

@@ -47,17 +47,11 @@ void bufferToWorkRecord(int program) {
 // The records list or replay of the window (records/ owns these variables) into the window
 // record, and back.
 void parkRecordsList(WindowInfo& w) {
-  if (!services().getRecordsList) return;
-  const RecordsList l = services().getRecordsList();
-  w.ZREADTITLE = l.ZREADTITLE;
-  w.ZFSREAD = l.ZFSREAD;
-  w.RECNAME = l.RECNAME;
-  w.RECDATE = l.RECDATE;
-  w.NQX = l.NQX;
+  if (services().getRecordsList) w.list = services().getRecordsList();
 }
 
 void restoreRecordsList(const WindowInfo& w) {
-  if (services().setRecordsList) services().setRecordsList({w.ZREADTITLE, w.ZFSREAD, w.RECNAME, w.RECDATE, w.NQX});
+  if (services().setRecordsList) services().setRecordsList(w.list);
 }
 
 }  // namespace

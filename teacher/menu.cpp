@@ -337,9 +337,9 @@ void SOUNDSETTINGS() {
     });
     if (!changed) shell::jumpTo(TOMAINSCREEN);
     // The games take the current file's settings from the next program set-up on.
-    if (plat::sameFile(R().ZFSCHANGE, z.HZFSSAVE)) {
-      z.HZNOSOUNDPREF = off;
-      z.HZNOSWITCHPREF = fixed;
+    if (plat::sameFile(R().ZFSCHANGE, z.held.ZFSSAVE)) {
+      z.held.ZNOSOUNDPREF = off;
+      z.held.ZNOSWITCHPREF = fixed;
     }
     plat::setCursor(plat::Cursor::Arrow);
   }

@@ -186,7 +186,7 @@ TEST_F(Windows, EachWindowKeepsItsRecordsListState) {
   choose(4, 5);  // window 1
   set(first);
   choose(4, 6);  // window 2 takes over the variables
-  EXPECT_EQ(S().WINDOWINFO[1].RECNAME, first.name);
+  EXPECT_EQ(S().WINDOWINFO[1].list.RECNAME, first.name);
   set(second);
   choose(5, 1);
   EXPECT_EQ(S().WINDOWNUM, 1);

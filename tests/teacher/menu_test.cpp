@@ -405,7 +405,7 @@ TEST_P(UnreadAtStart, TeacherOptionsReadsTheFileNextAndShowsItsTitle) {
   EXPECT_TRUE(newNotes().empty());
   EXPECT_EQ(field(kText + 1), kFirstLine);
   EXPECT_EQ(field(kHeaderTitle), "Room 12");
-  EXPECT_EQ(shell::state().HZSAVETITLE, "Room 12") << "every program starts with it";
+  EXPECT_EQ(shell::state().held.ZSAVETITLE, "Room 12") << "every program starts with it";
   EXPECT_EQ(bytes(current), before);
   plat::clearFileFaults();
 }
