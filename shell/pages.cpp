@@ -132,7 +132,6 @@ void PAGEFRAME() {
   penSizeNormal();
   writeFont();
   s.ZSCREENCOORDS = -1;
-  s.ZCRSCREEN = static_cast<int16_t>(lineHeight());
 }
 
 void PAGEDRAW() {

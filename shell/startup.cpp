@@ -37,13 +37,6 @@ const ClassValues kClasses[4] = {
 void startupSettings() {
   State& s = state();
   s.MAXEDITLEN = {0, 40, 8, 61, 2, 9};
-  s.ZR = "()*+-/^=";
-  s.ZZ = {0, 5, 0, 2, 1, 1, 2, 4, 0};
-  s.ZQ = {0, -1, -2, 2, 0, 1, 3, 4, 9};
-  s.ZS = "SQR(SIN(COS(TAN(COT(SEC(CSC(ATN(EXP(ABS(LOG(";
-  s.QFUNC = "SIN|COS|TAN|CSC|SEC|COT|ATN|ABS|LOG|EXP|SQR";
-  s.QTRIG = "SIN|COS|TAN|CSC|SEC|COT|ATN";
-  s.QVAR = "XY";
   s.UX = 10;
   s.LX = -10;
   s.UY = 8;

@@ -74,13 +74,6 @@ struct State {
   int16_t ZCARETBLINK = 30;
   int16_t ZMODE = 0;
 
-  // --- Equation-language tables (filled at start-up, read by equation/) ----------------------
-  MacStr ZR;                      // "()*+-/^="
-  std::array<int16_t, 9> ZZ{};    // precedences, 1..8
-  std::array<int16_t, 9> ZQ{};    // operator codes, 1..8
-  MacStr ZS;                      // function names in code order
-  MacStr QFUNC, QTRIG, QVAR;
-
   // --- Screen class and logical space --------------------------------------------------------
   int16_t ZSCREEN = 0;
   int16_t ZMENUBARHT = 0;
@@ -184,7 +177,6 @@ struct State {
   int16_t ZATEQARROW = 0, ZCARETSTATE = 0;
   uint32_t ZCARETLASTDONE = 0;
   int16_t ZSUSPENDED = 0, ZRECHECKCOLORS = 0, ZWARNCURSOREVENT = 0;
-  plat::Point ZMOUSECOORD;
 
   // --- Drawing primitives and the text renderer ----------------------------------------------
   // The primitives take their points, colour and pen mode as arguments.
@@ -203,7 +195,7 @@ struct State {
   // --- Help pages ----------------------------------------------------------------------------
   int16_t ZINSTRUCT = 0, ZPAGE = 0, ZLASTPAGE = 0;
   int16_t ZBX1 = 0, ZBY1 = 0, ZBX2 = 0, ZBY2 = 0, ZPA = 0;
-  int16_t ZYSTART = 0, ZYSTART2 = 0, ZPBUTTONS = 0, ZCRSCREEN = 0;
+  int16_t ZYSTART = 0, ZYSTART2 = 0, ZPBUTTONS = 0;
   int16_t INSHIFT = 0, INSHIFT2 = 0;
 
   // --- UI helpers ----------------------------------------------------------------------------
