@@ -92,10 +92,6 @@ void penSizeNormal() {
   plat::penSize(s.ZPENSIZEX, s.ZPENSIZEY);
 }
 
-void MOVERAW(int x, int y) { plat::moveTo(x, y); }
-
-void MOVESCALED(int x, int y) { plat::moveTo(logToPixX(x), logToPixY(y)); }
-
 void PIXTOLOGICAL(int x, int y) {
   State& s = state();
   s.ZX0 = static_cast<int16_t>(s.ZSCALED * (x - s.ZXOFF) / s.ZSCALEN);
@@ -119,7 +115,6 @@ void SETFORECOLOR() { plat::foreColor(colorOf(state().ZFOREGNDCOLOR)); }
 void SETBACKCOLOR() { plat::backColor(colorOf(state().ZBACKGNDCOLOR)); }
 void LIGHTGRAY() { plat::rgbForeColor({0xBBBB, 0xBBBB, 0xBBBB}); }
 void DARKGRAY() { plat::rgbForeColor({0x7777, 0x7777, 0x7777}); }
-void JUSTRETURN() {}
 
 void DRAWLINE(int x1, int y1, int x2, int y2, int color, int mode) {
   State& s = state();

@@ -13,8 +13,6 @@ int scaled(int n);
 int logToPixX(int x);
 int logToPixY(int y);
 
-void MOVERAW(int x, int y);        // pen to pixel (x, y)
-void MOVESCALED(int x, int y);     // pen to logical (x, y)
 void PIXTOLOGICAL(int x, int y);   // (ZX0, ZY0) := logical point of pixel (x, y)
 // Erases logical (x1, y1)-(x2, y2), one pixel past the right and bottom.
 void ERASELOGRECT(int x1, int y1, int x2, int y2);
@@ -34,7 +32,6 @@ void centreAtRow(int row, const plat::MacStr& text);
 // `text` as it stands, without mark-up (a user's own text), centred on ZCENTERX with its
 // baseline at logical row `row`, in the font and text mode in force.
 void centreAsItStands(int row, const plat::MacStr& text);
-void JUSTRETURN();
 
 // The text style of the current port. Set it through these so that PUTWRITE knows the size and
 // face in force (the platform does not report them).

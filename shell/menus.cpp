@@ -316,9 +316,7 @@ void EDITMENUOFF() {
   EDITITEMSOFF();
 }
 void EMPTYSUBA() {}
-void EMPTYSUBB() {}
 void EMPTYSUBC() {}
-void EMPTYSUBD() {}
 
 void setMenuItemState(int menu, int item, int st) { setItemState(menu, item, st); }
 

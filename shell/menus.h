@@ -29,9 +29,7 @@ void PASTEON();
 void CANTUNDO();
 void UNDOSHOTON();
 void EMPTYSUBA();
-void EMPTYSUBB();
 void EMPTYSUBC();
-void EMPTYSUBD();
 // Item state: 0 disabled, 1 enabled, 2 enabled and checked.
 void setMenuItemState(int menu, int item, int st);
 // Builds a menu from item texts; "text/K" gives Ctrl+K, "-" and "(-" are separators.

@@ -95,14 +95,6 @@ void PUTWINDOWMAP(int16_t& fault) {
   penSizeNormal();
 }
 
-void PUTCLIPTEXT(const MacStr& text) { plat::putClipboard(text); }
-
-MacStr GETCLIPTEXT() {
-  MacStr t = plat::getClipboard();
-  if (t.size() > 255) t.resize(255);
-  return t;
-}
-
 plat::Rect selectRowRect(int n) {
   const State& s = state();
   const int top = s.ZSELECTY + s.ZSELECTCR * (n - 1) - s.ZYCORRECTION;

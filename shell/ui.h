@@ -20,10 +20,6 @@ void GETWINDOWMAP();
 // fatal report when there is no picture.
 void PUTWINDOWMAP(int16_t& fault);
 
-// The clipboard's plain text: `text` put on it; what it holds, cut to 255 bytes.
-void PUTCLIPTEXT(const plat::MacStr& text);
-plat::MacStr GETCLIPTEXT();
-
 void HILITESELECTED();
 void SELECTCLICK();
 void CLEARCHOICES();

@@ -50,9 +50,8 @@ class LogicalMapping : public ShellTest, public ::testing::WithParamInterface<Ma
 
 TEST_P(LogicalMapping, TheFarCornerOfTheLogicalSpace) {
   startShell(GetParam().cls);
-  plat::setPort(13);
-  shell::MOVESCALED(320, 200);
-  EXPECT_EQ(plat::penPosition(), (plat::Point{GetParam().px, GetParam().py}));
+  EXPECT_EQ((plat::Point{shell::logToPixX(320), shell::logToPixY(200)}),
+            (plat::Point{GetParam().px, GetParam().py}));
   // And back.
   shell::PIXTOLOGICAL(GetParam().px, GetParam().py);
   EXPECT_EQ(S().ZX0, 320);

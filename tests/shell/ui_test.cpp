@@ -268,11 +268,4 @@ TEST_F(ShellTest, CautionAskConfirmAnsweredWithReturnIsCancel) {
   EXPECT_EQ(shell::CautionAskConfirm("Are you sure?", "", "Forfeit Game"), -1);
 }
 
-TEST_F(ShellTest, ClipboardTextIsCutTo255Bytes) {
-  plat::putClipboard(std::string(300, 'x'));
-  EXPECT_EQ(shell::GETCLIPTEXT().size(), 255u);
-  shell::PUTCLIPTEXT("Y=2X");
-  EXPECT_EQ(shell::GETCLIPTEXT(), "Y=2X");
-}
-
 }  // namespace
