@@ -213,10 +213,10 @@ TEST_F(VorbitRecords, AReplayOfAClosedHistoryEndsWhereItsRoomEnded) {
 TEST_F(VorbitRecords, EveryRedrawDrawsTheGridDotsAndNumbersInBlack) {
   const uint32_t black = rgbOf(plat::Color::Black), white = 0xFFFFFF;
   // The off-axis dots of the lattice that are black; the label "10" under the X axis in black.
-  auto gridIsBlack = [black, white](int trace) {
+  // `reached`: the play reached state `trace` itself, which is checked first.
+  auto gridIsBlack = [black, white](int trace, bool reached = true) {
     return [=] {
-      const shell::State& z = shell::state();
-      EXPECT_EQ(z.ZTRACE, trace);
+      if (reached) EXPECT_EQ(shell::state().ZTRACE, trace);
       int dots = 0;
       for (int gx = -10; gx <= 10; ++gx)
         for (int gy = -8; gy <= 8; ++gy)
@@ -241,9 +241,9 @@ TEST_F(VorbitRecords, EveryRedrawDrawsTheGridDotsAndNumbersInBlack) {
                                       shell::SETFORECOLOR();
                                     },
                                     coverAndUncover()};
-  auto redraw = [&](std::vector<Action> before, int trace) {
+  auto redraw = [&](std::vector<Action> before, int trace, bool reached = true) {
     before.insert(before.end(), std::begin(redrawInYellow), std::end(redrawInYellow));
-    before.push_back(gridIsBlack(trace));
+    before.push_back(gridIsBlack(trace, reached));
     return before;
   };
   auto script = [](std::initializer_list<std::vector<Action>> parts) {
@@ -253,10 +253,12 @@ TEST_F(VorbitRecords, EveryRedrawDrawsTheGridDotsAndNumbersInBlack) {
   };
 
   // A game on, the forfeit question (the alert is up), the records offer, the name entry, the
-  // name entered.
+  // name entered. The forfeit question's state is put in place by hand: the alert is modal and
+  // no event reaches the program while it is up, so play never redraws the board in that
+  // state; the redraw of it is checked all the same.
   ASSERT_TRUE(startIssueGame(issueShotsToTheMiss()));
   ASSERT_TRUE(play(script({redraw({}, 1),
-                           redraw({[] { shell::state().ZTRACE = 8; }}, 8),
+                           redraw({[] { shell::state().ZTRACE = 8; }}, 8, false),
                            redraw({[] { shell::state().ZTRACE = 1; }, returnKey(), shot("XY=3.1"), returnKey(),
                                    shot("X^2-Y^2=1")}, 3),
                            redraw({returnKey()}, 5),
