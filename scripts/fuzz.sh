@@ -12,7 +12,7 @@ runs=${FUZZ_RUNS:-200000}
 seconds=${FUZZ_SECONDS:-45}
 
 CXX=clang++ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLIM_FUZZ=ON \
-  -DPLIM_BENCH=OFF >/dev/null
+  -DPLIM_TESTS=ON -DPLIM_BENCH=OFF >/dev/null  # the fuzz targets live in the tests' folders
 targets=()
 for corpus in tests/*/fuzz_corpus; do
   targets+=("fuzz_$(basename "$(dirname "$corpus")")")

@@ -10,12 +10,12 @@ bash scripts/setup.sh
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
 if [ "${SANITIZE:-0}" = 1 ]; then
-  BUILD_DIR=build-asan BUILD_TYPE=Debug bash scripts/build.sh -DPLIM_SANITIZE=ON -DPLIM_BENCH=ON
+  BUILD_DIR=build-asan BUILD_TYPE=Debug bash scripts/build.sh -DPLIM_SANITIZE=ON -DPLIM_TESTS=ON -DPLIM_BENCH=ON
   dir=build-asan
   export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 else
-  bash scripts/build.sh -DPLIM_BENCH=ON
+  bash scripts/build.sh -DPLIM_TESTS=ON -DPLIM_BENCH=ON
   dir=build
 fi
 ctest --test-dir "$dir" --output-on-failure -j "$jobs" --timeout 600
