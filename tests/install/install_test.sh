@@ -96,8 +96,14 @@ cp "$XDG_DATA_HOME/plimora/Records.plimrec" "$tmp/class/Room 14.plimrec"
 
 check "run.sh plimkit ../x.plimrec from a sub-folder opens that file"
 runtime runsh
-(cd "$tmp/class/sub" && BUILD_DIR=$build exec bash "$src/scripts/run.sh" plimkit ../x.plimrec 3<&- \
-   >"$tmp/run.out" 2>>"$tmp/programs.err") &
+# The test changes nothing on the machine: setup.sh, which run.sh runs first, finds every
+# package installed and installs none.
+allThere=$tmp/all-installed
+mkdir "$allThere"
+printf '#!/bin/sh\nprintf "install ok installed"\n' >"$allThere/dpkg-query"
+chmod 755 "$allThere/dpkg-query"
+(cd "$tmp/class/sub" && PATH=$allThere:$PATH BUILD_DIR=$build exec bash "$src/scripts/run.sh" plimkit \
+   ../x.plimrec 3<&- >"$tmp/run.out" 2>>"$tmp/programs.err") &
 runsh=$!
 await records "$tmp/class/x.plimrec"
 [ "$writer" = "$runsh" ] || fail "another copy took the file"
