@@ -14,9 +14,6 @@
 #include <QRegion>
 #include <QWindow>
 
-#include <chrono>
-#include <thread>
-
 #include "platform/app.h"
 #include "platform/canvas.h"
 #include "platform/events.h"
@@ -301,11 +298,11 @@ TEST_F(Windows, ASecondLaunchHandsItsFileToTheRunningCopy) {
   char* withFile[] = {name, file, nullptr};
   int argc2 = 2;
   EXPECT_FALSE(init(argc2, withFile, app, "Plimora"));  // as a second copy would
+  // A bound only, far beyond any load: the wait ends when the hand-over comes in.
+  ASSERT_TRUE(test::awaitEvent(EventKind::OpenFile, 120000));
   Event e;
-  for (int i = 0; i < 200 && e.kind != EventKind::OpenFile; ++i) {
-    e = waitEvent(1);
-    if (e.kind == EventKind::None) std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
+  do e = waitEvent(0);
+  while (e.kind != EventKind::OpenFile && e.kind != EventKind::None);
   EXPECT_EQ(e.kind, EventKind::OpenFile);
   EXPECT_EQ(e.path, "/tmp/handed.plimrec");
 }
