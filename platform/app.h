@@ -39,8 +39,9 @@ std::string dataPath(const std::string& relative);
 
 // For tests that run a program as a separate process: with PLIM_STATE_LOG naming a file (or a
 // FIFO), the line "<process id> <what> <value>" is appended to it. The copy that stays running
-// logs "data" and its data folder at start; Plimkit logs "records" and the path each time a
-// records file becomes current. Without PLIM_STATE_LOG, nothing.
+// logs "data" and its data folder at start, and "picture" and "sound" with the path of the first
+// of each it reads; Plimkit logs "records" and the path each time a records file becomes
+// current. Without PLIM_STATE_LOG, nothing.
 void logState(const std::string& what, const std::string& value);
 
 // Cursor shapes.

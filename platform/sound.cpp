@@ -47,6 +47,7 @@ std::shared_ptr<const DecodedSound> cachedSound(const std::string& path) {
   if (auto it = cache.find(path); it != cache.end()) return it->second;
   auto decoded = std::make_shared<DecodedSound>(decodeSound(path));
   if (!decoded->valid()) return nullptr;  // not cached: the file may appear later
+  if (cache.empty()) logState("sound", path);
   cache.emplace(path, decoded);
   return decoded;
 }

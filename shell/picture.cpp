@@ -3,6 +3,7 @@
 #include <cctype>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "platform/app.h"
 #include "platform/files.h"
@@ -56,6 +57,8 @@ plat::Picture titlePicture(int id) {
   const std::string path = plat::dataPath("pictures/title" + std::to_string(id) + ".ppm");
   plat::Picture pic;
   if (plat::readFile(path, bytes, 8 << 20) == 0) pic = readPpm(bytes);
+  static bool logged = false;
+  if (pic.valid() && !std::exchange(logged, true)) plat::logState("picture", path);
   cache[id] = pic;
   return pic;
 }

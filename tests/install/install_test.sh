@@ -43,12 +43,13 @@ runtime() {
 }
 
 # Reads the state log until the line "<what> <value>" comes and sets `writer` to the id of the
-# copy that wrote it. Every copy that writes is ended at the close.
+# copy that wrote it; `await <what> <folder>/` takes any value in that folder. Every copy that
+# writes is ended at the close.
 await() {
   local pid what value
   while read -r -t 120 -u 3 pid what value; do
     [[ " ${running[*]} " == *" $pid "* ]] || running+=("$pid")
-    if [ "$what" = "$1" ] && [ "$value" = "$2" ]; then
+    if [ "$what" = "$1" ] && { [ "$value" = "$2" ] || [[ $2 == */ && $value == "$2"* ]]; }; then
       writer=$pid
       return 0
     fi
@@ -137,6 +138,9 @@ export PATH=$prefix/bin:$PATH
 (cd "$tmp/elsewhere" && gio launch "$apps/plimkit.desktop" "$tmp/class/Room 12.plimrec" 3<&- 2>>"$tmp/programs.err")
 await data "$prefix/share/plimora"
 installed=$writer
+# The welcome window's picture, read from the installation.
+await picture "$prefix/share/plimora/"
+[ "$writer" = "$installed" ] || fail "another copy showed the picture"
 await records "$tmp/class/Room 12.plimrec"
 [ "$writer" = "$installed" ] || fail "another copy took the file"
 
