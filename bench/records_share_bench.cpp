@@ -1,8 +1,9 @@
 // A class sharing one records file, on a busy computer: N copies of the program, each a process
 // of its own, add M games each to one section at the same moment, every copy delayed at random
-// up to D ms between reading a free lock and taking it (where two copies collide when the lock
-// word alone keeps them apart). Busy processes, one for each core, run beside them, so that
-// there are more runnable processes than cores.
+// up to D ms between seeing the section free and taking it: before it makes its lock file, or,
+// where none can be made, between reading the lock word free and writing its own (where two
+// copies collide when the lock word alone keeps them apart). Busy processes, one for each core,
+// run beside them, so that there are more runnable processes than cores.
 //
 // One iteration is one run. Counters, added up over the runs:
 //   lost         of the ten best games of a run, those the section does not list
@@ -87,7 +88,8 @@ void makeGame(records::Record& j, int score) {
                        "S" + std::to_string(score));
 }
 
-[[noreturn]] void runCopy(const std::string& path, int copy, int copies, int games, int delayMs, int out) {
+[[noreturn]] void runCopy(const std::string& path, int copy, int copies, int games, int delayMs, bool lockFiles,
+                          int out) {
   testsupport::becomeRecordsCopy(path);
   records::Hooks& h = records::hooks();
   h.pause = [](int ms) {
@@ -95,8 +97,10 @@ void makeGame(records::Record& j, int score) {
   };
   h.note = [](const plat::MacStr&) {};
   std::mt19937 delays(static_cast<uint32_t>(::getpid()));
-  h.atStep = [&delays, delayMs](records::SharedStep step) {
-    if (step == records::SharedStep::FreeLockRead && delayMs > 0)
+  const records::SharedStep delayed =
+      lockFiles ? records::SharedStep::BeforeLockFile : records::SharedStep::FreeLockRead;
+  h.atStep = [&delays, delayMs, delayed](records::SharedStep step) {
+    if (step == delayed && delayMs > 0)
       ::usleep(static_cast<useconds_t>(delays() % (static_cast<uint32_t>(delayMs) * 1000 + 1)));
   };
   records::State& s = records::state();
@@ -119,7 +123,7 @@ struct RunResult {
   double slowestMs = 0;
 };
 
-RunResult oneRun(const std::string& path, int copies, int games, int delayMs) {
+RunResult oneRun(const std::string& path, int copies, int games, int delayMs, bool lockFiles) {
   RunResult result;
   testsupport::createEmptyRecordsFile(path);
   int reports[2];
@@ -129,7 +133,7 @@ RunResult oneRun(const std::string& path, int copies, int games, int delayMs) {
     const pid_t pid = ::fork();
     if (pid == 0) {
       ::close(reports[0]);
-      runCopy(path, c, copies, games, delayMs, reports[1]);
+      runCopy(path, c, copies, games, delayMs, lockFiles, reports[1]);
     }
     pids.push_back(pid);
   }
@@ -194,7 +198,7 @@ void BM_ClassAddsGamesAtOnce(benchmark::State& state) {
   double seconds = 0;
   for (auto _ : state) {
     const auto start = Clock::now();
-    const RunResult r = oneRun(path, copies, games, delayMs);
+    const RunResult r = oneRun(path, copies, games, delayMs, sharing != 3);
     seconds += std::chrono::duration<double>(Clock::now() - start).count();
     total.lost += r.lost;
     total.duplicated += r.duplicated;

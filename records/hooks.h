@@ -13,6 +13,7 @@ namespace records {
 // The steps of sharing a records file with other copies (records/lock.h, records/startup.h),
 // where a test can hold a copy.
 enum class SharedStep {
+  BeforeLockFile,        // the section seen free (or its holder gone), its lock file not yet made
   FreeLockRead,          // the lock word read free (or given up by its holder), not yet taken
   LockTaken,             // the section held, the directory read under it
   BeforeDirectoryWrite,  // an update's directory about to go out (game records written before)

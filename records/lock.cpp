@@ -128,6 +128,7 @@ bool takeSection() {
     takeRange(s.file1, s.ZDIRREC, kSectionRecords, true, kLockWaitMessage);
     s.sectionHeld = true;
     s.sectionByWordOnly = false;
+    atStep(SharedStep::BeforeLockFile);
     const Made made = makeLockFile();
     if (made == Made::Held) {
       // Read under the lock, the section comes from the file, not from this computer's cache.

@@ -66,11 +66,14 @@ int waitExit(pid_t pid) {
 
 // `adders` processes each add `gamesEach` games with distinct scores to one file at the same
 // moment while a reader lists the section over and over; afterwards the section holds exactly
-// the ten best games, each with its own record.
+// the ten best games, each with its own record. The adders start once the reader has listed the
+// section once, and the reader ends after a listing begun once they are all done: it lists at
+// least twice, whatever the scheduling.
 void addAtOnceAndCheck(const std::string& path, int processes, int gamesEach, int shortenBy) {
   const std::string done = path + ".done";
-  int go[2];
+  int go[2], listed[2];
   ASSERT_EQ(::pipe(go), 0);
+  ASSERT_EQ(::pipe(listed), 0);
 
   std::vector<pid_t> adders;
   for (int c = 0; c < processes; ++c) {
@@ -78,6 +81,8 @@ void addAtOnceAndCheck(const std::string& path, int processes, int gamesEach, in
     ASSERT_GE(pid, 0);
     if (pid == 0) {
       ::close(go[1]);
+      ::close(listed[0]);
+      ::close(listed[1]);
       char b;
       (void)!::read(go[0], &b, 1);   // all start when the parent closes the pipe
       becomeHelperProcess(path, shortenBy);
@@ -97,7 +102,9 @@ void addAtOnceAndCheck(const std::string& path, int processes, int gamesEach, in
   const pid_t reader = ::fork();
   ASSERT_GE(reader, 0);
   if (reader == 0) {
+    ::close(go[0]);
     ::close(go[1]);
+    ::close(listed[0]);
     becomeHelperProcess(path);
     int reads = 0;
     for (;;) {
@@ -110,12 +117,16 @@ void addAtOnceAndCheck(const std::string& path, int processes, int gamesEach, in
             wordAt(h, dir::kScores, wordAt(h, dir::kRanks, r - 1)))
           ::_exit(8);
       closeAllFiles();
-      ++reads;
+      if (++reads == 1 && ::write(listed[1], "x", 1) != 1) ::_exit(10);
       if (finished) break;
     }
     ::_exit(reads > 1 ? 0 : 9);
   }
 
+  ::close(listed[1]);
+  char b;
+  EXPECT_EQ(::read(listed[0], &b, 1), 1) << "the reader listed the section once before the adders start";
+  ::close(listed[0]);
   ::close(go[0]);
   ::close(go[1]);
   for (const pid_t pid : adders) EXPECT_EQ(waitExit(pid), 0);
@@ -266,22 +277,32 @@ void expectListed(const std::string& path, const std::vector<std::pair<int, std:
 
 class Shared : public RecordsTest, public ::testing::WithParamInterface<Sharing> {};
 
-// Copy A is held between reading a free lock and taking it, for as long as copy B takes the
-// section, confirms it, adds its game and lets it go; then A goes on. Neither game is lost.
-TEST_P(Shared, CopyHeldBetweenReadingAFreeLockAndTakingItLosesNothing) {
-  const std::string path = newRecordsFile();
-  const SharingSwitch sharing(GetParam(), path);
-  Copy a(path, adds(30, "A"), {step(SharedStep::FreeLockRead)}, {step(SharedStep::FreeLockRead)});
-  ASSERT_EQ(a.next(), step(SharedStep::FreeLockRead));
-  Copy b(path, adds(20, "B"), {step(SharedStep::TookOver)});
-  std::vector<int> told;
-  EXPECT_EQ(b.finish(&told), 0);
-  if (GetParam() != Sharing::NoLockFile) {
-    EXPECT_EQ(told, std::vector<int>{step(SharedStep::TookOver)}) << "B took A's lock file over";
+// Copy A is held after it saw the section free and before it took it: before it makes its lock
+// file, or, its lock file made, between reading a free lock word and writing its own. Meanwhile
+// copy B takes the section, confirms it, adds its game and lets it go; then A goes on. Neither
+// game is lost, nor listed twice.
+TEST_P(Shared, CopyHeldBetweenSeeingTheSectionFreeAndTakingItLosesNothing) {
+  for (const SharedStep at : {SharedStep::BeforeLockFile, SharedStep::FreeLockRead}) {
+    const bool beforeLockFile = at == SharedStep::BeforeLockFile;
+    SCOPED_TRACE(beforeLockFile ? "held before making its lock file" : "held before writing its lock word");
+    const std::string path = dir.file(beforeLockFile ? "Before/Class.plimrec" : "Made/Class.plimrec");
+    std::filesystem::create_directory(std::filesystem::path(path).parent_path());
+    ASSERT_EQ(testsupport::createEmptyRecordsFile(path), 0);
+    const SharingSwitch sharing(GetParam(), path);
+    Copy a(path, adds(30, "A"), {step(at)}, {step(at)});
+    ASSERT_EQ(a.next(), step(at));
+    Copy b(path, adds(20, "B"), {step(SharedStep::TookOver)});
+    std::vector<int> told;
+    EXPECT_EQ(b.finish(&told), 0);
+    if (!beforeLockFile && GetParam() != Sharing::NoLockFile) {
+      EXPECT_EQ(told, std::vector<int>{step(SharedStep::TookOver)}) << "B took A's lock file over";
+    } else {
+      EXPECT_EQ(told, std::vector<int>{}) << "B found the section free";
+    }
+    a.release();
+    EXPECT_EQ(a.finish(), 0);
+    expectListed(path, {{30, "A"}, {20, "B"}});
   }
-  a.release();
-  EXPECT_EQ(a.finish(), 0);
-  expectListed(path, {{30, "A"}, {20, "B"}});
 }
 
 // Holder A is held past the takeover of its section by B, which adds its game; then A goes on,
