@@ -85,10 +85,11 @@ void ADDGAMEREC() {
   State& s = state();
   hooks().cursor(plat::Cursor::Watch);
   // Another copy can take the section over meanwhile (it took this copy for dead): the update
-  // is then made again, from the directory it left.
+  // is then made again, from the directory it left. A file refused before any of the update was
+  // written (it is closed then) ends it with its note.
   do {
     s.ZADDRECFAILED = 0;
-    if (!LOCKDIRREC()) {
+    if (!s.file1.isOpen() || !LOCKDIRREC()) {
       s.ZADDRECFAILED = -2;
       refuseDamagedFile();
       hooks().cursor(plat::Cursor::Arrow);

@@ -114,6 +114,7 @@ void dropSection() {
   dropRange(s.file1, s.ZDIRREC, kSectionRecords);
   s.sectionHeld = false;
   s.sectionByWordOnly = false;
+  s.lockWordWritten = s.updateWritten = false;
 }
 
 // The section's range lock where granted, then its lock file where one can be made (the lock
@@ -163,39 +164,58 @@ bool takeSection() {
   }
 }
 
-// GETDIRREC while taking the section; a directory that fails validation lets the section go.
+// GETDIRREC while taking the section; a directory that fails validation lets the section go,
+// and so does a failed read (the file is then refused, and closed).
 bool readHeldDirectory() {
   if (GETDIRREC()) return true;
   dropSection();
   return false;
 }
 
+// The file was refused while this copy held its section: the update ends there.
+bool refused() { return !state().file1.isOpen(); }
+
 bool isThisCopys(const Record& h) {
   const State& s = state();
   return word(h, dir::kLock) == s.lockId && slotText(h, dir::kHolder, dir::kHolderLen) == s.lockName;
 }
 
-// The directory as it is on disk now, in the processor's order, H untouched.
-Record directoryOnDisk() {
+// The directory as it is on disk now into `h`, in the processor's order, H untouched. False when
+// it could not be read: the file was refused.
+bool directoryOnDisk(Record& h) {
+  State& s = state();
+  if (!readOrRefuse(s.ZDIRREC, h, "GETDIRREC", s.ZDIRREC)) return false;
+  getDirOrder(h);
+  return true;
+}
+
+// The lock word and the holder name of the directory on disk: `id` and `name`.
+int writeLockWordOnDisk(int16_t id, const plat::MacStr& name) {
   State& s = state();
   Record h{};
-  readOrRefuse(s.ZDIRREC, h, "GETDIRREC", s.ZDIRREC);
-  getDirOrder(h);
-  return h;
+  setSlotText(h, dir::kHolder, dir::kHolderLen, name);
+  uint8_t word[2];
+  plat::putBE16(word, static_cast<uint16_t>(id));
+  const int64_t at = recordOffset(s.ZDIRREC);
+  const int e = s.file1.writeAt(at + dir::kHolder, h.data() + dir::kHolder, dir::kHolderLen);
+  return e != plat::noErr ? e : s.file1.writeAt(at + dir::kLock, word, sizeof word);
 }
 
 // This copy's id and name into the lock word and the holder name, in H and on disk. Only they are
-// written: the rest of the directory on disk stays as the last holder left it.
-void writeLockWord() {
+// written: the rest of the directory on disk stays as the last holder left it. They are no part
+// of the update: a failure here refuses the file, and lets the section go. False then.
+bool writeLockWord() {
   State& s = state();
+  s.lockWordWas = word(s.H, dir::kLock);
+  s.holderWas = slotText(s.H, dir::kHolder, dir::kHolderLen);
   setWord(s.H, dir::kLock, s.lockId);
   setSlotText(s.H, dir::kHolder, dir::kHolderLen, s.lockName);
-  uint8_t id[2];
-  plat::putBE16(id, static_cast<uint16_t>(s.lockId));
-  const int64_t at = recordOffset(s.ZDIRREC);
-  int e = s.file1.writeAt(at + dir::kHolder, s.H.data() + dir::kHolder, dir::kHolderLen);
-  if (e == plat::noErr) e = s.file1.writeAt(at + dir::kLock, id, sizeof id);
-  if (e != plat::noErr) DISKERROR("PUTDIRREC", numberText(e), s.file1.path(), s.ZDIRREC);
+  s.lockWordWritten = true;
+  const int e = writeLockWordOnDisk(s.lockId, s.lockName);
+  if (e == plat::noErr) return true;
+  giveUpSection();
+  refuseFile(plat::FileAction::Change, e, s.file1.path());
+  return false;
 }
 
 // PUTDIRREC while the section is still this copy's; false, and nothing written, otherwise.
@@ -207,20 +227,22 @@ bool writeHeldDirectory() {
 }
 
 // After taking over a dead holder's lock: every rank whose game record does not carry the id
-// the directory gives its slot is removed. True when one was.
-bool dropBrokenRanks() {
+// the directory gives its slot is removed; `removed` tells whether one was. False when a game
+// record could not be read: the file was refused.
+bool dropBrokenRanks(bool& removed) {
   State& s = state();
-  bool removed = false;
+  removed = false;
   for (int rank = word(s.H, dir::kCount); rank >= 1; --rank) {
     const int slot = wordAt(s.H, dir::kRanks, rank);
     Record game{};
-    readOrRefuse(s.ZGAMESTREC + slot - 1, game, "GETGAMEREC", s.ZGAMESTREC + slot - 1, "READ");
+    if (!readOrRefuse(s.ZGAMESTREC + slot - 1, game, "GETGAMEREC", s.ZGAMESTREC + slot - 1, "READ"))
+      return false;
     if (static_cast<int16_t>(plat::getBE16(game.data())) != wordAt(s.H, dir::kIds, slot)) {
       removeRank(s.H, rank);
       removed = true;
     }
   }
-  return removed;
+  return true;
 }
 
 }  // namespace
@@ -267,7 +289,7 @@ bool LOCKDIRREC() {
         if (!readHeldDirectory()) return false;
         continue;
       }
-      writeLockWord();
+      if (!writeLockWord()) return false;
       if (!s.sectionByWordOnly) break;
       // The lock word alone: another copy may have written its own at the same moment; the
       // last write stands. The directory is read again, with whatever another copy changed.
@@ -276,7 +298,10 @@ bool LOCKDIRREC() {
       if (isThisCopys(s.H)) break;
       tookOver = false;
     }
-    if (tookOver && dropBrokenRanks() && !writeHeldDirectory()) {
+    bool removed = false;
+    if (tookOver && !dropBrokenRanks(removed)) return false;
+    if (removed && !writeHeldDirectory()) {
+      if (refused()) return false;
       dropSection();
       continue;
     }
@@ -288,12 +313,14 @@ bool LOCKDIRREC() {
 bool sectionStillHeld() {
   const State& s = state();
   if (!s.sectionHeld || !lockFileIsOurs()) return false;
-  return isThisCopys(directoryOnDisk());
+  Record h{};
+  return directoryOnDisk(h) && isThisCopys(h);
 }
 
 bool writeHeldRecord(int n, const Record& rec) {
   State& s = state();
   if (!sectionStillHeld()) return false;
+  s.updateWritten = true;
   int e = s.file1.writeRecord(n, rec.data());
   if (e == plat::noErr) e = s.file1.sync();
   if (e != plat::noErr) DISKERROR("ADDPUTGAMEREC", "WRITE", s.file1.path(), n);
@@ -314,6 +341,14 @@ bool RELEASEDIRREC(bool clearHolder) {
     DISKERROR("PUTDIRREC", numberText(e), s.file1.path(), s.ZDIRREC);
   dropSection();
   return true;
+}
+
+void giveUpSection() {
+  State& s = state();
+  // A dead holder's lock word goes back too, so that the next copy still checks its games.
+  if (s.lockWordWritten && !s.sectionByWordOnly && lockFileIsOurs())
+    (void)writeLockWordOnDisk(s.lockWordWas, s.holderWas);   // left as it is when that fails
+  dropSection();
 }
 
 // Moved aside before it is removed: a lock file that another copy made after taking this

@@ -25,7 +25,10 @@
 // copies are safe only one writer at a time.
 //
 // Taking the lock writes only the lock word and the holder name, so that a copy that read the
-// directory before another copy's update never writes that older directory back.
+// directory before another copy's update never writes that older directory back. They are no
+// part of the update: a file that fails before the update's first write (a game record or the
+// directory) is refused with a note and the section let go; only after that is a failure the
+// fatal report.
 //
 // A copy that takes over a dead holder's lock checks the section: a writer that died between
 // writing a game record and writing the directory leaves a listed game whose slot holds another
@@ -39,19 +42,30 @@ namespace records {
 constexpr const char* kLockWaitMessage = "One moment - waiting five seconds for access";
 
 // File 1 open for writing; RECID and RECNAME set. On return H holds the directory as read
-// under the lock. False: the directory failed validation; nothing was written, nothing is held.
+// under the lock. False: the directory failed validation, or the file could not be read or its
+// lock word written (the file was then refused with its note, and file 1 is closed); nothing of
+// an update was written, nothing is held.
 bool LOCKDIRREC();
 // True while this copy still holds its section: its lock file carries its token, and the lock
-// word and holder name on disk are its own.
+// word and holder name on disk are its own. False also when the directory could not be read
+// (before any part of the update was written: the file was refused, and file 1 is closed).
 bool sectionStillHeld();
 // Record n (a game record of the held section) from `rec`, synced, after sectionStillHeld.
-// False, and nothing written, when the section is no longer this copy's.
+// False, and nothing written, when the section is no longer this copy's (or the file was
+// refused: file 1 is closed).
 bool writeHeldRecord(int n, const Record& rec);
 // Lock word := 0 (and the holder name := "" when `clearHolder`), write H, sync, and let the
-// section go. Writes nothing, and returns false, unless this copy still holds the section.
+// section go. Writes nothing, and returns false, unless this copy still holds the section (or
+// when the file was refused: file 1 is closed).
 bool RELEASEDIRREC(bool clearHolder);
 // Lets go of the lock file this copy holds, if any (closing the records file does this).
 void releaseLockFile();
+// Lets the section go after a failure met before any part of the update was written under it
+// (nothing on disk is half done): the lock word and holder name this copy wrote are put back as
+// they were while its lock file shows the section still its own. Held by the lock word alone,
+// the section may be another copy's since; its lock word is then left, and the next copy takes
+// it for a holder that gave up, after one wait.
+void giveUpSection();
 
 // The lock file of section `dirrec` of a records file: ".Room12.plimrec.lock-1" for section 1
 // of Room12.plimrec, in the folder of the file the name leads to.

@@ -22,6 +22,7 @@ bool openFile1(const std::string& path, bool writable) {
   releaseLockFile();
   s.file1.close();   // one records file open at a time; its locks go with it
   s.sectionHeld = s.infoHeld = false;
+  s.lockWordWritten = s.updateWritten = false;
   if (s.currentUnread && path == s.ZFSSAVE && !retryCurrentFile()) return false;
   int e = s.file1.open(path, writable);
   if (e == plat::notFileErr) {
@@ -53,7 +54,10 @@ bool readOrRefuse(int n, Record& rec, const plat::MacStr& label, int parameter,
   State& s = state();
   const int e = readShared(n, rec);
   if (e == plat::noErr) return true;
-  if (s.sectionHeld) DISKERROR(label, what + numberText(e), s.file1.path(), parameter);
+  if (s.sectionHeld) {
+    if (s.updateWritten) DISKERROR(label, what + numberText(e), s.file1.path(), parameter);
+    giveUpSection();
+  }
   refuseFile(plat::FileAction::Read, e, s.file1.path());
   return false;
 }
@@ -74,6 +78,7 @@ void closeAllFiles() {
   s.file2.close();
   s.sectionHeld = false;
   s.infoHeld = false;
+  s.lockWordWritten = s.updateWritten = false;
 }
 
 bool scoreBeatsThreshold(int score) {
@@ -104,6 +109,7 @@ bool GETDIRREC() {
 
 void PUTDIRREC() {
   State& s = state();
+  if (s.sectionHeld) s.updateWritten = true;
   ConvertPutDirrec();
   const int e = s.file1.writeRecord(s.ZDIRREC, s.H.data());
   ConvertGetDirrec();

@@ -1,8 +1,9 @@
 // Opening a records file and reading and writing its info and directory records. File 1 holds
 // the file of an update or a shown list. Readers take a shared range lock for each read; a
 // writer of a section holds its exclusive lock (records/lock.h). A failed read or write while
-// a section is held ends the program through DISKERROR, naming the file actually used; any
-// other failed open, read or write refuses the file with a note that names it and says why.
+// a section is held, once a part of the update is written under it, ends the program through
+// DISKERROR, naming the file actually used; any other failed open, read or write refuses the
+// file with a note that names it and says why (a section held is let go first).
 #pragma once
 #include <functional>
 #include <string>
@@ -21,9 +22,9 @@ bool OPENZCHANGEFILE();
 void closeAllFiles();
 
 // Record n of file 1 into `rec` as stored (readShared). A failed read while the section is held
-// ends the program through DISKERROR(label, what + the result code, file 1's path, parameter);
-// otherwise the file is refused with the note that says why (refuseFile) and the result is
-// false.
+// and a part of the update is written ends the program through DISKERROR(label, what + the
+// result code, file 1's path, parameter); otherwise the section is given up (giveUpSection), the
+// file is refused with the note that says why (refuseFile) and the result is false.
 bool readOrRefuse(int n, Record& rec, const plat::MacStr& label, int parameter,
                   const plat::MacStr& what = "");
 
@@ -31,6 +32,8 @@ bool readOrRefuse(int n, Record& rec, const plat::MacStr& label, int parameter,
 // the read failed (the file was refused) or the directory fails validation (the caller refuses
 // the file: refuseDamagedFile()).
 bool GETDIRREC();
+// H into record ZDIRREC; a failed write ends the program through DISKERROR. Under a held section
+// it counts as a part of the update written.
 void PUTDIRREC();
 // Whether `score` is above the entry threshold of section ZDIRREC of the current records file
 // (ZFSSAVE, read only; a damaged file is refused). The listed file ZFSREAD is kept.

@@ -25,6 +25,10 @@ struct State {
   plat::RecordFile file1, file2;
   bool sectionHeld = false;     // this copy holds section ZDIRREC of file 1 ...
   bool sectionByWordOnly = false;  // ... by its lock word, no lock file could be made
+  bool lockWordWritten = false; // ... has written its id into the lock word, over these:
+  int16_t lockWordWas = 0;
+  plat::MacStr holderWas;
+  bool updateWritten = false;   // ... has written a part of its update (a failure then is fatal)
   std::string lockFile;         // the section's lock file (records/lock.h)
   std::string lockToken;        // this copy's token while it holds the lock file, else empty
   int16_t lockFileHolder = 0;   // the record id in a lock file this copy took over

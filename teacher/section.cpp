@@ -280,15 +280,21 @@ void LOCKDIRCHECK() {
   }
   r.H2 = r.H;
   r.RECID = static_cast<int16_t>(plat::randomInt(records::kMaxRecId));
-  if (!records::LOCKDIRREC()) refuseSection();
+  if (!records::LOCKDIRREC()) {
+    if (!r.file1.isOpen()) shell::jumpTo(SEERECSECTION);   // refused with its note, nothing written
+    refuseSection();
+  }
   if (COMPAREDIRREC()) {
-    records::RELEASEDIRREC(false);
+    if (!records::RELEASEDIRREC(false) && !r.file1.isOpen()) shell::jumpTo(SEERECSECTION);
     DIRCONFLICT();
   }
 }
 
 void RELEASEORCONFLICT() {
-  if (!records::RELEASEDIRREC(false)) DIRCONFLICT();
+  if (records::RELEASEDIRREC(false)) return;
+  // The file refused with its note before the change was written: the list as after Cancel.
+  if (!R().file1.isOpen()) shell::jumpTo(SEERECSECTION);
+  DIRCONFLICT();
 }
 
 void DIRCONFLICT() {

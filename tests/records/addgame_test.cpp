@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <functional>
@@ -487,8 +488,7 @@ TEST_F(AddGame, ShortFileIsRefusedWithANote) {
 }
 
 // A file problem met before a section is held refuses the file with a note that names it and says
-// why, and nothing is added; a read that fails while the section is held, in the middle of the
-// update, is the fatal report.
+// why, and nothing is added.
 TEST_F(AddGame, FileProblemsAreNotesUntilTheSectionIsHeld) {
   State& s = state();
   const std::string current = s.ZFSSAVE;
@@ -524,17 +524,110 @@ TEST_F(AddGame, FileProblemsAreNotesUntilTheSectionIsHeld) {
   addFinishedGame(50, "Ann");
   EXPECT_EQ(s.ZADDRECFAILED, 0) << "the same update works once the file can be used";
   EXPECT_EQ(ranks(readDir()), std::vector<int>{1});
+}
 
-  plat::test::reset();
-  plat::Event ok;
-  ok.kind = plat::EventKind::Control;
-  ok.window = kFatalWindow;
-  ok.control = 1;
-  plat::test::postEvent(ok);
-  ASSERT_TRUE(OPENZSAVEFILE());
-  s.RECID = 7;
-  plat::failFileOp(current, plat::FileOp::Read, EIO);
-  EXPECT_THROW(LOCKDIRREC(), recordstest::Ended);
+// A read that fails while this copy holds its section, before any part of its update is written
+// (the lock word is no part of it), refuses the file with its note, and so does a failed write of
+// the lock word: the game is not added, the
+// section is let go, and nothing on disk is left half done. Where the lock file showed the
+// section still this copy's, the lock word goes back as it was, a dead holder's too (the next
+// copy still checks that holder's games). Once a part of the update is written, such a read is
+// the fatal report.
+TEST_F(AddGame, FailureUnderTheSectionIsANoteUntilAPartOfTheUpdateIsWritten) {
+  const Section full{{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {90, 80, 80, 70, 60, 50, 40, 30, 20, 10}, {}};
+  const Section deadHolders{{1}, {40}, {}};   // its lock word 777: a holder that died
+  struct Case {
+    const char* what;
+    const Section* before;
+    SharedStep at;     // the next read of the file fails, the first time the add gets here
+    bool lockFile;     // else none can be made: the lock word alone, left as this copy wrote it
+    int score;
+    plat::FileOp op = plat::FileOp::Read;   // or the next write
+  };
+  const Case cases[] = {
+      {"the directory read as the section is taken", nullptr, SharedStep::BeforeLockFile, true, 60},
+      {"the check before the game record is written", nullptr, SharedStep::LockTaken, true, 60},
+      {"the check before the directory is written, no game to add", &full, SharedStep::BeforeDirectoryWrite,
+       true, 5},
+      {"a dead holder's game records, checked after the takeover", &deadHolders, SharedStep::FreeLockRead, true, 60},
+      {"the lock word read back, no lock file", nullptr, SharedStep::FreeLockRead, false, 60},
+      {"the lock word written", nullptr, SharedStep::FreeLockRead, true, 60, plat::FileOp::Write},
+  };
+  // The fatal report, should it come, ends at once with its OK.
+  const auto fatalReportAnswered = [] {
+    plat::test::reset();
+    plat::Event ok;
+    ok.kind = plat::EventKind::Control;
+    ok.window = kFatalWindow;
+    ok.control = 1;
+    plat::test::postEvent(ok);
+  };
+  State& s = state();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fatalReportAnswered();
+    s.ZFSSAVE = newRecordsFile(std::string(c.what) + ".plimrec");
+    const std::string path = s.ZFSSAVE, lockFile = lockFileName(path, 1);
+    if (c.before != nullptr) storeDir(*c.before);
+    if (c.before == &deadHolders) {
+      ASSERT_TRUE(OPENZSAVEFILE());
+      setWord(s.H, dir::kLock, 777);
+      PUTDIRREC();
+      Record game{};
+      plat::putBE16(game.data(), 101);   // the listed game's record carries its id
+      ASSERT_EQ(s.file1.writeRecord(2, game.data()), 0);
+      closeAllFiles();
+    }
+    if (!c.lockFile) plat::failFileOp(lockFile, plat::FileOp::Create, EACCES);
+    std::vector<uint8_t> before, after;
+    ASSERT_EQ(plat::readFile(path, before), 0);
+    bool failed = false;
+    hooks().atStep = [&](SharedStep step) {
+      if (step != c.at || failed) return;
+      failed = true;
+      plat::failFileOp(path, c.op, EIO, 1);
+    };
+    notes.clear();
+    addFinishedGame(c.score, "Ann");
+    hooks().atStep = nullptr;
+    EXPECT_TRUE(failed);
+    EXPECT_EQ(s.ZADDRECFAILED, -2);
+    const std::string what = c.op == plat::FileOp::Read ? "read" : "changed";
+    EXPECT_EQ(notes, std::vector<plat::MacStr>{"The file shown below could not be " + what +
+                                               ": the disk reported an error.\r" + path});
+    EXPECT_FALSE(s.file1.isOpen());
+    EXPECT_FALSE(plat::fileExists(lockFile)) << "no lock file left";
+    ASSERT_EQ(plat::readFile(path, after), 0);
+    if (c.lockFile) {
+      EXPECT_TRUE(after == before) << "the file as it was, byte for byte";
+    } else {
+      // The lock word and the holder name apart, the file is as it was.
+      const std::size_t lockAt = 1024 + dir::kLock, holderAt = 1024 + dir::kHolder;
+      EXPECT_EQ(plat::getBE16(after.data() + lockAt), static_cast<uint16_t>(s.lockId));
+      std::copy_n(before.begin() + lockAt, 2, after.begin() + lockAt);
+      std::copy_n(before.begin() + holderAt, dir::kHolderLen, after.begin() + holderAt);
+      EXPECT_TRUE(after == before) << "nothing of the update written";
+    }
+
+    // Tried again, the add goes through; a lock word left costs the next copy one wait.
+    pauses.clear();
+    notes.clear();
+    addFinishedGame(c.score + 1, "Ben");
+    EXPECT_EQ(s.ZADDRECFAILED, c.before == &full ? -1 : 0);
+    EXPECT_TRUE(notes.empty());
+    const bool waits = !c.lockFile || c.before == &deadHolders;
+    EXPECT_EQ(std::count(pauses.begin(), pauses.end(), 5000), waits ? 1 : 0);
+    plat::clearFileFaults();
+  }
+
+  // Once the game record is written, a failed read before the directory goes out is the fatal
+  // report: the update is half done.
+  s.ZFSSAVE = newRecordsFile("Written.plimrec");
+  fatalReportAnswered();
+  hooks().atStep = [&](SharedStep step) {
+    if (step == SharedStep::BeforeDirectoryWrite) plat::failFileOp(s.ZFSSAVE, plat::FileOp::Read, EIO, 1);
+  };
+  EXPECT_THROW(addFinishedGame(60, "Ann"), recordstest::Ended);
   EXPECT_EQ(plat::windowTitle(kFatalWindow), "Application Error");
   plat::clearFileFaults();
 }

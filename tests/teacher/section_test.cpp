@@ -199,6 +199,65 @@ INSTANTIATE_TEST_SUITE_P(
                       ConflictCase{"Paste", {TeacherTest::button(103)}}),
     CaseName());
 
+// --- A file that fails under the held section ---------------------------------------------------
+
+struct HeldReadCase {
+  const char* name;
+  friend void PrintTo(const HeldReadCase& c, std::ostream* os) { *os << c.name; }
+  records::SharedStep at;        // the next read of the file fails, the first time the action gets here
+  std::vector<Action> action;
+  std::function<void(const std::string& room)> done;   // the action's outcome, once it could be done
+};
+
+class HeldRead : public Section, public ::testing::WithParamInterface<HeldReadCase> {};
+
+// A read that fails while an action holds the section, before the action wrote anything, refuses
+// the file with its note: never the fatal report, nor the conflict note; nothing is written, the
+// list is shown again as after Cancel, and the action can be done again.
+TEST_P(HeldRead, ReadFailingBeforeAnythingIsWrittenIsANoteAndTheListStays) {
+  const HeldReadCase& c = GetParam();
+  addGames(room, {100, 90, 80});
+  const Bytes before = bytes(room);
+  const std::string path = room;
+  const Action failThere = [path, at = c.at] {
+    records::hooks().atStep = [path, at, failed = false](records::SharedStep step) mutable {
+      if (step != at || failed) return;
+      failed = true;
+      plat::failFileOp(path, plat::FileOp::Read, EIO, 1);
+    };
+  };
+  std::vector<Action> script = {failThere};
+  script = join(script, c.action);
+  script.push_back(check([&] {
+    EXPECT_FALSE(plat::windowExists(records::kFatalWindow)) << "never the fatal report";
+    EXPECT_EQ(newNotes(), std::vector<plat::MacStr>{
+                              "The file shown below could not be read: the disk reported an error.\r" + path});
+    EXPECT_EQ(bytes(path), before) << "nothing written";
+    EXPECT_FALSE(plat::fileExists(records::lockFileName(path, 1)));
+    EXPECT_EQ(trace(), 2) << "the list";
+    EXPECT_EQ(teacher::state().NR, 3);
+    EXPECT_EQ(shell::state().ZCHOICESCOUNT, 0);
+  }));
+  script = join(script, c.action);
+  ASSERT_TRUE(play(open(kPlimNovice, script)));
+  EXPECT_EQ(newNotes(), std::vector<plat::MacStr>{});
+  c.done(room);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Actions, HeldRead,
+    ::testing::Values(
+        HeldReadCase{"DeleteTakingTheSection", records::SharedStep::BeforeLockFile,
+                     {TeacherTest::clickRow(2), TeacherTest::answer(true), TeacherTest::button(101)},
+                     [](const std::string& room) { EXPECT_EQ(TeacherTest::dirWord(TeacherTest::directory(room), kCount), 2); }},
+        HeldReadCase{"DeleteCheckingTheSectionBeforeItsWrite", records::SharedStep::LockTaken,
+                     {TeacherTest::clickRow(2), TeacherTest::answer(true), TeacherTest::button(101)},
+                     [](const std::string& room) { EXPECT_EQ(TeacherTest::dirWord(TeacherTest::directory(room), kCount), 2); }},
+        HeldReadCase{"CopyReadingTheGames", records::SharedStep::LockTaken,
+                     {TeacherTest::clickRow(2), TeacherTest::button(102)},
+                     [](const std::string&) { EXPECT_EQ(teacher::state().COPY.TOTAL, 1); }}),
+    CaseName());
+
 // --- Change names and dates ------------------------------------------------------------------------
 
 TEST_F(Section, ChangesAskForEachRankAndCancelKeepsThoseConfirmed) {
