@@ -66,13 +66,26 @@ bool lockFileIsOurs() {
 
 enum class Made { Held, Busy, Unusable };
 
+// The section's lock file made with this copy's token, and read back once: one that cannot be
+// read back (a share that lets a file be made but not read) is no lock to anyone, and is
+// removed again: Unusable. Busy also when another copy's has taken its place already.
 Made makeLockFile() {
   State& s = state();
   s.lockToken = plat::uniqueToken();
   const int e = plat::createExclusive(s.lockFile, lockFileText());
-  if (e == plat::noErr) return Made::Held;
-  s.lockToken.clear();
-  return e == plat::dupFNErr ? Made::Busy : Made::Unusable;
+  if (e != plat::noErr) {
+    s.lockToken.clear();
+    return e == plat::dupFNErr ? Made::Busy : Made::Unusable;
+  }
+  LockFileText back;
+  const int read = readLockFile(s.lockFile, back);
+  if (read == plat::noErr && back.token == s.lockToken) return Made::Held;
+  if (read == plat::noErr || read == plat::fnfErr) {
+    s.lockToken.clear();   // taken over already: not this copy's to remove
+    return Made::Busy;
+  }
+  releaseLockFile();
+  return Made::Unusable;
 }
 
 // One five-second wait on the lock file `seen`, looking at it every 50 ms: false as soon as it
@@ -282,9 +295,12 @@ bool LOCKDIRREC() {
       }
       if (word(s.H, dir::kLock) != 0) tookOver = true;
       atStep(SharedStep::FreeLockRead);
-      // Stopped here past a takeover, this copy starts again: the directory it read is old.
+      // Stopped here past a takeover, this copy starts again: the directory it read is old. Its
+      // lock file read back when it was made; one that cannot be read now is looked at again
+      // after a pause, never at once.
       if (!lockFileIsOurs()) {
         dropSection();
+        hooks().pause(kLockFilePollMs);
         tookOver = takeSection() || tookOver;
         if (!readHeldDirectory()) return false;
         continue;

@@ -386,6 +386,46 @@ TEST_F(AddGame, AReleaseWritesOnlyASectionThisCopyHolds) {
   }
 }
 
+// A lock file this copy makes but cannot read back, when it is made or later when the copy
+// checks it, is no lock another copy could see: it is removed, and the lock word alone guards
+// the section. The take ends after one look at the lock word (its 20 ms read-back) and, where
+// the lock file went unreadable at the check, a pause first: it never spins.
+TEST_F(AddGame, OwnLockFileThatCannotBeReadIsRemovedAndTheLockWordGuards) {
+  struct Case {
+    const char* what;
+    SharedStep from;   // the lock file cannot be read from this step on
+    std::vector<int> pauses;
+  };
+  const Case cases[] = {
+      {"when it is made", SharedStep::BeforeLockFile, {20, 500}},
+      {"at the check before the lock word is written", SharedStep::FreeLockRead, {50, 20, 500}},
+  };
+  State& s = state();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    s.ZFSSAVE = newRecordsFile(std::string(c.what) + ".plimrec");
+    const std::string lockFile = lockFileName(s.ZFSSAVE, 1);
+    int looks = 0;
+    hooks().atStep = [&](SharedStep step) {
+      if (step == c.from && looks == 0) plat::failFileOp(lockFile, plat::FileOp::Read, EIO);
+      if (step == SharedStep::FreeLockRead && ++looks > 20) throw std::runtime_error("the take goes on and on");
+    };
+    pauses.clear();
+    addFinishedGame(55, "AMY");
+    hooks().atStep = nullptr;
+    plat::clearFileFaults();
+    EXPECT_EQ(s.ZADDRECFAILED, 0);
+    EXPECT_EQ(looks, c.from == SharedStep::FreeLockRead ? 2 : 1);
+    EXPECT_EQ(pauses, c.pauses);
+    EXPECT_TRUE(notes.empty());
+    for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+      EXPECT_EQ(e.path().extension(), ".plimrec") << "no lock file left, nor one set aside: " << e.path();
+    const Record after = readDir();
+    EXPECT_EQ(word(after, dir::kLock), 0);
+    EXPECT_EQ(ranks(after), std::vector<int>{1});
+  }
+}
+
 TEST_F(AddGame, HolderThatChangesDuringTheWaitIsWaitedOnAgain) {
   State& s = state();
   ASSERT_TRUE(OPENZSAVEFILE());
