@@ -101,11 +101,12 @@ bool sameAfterWait(const LockFileText& seen) {
   return true;
 }
 
-enum class Takeover { Taken, Lost, Unusable };
+enum class Takeover { Taken, Lost, NotPutBack, Unusable };
 
 // The lock file `seen`, unchanged across a whole wait, is renamed aside to a name of this
 // copy's; if it is not the one seen (another copy took the old one over and made a fresh one
-// meanwhile), it is put back.
+// meanwhile), it is put back. One that cannot be put back may be a live holder's: it is left
+// where it is, never removed (NotPutBack).
 Takeover takeOverLockFile(const LockFileText& seen) {
   const State& s = state();
   const std::string aside = s.lockFile + "." + plat::uniqueToken();
@@ -117,8 +118,7 @@ Takeover takeOverLockFile(const LockFileText& seen) {
     plat::removeFile(aside);
     return Takeover::Taken;
   }
-  if (plat::renameNoReplace(aside, s.lockFile) != plat::noErr) plat::removeFile(aside);
-  return Takeover::Lost;
+  return plat::renameNoReplace(aside, s.lockFile) == plat::noErr ? Takeover::Lost : Takeover::NotPutBack;
 }
 
 void dropSection() {
@@ -168,6 +168,12 @@ bool takeSection() {
         s.lockFileHolder = seen.holder;
         break;
       case Takeover::Lost: break;
+      case Takeover::NotPutBack:
+        // Its holder finds its lock file gone before its next write and starts again; this
+        // copy waits as for a busy section, and looks again.
+        hooks().message(kLockWaitMessage);
+        hooks().pause(kStaleWaitMs);
+        break;
       case Takeover::Unusable:
         takeRange(s.file1, s.ZDIRREC, kSectionRecords, true, kLockWaitMessage);
         s.sectionHeld = true;
@@ -367,16 +373,22 @@ void giveUpSection() {
   dropSection();
 }
 
-// Moved aside before it is removed: a lock file that another copy made after taking this
-// copy's over is put back, never removed.
+// Another copy's lock file, one that took this copy's over, is left as it is. One that looked
+// like this copy's is moved aside before it is removed: one that another copy made meanwhile is
+// put back, and where that fails left aside, never removed.
 void releaseLockFile() {
   State& s = state();
   if (s.lockToken.empty()) return;
+  LockFileText now;
+  const int e = readLockFile(s.lockFile, now);
+  const bool mine = e != plat::noErr || now.token == s.lockToken;
   const std::string aside = s.lockFile + "." + s.lockToken;
-  if (plat::renameFile(s.lockFile, aside) == plat::noErr) {
+  if (mine && e != plat::fnfErr && plat::renameFile(s.lockFile, aside) == plat::noErr) {
     LockFileText moved;
-    const bool anothers = readLockFile(aside, moved) == plat::noErr && moved.token != s.lockToken;
-    if (!anothers || plat::renameNoReplace(aside, s.lockFile) != plat::noErr) plat::removeFile(aside);
+    if (readLockFile(aside, moved) == plat::noErr && moved.token != s.lockToken)
+      (void)plat::renameNoReplace(aside, s.lockFile);
+    else
+      plat::removeFile(aside);
   }
   s.lockToken.clear();
 }

@@ -249,9 +249,33 @@ std::function<int()> adds(int score, const std::string& names) {
   };
 }
 
+// A copy running `body` on a file system that renames only by replacing: a lock file it moved
+// aside cannot be put back under its name.
+std::function<int()> cannotPutBack(const std::string& path, std::function<int()> body) {
+  return [lockFile = lockFileName(path, 1), body] {
+    plat::failFileOp(lockFile, plat::FileOp::Link, EPERM);
+    return body();
+  };
+}
+
+// The files beside the records file `path` (its lock files, and those set aside) whose text is
+// a lock file's of the copy named `holder`.
+int lockFilesOf(const std::string& path, const std::string& holder) {
+  int n = 0;
+  for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(path).parent_path())) {
+    std::vector<uint8_t> bytes;
+    if (e.path() == path || plat::readFile(e.path().string(), bytes) != 0) continue;
+    const std::string text(bytes.begin(), bytes.end());
+    n += text.size() > holder.size() + 2 && text.ends_with("\n" + holder + "\n");
+  }
+  return n;
+}
+
 // The section lists exactly these games (score, names) in this order, each with its own game
-// record, with the lock free; no lock file, nor any file a copy set aside, is left.
-void expectListed(const std::string& path, const std::vector<std::pair<int, std::string>>& games) {
+// record, with the lock free; no lock file, nor any file a copy set aside, is left but
+// `setAside` files set aside.
+void expectListed(const std::string& path, const std::vector<std::pair<int, std::string>>& games,
+                  int setAside = 0) {
   State& s = state();
   s.ZFSREAD = path;
   ASSERT_TRUE(OPENZREADFILE());
@@ -270,9 +294,15 @@ void expectListed(const std::string& path, const std::vector<std::pair<int, std:
   }
   closeAllFiles();
   std::vector<std::string> left;
-  for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(path).parent_path()))
-    left.push_back(e.path().filename().string());
+  const std::string asidePrefix = std::filesystem::path(lockFileName(path, 1)).filename().string() + ".";
+  int aside = 0;
+  for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(path).parent_path())) {
+    const std::string name = e.path().filename().string();
+    if (name.starts_with(asidePrefix) && name.size() == asidePrefix.size() + 32) ++aside;
+    else left.push_back(name);
+  }
   EXPECT_EQ(left, std::vector<std::string>{std::filesystem::path(path).filename().string()});
+  EXPECT_EQ(aside, setAside) << "lock files set aside";
 }
 
 class Shared : public RecordsTest, public ::testing::WithParamInterface<Sharing> {};
@@ -335,16 +365,19 @@ TEST_P(Shared, HolderHeldPastTheTakeoverWritesNothingOverTheTakersUpdate) {
 // once, and both games are added.
 class SharedLockFile : public Shared {};
 
+// A copy killed while it held section 1 of `path` leaves its lock file there.
+void leaveADeadHoldersLockFile(const std::string& path) {
+  Copy dead(path, adds(99, "DEAD"), {step(SharedStep::LockTaken)}, {step(SharedStep::LockTaken)});
+  ASSERT_EQ(dead.next(), step(SharedStep::LockTaken));
+  dead.kill();
+  EXPECT_EQ(dead.end(), 100 + SIGKILL);
+  ASSERT_TRUE(plat::fileExists(lockFileName(path, 1)));
+}
+
 TEST_P(SharedLockFile, StaleLockFileIsTakenOverOnceByOneOfTwoWaitingCopies) {
   const std::string path = newRecordsFile();
   const SharingSwitch sharing(GetParam(), path);
-  {
-    Copy dead(path, adds(99, "DEAD"), {step(SharedStep::LockTaken)}, {step(SharedStep::LockTaken)});
-    ASSERT_EQ(dead.next(), step(SharedStep::LockTaken));
-    dead.kill();
-    EXPECT_EQ(dead.end(), 100 + SIGKILL);
-  }
-  ASSERT_TRUE(plat::fileExists(lockFileName(path, 1)));
+  ASSERT_NO_FATAL_FAILURE(leaveADeadHoldersLockFile(path));
 
   const std::set<int> told = {step(SharedStep::BeforeTakeover), step(SharedStep::TookOver), step(SharedStep::LockTaken)};
   Copy b(path, adds(20, "B"), told, {step(SharedStep::BeforeTakeover), step(SharedStep::LockTaken)});
@@ -364,6 +397,61 @@ TEST_P(SharedLockFile, StaleLockFileIsTakenOverOnceByOneOfTwoWaitingCopies) {
   EXPECT_EQ(c.finish(&cTold), 0);
   EXPECT_EQ(cTold, std::vector<int>{step(SharedStep::LockTaken)}) << "C took nothing over";
   expectListed(path, {{20, "B"}, {10, "C"}});
+}
+
+// As above, but C cannot put B's fresh lock file back: it leaves it where it moved it, never
+// removes it, and waits as for a busy section before it looks again. B finds its lock file gone
+// before it writes anything, and adds its game again.
+TEST_P(SharedLockFile, FreshLockFileThatCannotBePutBackIsLeftAsideAndWaitedFor) {
+  const std::string path = newRecordsFile();
+  const SharingSwitch sharing(GetParam(), path);
+  ASSERT_NO_FATAL_FAILURE(leaveADeadHoldersLockFile(path));
+  const int before = step(SharedStep::BeforeTakeover), taken = step(SharedStep::LockTaken);
+  Copy b(path, adds(20, "B"), {before, step(SharedStep::TookOver), taken}, {before, taken});
+  Copy c(path, cannotPutBack(path, adds(10, "C")), {before, step(SharedStep::BeforeLockFile), kWaitStarts, taken},
+         {before, taken});
+  ASSERT_EQ(b.next(), before);
+  std::vector<int> cTold;
+  for (int s = c.next(); s != before && s != recordstest::kEnded; s = c.next()) cTold.push_back(s);
+  b.release();
+  ASSERT_EQ(b.next(), step(SharedStep::TookOver));
+  ASSERT_EQ(b.next(), taken) << "B holds a fresh lock file";
+  ASSERT_EQ(lockFilesOf(path, "B"), 1);
+  cTold.clear();
+  c.release();
+  for (int s = c.next(); s != taken && s != recordstest::kEnded; s = c.next()) cTold.push_back(s);
+  ASSERT_FALSE(cTold.empty());
+  EXPECT_EQ(cTold.front(), kWaitStarts) << "C waited before it looked again";
+  EXPECT_EQ(lockFilesOf(path, "B"), 1) << "B's lock file is where C moved it, not removed";
+  c.release();
+  EXPECT_EQ(c.finish(), 0);
+  b.release();
+  EXPECT_EQ(b.finish(), 0);
+  expectListed(path, {{20, "B"}, {10, "C"}}, 1);
+}
+
+// A holder held past the takeover of its section, on a file system that renames only by
+// replacing, lets go of the section without moving the taker's lock file: the taker keeps it,
+// and the held copy waits for it.
+TEST_P(SharedLockFile, HolderHeldPastTheTakeoverLeavesTheTakersLockFileAlone) {
+  const std::string path = newRecordsFile();
+  const SharingSwitch sharing(GetParam(), path);
+  const int taken = step(SharedStep::LockTaken);
+  Copy a(path, cannotPutBack(path, adds(30, "A")), {taken, kWaitStarts}, {taken, kWaitStarts});
+  ASSERT_EQ(a.next(), taken);
+  Copy b(path, adds(20, "B"), {kWaitStarts, taken}, {taken});
+  ASSERT_EQ(b.next(), kWaitStarts);
+  ASSERT_EQ(b.next(), taken) << "B took A's section over";
+  a.release();
+  ASSERT_EQ(a.next(), kWaitStarts) << "A found its section taken, and waits";
+  std::vector<uint8_t> lock;
+  ASSERT_EQ(plat::readFile(lockFileName(path, 1), lock), 0);
+  EXPECT_TRUE(std::string(lock.begin(), lock.end()).ends_with("\nB\n")) << "B's lock file under its name";
+  b.release();
+  EXPECT_EQ(b.finish(), 0);
+  a.release();
+  EXPECT_EQ(a.finish(), 0);
+  expectListed(path, {{30, "A"}, {20, "B"}});
 }
 
 std::string nameOf(const ::testing::TestParamInfo<Sharing>& info) { return sharingName(info.param); }
