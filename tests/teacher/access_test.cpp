@@ -360,6 +360,33 @@ TEST_F(Access, PasswordFormThatCannotBeMadeGetsANoteAndStoresNothing) {
   EXPECT_TRUE(opens(room, 424, "ABC")) << "the same password is stored once it can be";
 }
 
+// A password that cannot be written (the disk fails as the info record goes out) is not stored:
+// the note names the file, the main screen follows with the password as it was and the file
+// unchanged, and the same change can be made once the file can be written.
+TEST_F(Access, PasswordThatCannotBeWrittenGetsANoteAndTheOldOneStays) {
+  setPasswords(room, "P");
+  const Bytes before = bytes(room);
+  const std::string path = room;
+  ASSERT_TRUE(play({enter(), typeLine("P"), menu(kPasswords), button(2), key(13), typeLine("Q"),
+                    [path] { plat::failFileOp(path, plat::FileOp::Write, EIO, 1); }, typeLine("Q"), check([&] {
+                      EXPECT_FALSE(plat::windowExists(records::kFatalWindow));
+                      EXPECT_EQ(newNotes(), std::vector<plat::MacStr>{
+                                                "The file shown below could not be changed: the disk reported an "
+                                                "error.\r" + room});
+                      EXPECT_EQ(bytes(room), before);
+                      EXPECT_TRUE(opens(room, 424, "P"));
+                      EXPECT_EQ(teacher::state().TYPEDPASSWD, "");
+                      EXPECT_EQ(field(kText + 1), kMainLine);
+                      EXPECT_TRUE(plat::test::menuItem(4, 0).enabled) << "Teacher Options stay open";
+                    }),
+                    menu(kPasswords), button(2), key(13), typeLine("Q"), typeLine("Q"), key(13)}));
+  EXPECT_EQ(newNotes(), std::vector<plat::MacStr>{});
+  EXPECT_TRUE(opens(room, 424, "Q")) << "stored once it can be";
+  EXPECT_EQ(slice(bytes(room), records::kRecLen, 44 * records::kRecLen),
+            slice(before, records::kRecLen, 44 * records::kRecLen))
+      << "nothing but the info record changed";
+}
+
 // --- Leaving the window ----------------------------------------------------------------------------
 
 struct LeaveCase {
