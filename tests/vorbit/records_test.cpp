@@ -216,7 +216,9 @@ TEST_F(VorbitRecords, EveryRedrawDrawsTheGridDotsAndNumbersInBlack) {
   // `reached`: the play reached state `trace` itself, which is checked first.
   auto gridIsBlack = [black, white](int trace, bool reached = true) {
     return [=] {
-      if (reached) EXPECT_EQ(shell::state().ZTRACE, trace);
+      if (reached) {
+        EXPECT_EQ(shell::state().ZTRACE, trace);
+      }
       int dots = 0;
       for (int gx = -10; gx <= 10; ++gx)
         for (int gy = -8; gy <= 8; ++gy)
