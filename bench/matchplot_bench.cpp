@@ -3,8 +3,6 @@
 // Each runs the program's own entries up to the jump that follows them.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-
 #include "apps/plimkit/install.h"
 #include "equation/checker.h"
 #include "equation/line.h"
@@ -22,7 +20,6 @@
 #include "shell/startup.h"
 #include "shell/state.h"
 #include "shell/ui.h"
-#include "tests/support/tempdir.h"
 
 namespace {
 
@@ -64,9 +61,7 @@ void setUp(int kind, int level) {
   plims::resetState();
   matchplot::resetState();
   matchplot::resetDecks();
-  // Start-up makes its default records file in a data folder of the bench's own.
-  static const testsupport::TempDir dataHome;
-  ::setenv("XDG_DATA_HOME", dataHome.path().c_str(), 1);
+  // Start-up makes its default records file in the bench's own folder (tests/support/places).
   shell::resetHooks();
   plimkit::install();
   shell::startupSequence();

@@ -184,7 +184,8 @@ FileKind kindOfVersionWord(uint16_t w) {
 int errFromErrno(int e) {
   switch (e) {
     case 0: return noErr;
-    case ENOENT: case ENOTDIR: return fnfErr;
+    case ENOENT: return fnfErr;
+    case ENOTDIR: return notFolderErr;
     case EACCES: case EPERM: return permErr;
     case EROFS: return vLckdErr;
     case ENOSPC: case EDQUOT: case EFBIG: return dskFulErr;
@@ -590,6 +591,7 @@ MacStr fileProblemReason(FileAction action, int code) {
     case tmfoErr: return "too many files are open";
     case fBsyErr: case fLckdErr: return "it is in use";
     case notFileErr: return "it is a folder or a device, not a file";
+    case notFolderErr: return "a part of its path is not a folder";
     case eofErr: return "it is shorter than it should be";
     case ioErr: return "the disk reported an error";
     default: break;
@@ -615,13 +617,11 @@ MacStr fileProblemNote(FileAction action, const MacStr& reason, const std::strin
     case FileAction::Create: done = "created"; break;
     case FileAction::Change: done = "changed"; break;
   }
-  return "The file shown below could not be " + std::string(done) + ": " + reason + ".\r" +
-         fromUtf8(QString::fromUtf8(path).normalized(QString::NormalizationForm_C).toStdString());
+  return "The file shown below could not be " + std::string(done) + ": " + reason + ".\r" + shownPath(path);
 }
 
-MacStr shownName(const std::string& path) {
-  return clamp255(
-      fromUtf8(QString::fromUtf8(baseOf(path)).normalized(QString::NormalizationForm_C).toStdString()));
+MacStr shownPath(const std::string& path) {
+  return fromUtf8(QString::fromUtf8(path).normalized(QString::NormalizationForm_C).toStdString());
 }
 
 // ---- kinds ----

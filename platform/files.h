@@ -16,7 +16,8 @@ enum OSErr : int {
   posErr = -40, tmfoErr = -42, fnfErr = -43, wPrErr = -44, fLckdErr = -45, vLckdErr = -46,
   fBsyErr = -47, dupFNErr = -48, opWrErr = -49, paramErr = -50, permErr = -54, wrPermErr = -61,
   unimpErr = -4,       // the file system cannot do what was asked
-  notFileErr = -1302   // the name is a folder, a FIFO, a device or a socket, not a file
+  notFileErr = -1302,  // the name is a folder, a FIFO, a device or a socket, not a file
+  notFolderErr = -1407 // a part of the path before the last is a file, not a folder
 };
 int errFromErrno(int e);
 
@@ -103,9 +104,9 @@ MacStr fileProblemNote(FileAction action, int code, const std::string& path);
 MacStr fileProblemNote(FileAction action, const MacStr& reason, const std::string& path);
 // That note shown, with the arrow cursor (any watch of the failed action is over).
 void fileProblemAlert(FileAction action, int code, const std::string& path);
-// A file's name for a note: its last part, whether or not it exists (a folder too); characters
-// Mac Roman lacks as '?'.
-MacStr shownName(const std::string& path);
+// A file's whole path for a note, as the user or the configuration named it; characters Mac
+// Roman lacks as '?'.
+MacStr shownPath(const std::string& path);
 
 // Tests: calls of `op` on the file `path` (the name the program uses; a save's or a new file's
 // final name) fail with the system error `err` (an errno value) as a failing disk, a full disk

@@ -162,7 +162,7 @@ void refuseFile(plat::FileAction action, int code, std::string path) {
 }
 
 void noteWithName(const plat::MacStr& message, const std::string& path) {
-  hooks().note(message + "\r" + plat::shownName(path));
+  hooks().note(message + "\r" + plat::shownPath(path));
 }
 
 int checkRecordsFile(plat::RecordFile& f, bool& isRecords, Record* stored) {

@@ -53,7 +53,7 @@ void refuseDamagedFile();
 // A file that `action` could not use: all files closed, the arrow cursor, and the note that
 // names the file and says why (plat::fileProblemNote). `path` is a copy: it may be file 1's.
 void refuseFile(plat::FileAction action, int code, std::string path);
-// A note alert: `message`, and the file's name as the explanation.
+// A note alert: `message`, and the file's whole path as the explanation.
 void noteWithName(const plat::MacStr& message, const std::string& path);
 
 // Whether the open file `f` holds a records file: its size, then the version and subversion of

@@ -22,13 +22,24 @@ namespace records {
 
 namespace {
 
+constexpr std::size_t kConfigMaxBytes = 1 << 16;
+
 std::string_view trim(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
   while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
   return s;
 }
 
+Places& placesSet() {
+  static Places p = [] {
+    const char* test = std::getenv("PLIM_TEST_CONFIG");
+    return Places{test != nullptr && *test != 0 ? test : kSystemConfig, ""};
+  }();
+  return p;
+}
+
 std::string userDataDir() {
+  if (!places().dataHome.empty()) return places().dataHome;
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg == '/') return xdg;
   if (const char* home = std::getenv("HOME"); home != nullptr && *home != 0)
     return std::string(home) + "/.local/share";
@@ -134,24 +145,43 @@ bool readCurrentFile() {
 
 }  // namespace
 
-std::string defaultRecordsPath(const std::string& configFile) {
+const Places& places() { return placesSet(); }
+
+void setPlaces(Places p) { placesSet() = std::move(p); }
+
+std::string defaultRecordsPath() {
+  const std::string& config = places().configFile;
+  const std::string own = userDataDir() + "/plimora/Records.plimrec";
+  // Something wrong with the configuration: the note names the file, and the user's own file is
+  // used, never a name made up from a bad setting.
+  const auto wrong = [&](const std::string& what) {
+    noteWithName("The configuration file shown below " + what + "." + kConfigNoteEnd, config);
+    return own;
+  };
   std::vector<uint8_t> bytes;
-  if (plat::fileExists(configFile) && plat::readFile(configFile, bytes, 1 << 16) == plat::noErr) {
-    const std::string text(bytes.begin(), bytes.end());
-    std::string_view rest = text;
-    while (!rest.empty()) {
-      const std::size_t nl = rest.find('\n');
-      const std::string_view line = trim(rest.substr(0, nl));
-      rest = nl == std::string_view::npos ? std::string_view{} : rest.substr(nl + 1);
-      const std::size_t eq = line.find('=');
-      if (line.empty() || line.front() == '#' || eq == std::string_view::npos) continue;
-      if (trim(line.substr(0, eq)) == "records") {
-        const std::string_view value = trim(line.substr(eq + 1));
-        if (!value.empty()) return std::string(value);
-      }
-    }
+  const int e = plat::readFile(config, bytes, kConfigMaxBytes);
+  if (e == plat::fnfErr) return own;   // no configuration: nothing set
+  if (e == plat::paramErr) return wrong("could not be read: it is larger than 64 KB");
+  if (e != plat::noErr)
+    return wrong("could not be read: " + plat::fileProblemReason(plat::FileAction::Read, e));
+  const std::string text(bytes.begin(), bytes.end());
+  std::string_view rest = text;
+  while (!rest.empty()) {
+    const std::size_t nl = rest.find('\n');
+    const std::string_view line = trim(rest.substr(0, nl));
+    rest = nl == std::string_view::npos ? std::string_view{} : rest.substr(nl + 1);
+    const std::size_t eq = line.find('=');
+    if (line.empty() || line.front() == '#' || eq == std::string_view::npos) continue;
+    if (trim(line.substr(0, eq)) != "records") continue;
+    const std::string value(trim(line.substr(eq + 1)));
+    if (value.empty()) continue;
+    // Relative to whatever folder Plimkit was started from, it would be a different file each time.
+    if (value.front() != '/')
+      return wrong("names the Records file \"" + plat::fromUtf8(value) +
+                   "\", which is not a whole path starting with /");
+    return value;
   }
-  return userDataDir() + "/plimora/Records.plimrec";
+  return own;
 }
 
 std::vector<uint8_t> emptyRecordsFileBytes() {

@@ -8,10 +8,22 @@
 
 namespace records {
 
-// The installation's default records file: the `records=` line of the system-wide
-// configuration file, else Records.plimrec in the user's data directory.
+// Where start-up looks for the installation's configuration file and the user's data folder.
 constexpr const char* kSystemConfig = "/etc/plimora/plimkit.conf";
-std::string defaultRecordsPath(const std::string& configFile = kSystemConfig);
+struct Places {
+  std::string configFile;   // the installation's configuration file
+  std::string dataHome;     // the user's data folder; empty: $XDG_DATA_HOME, else ~/.local/share
+};
+// The program's own: kSystemConfig and the user's data folder. For tests that run the built
+// program as a separate process, PLIM_TEST_CONFIG names the configuration file in its place.
+const Places& places();
+// Tests point both into a folder of their own.
+void setPlaces(Places p);
+// The installation's default records file: the `records=` line of the configuration file, else
+// Records.plimrec in the user's data folder. A configuration file that cannot be read, is no
+// regular file or is larger than 64 KB, or whose `records=` is not a whole path, gets a note
+// that names it and says what is wrong; the user's own records file is used then.
+std::string defaultRecordsPath();
 
 // Start-up: ZFSSAVE := the default records file, made as a new, empty records file only when
 // no file has its name (never in place of one, whatever another copy does at the same moment);
@@ -64,5 +76,6 @@ constexpr const char* kReadOnlyNote =
     "You will not be able to save record scoring games in it.";
 constexpr const char* kDamagedNote = "The Records file shown below is damaged and cannot be used.";
 constexpr const char* kMissingNote = "The Records file shown below cannot be found.";
+constexpr const char* kConfigNoteEnd = " Plimora keeps its records in your own Records file.";
 
 }  // namespace records

@@ -182,7 +182,7 @@ void refuseWorkedFile(const plat::MacStr& note) {
 }
 
 void damagedFile(const std::string& path) {
-  refuseWorkedFile(plat::MacStr(records::kDamagedNote) + "\r" + plat::shownName(path));
+  refuseWorkedFile(plat::MacStr(records::kDamagedNote) + "\r" + plat::shownPath(path));
 }
 
 void READDISKPASSWD() {

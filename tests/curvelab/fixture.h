@@ -74,7 +74,6 @@ class CurvelabTest : public ::testing::Test {
     records::resetState();
     records::resetHooks();
     records::setFatalExit({});
-    ::unsetenv("XDG_DATA_HOME");
   }
 
   // A fresh program on screen class `cls`, wired as the program wires itself.

@@ -36,6 +36,8 @@ exec 3<>"$tmp/state"   # held open both ways, so neither side waits for the othe
 export PLIM_STATE_LOG=$tmp/state
 mkdir -p "$tmp/home/data" "$tmp/home/config" "$tmp/elsewhere" "$tmp/class/sub"
 export XDG_DATA_HOME=$tmp/home/data XDG_CONFIG_HOME=$tmp/home/config
+# The programs read this configuration, which is not there, never the machine's.
+export PLIM_TEST_CONFIG=$tmp/etc/plimkit.conf
 # Each step's copies meet only each other.
 runtime() {
   mkdir -m 700 "$tmp/run-$1"

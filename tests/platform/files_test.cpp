@@ -212,8 +212,8 @@ TEST_F(Files, LongName) {
   EXPECT_EQ(longName(path("missing")), "");
   EXPECT_EQ(longName(dir_.string()), longName(dir_.string() + "/")) << "a folder has its name";
   EXPECT_EQ(longName(dir_.string()), dir_.filename().string());
-  EXPECT_EQ(shownName(path("snow \u2603.plimrec")), "snow ?.plimrec") << "named, whatever its letters";
-  EXPECT_EQ(shownName(path("missing")), "missing");
+  EXPECT_EQ(shownPath("/a/snow \u2603.plimrec"), "/a/snow ?.plimrec") << "named, whatever its letters";
+  EXPECT_EQ(shownPath("rel/cafe\u0301"), "rel/caf\x8E") << "as named, accents composed";
   EXPECT_TRUE(fileExists(path(longest)));
   EXPECT_FALSE(fileExists(path("missing")));
   EXPECT_FALSE(fileExists(dir_.string()));
@@ -236,6 +236,7 @@ TEST_F(Files, FileProblemNotesSayWhatFailedInPlainWords) {
       {FileAction::Save, vLckdErr, "could not be saved: the disk it is on cannot be written to."},
       {FileAction::Read, ioErr, "could not be read: the disk reported an error."},
       {FileAction::Open, notFileErr, "could not be opened: it is a folder or a device, not a file."},
+      {FileAction::Save, notFolderErr, "could not be saved: a part of its path is not a folder."},
       {FileAction::Read, -5000, "could not be read: the system reported error -5000."},
   };
   for (const Case& c : cases)
@@ -246,7 +247,7 @@ TEST_F(Files, FileProblemNotesSayWhatFailedInPlainWords) {
   RecordFile f;
   EXPECT_EQ(f.create(path("no/such/folder/x")), fnfErr);
   write("plain", {1});
-  EXPECT_EQ(replaceFile(path("plain/x"), {1}), fnfErr) << "a file where a folder should be";
+  EXPECT_EQ(replaceFile(path("plain/x"), {1}), notFolderErr) << "a file where a folder should be";
   EXPECT_EQ(replaceFile(dir_.string(), {1}), notFileErr) << "a folder where the file should be";
   failFileOp(path("plain"), FileOp::Open, EACCES, 1);
   EXPECT_EQ(f.open(path("plain"), false), permErr);
@@ -505,7 +506,7 @@ TEST_F(Files, LookingAtANameTellsMissingFromUnreadable) {
   EXPECT_FALSE(exists);
   EXPECT_EQ(lookAt(path("here"), exists), noErr) << "the next look";
   EXPECT_TRUE(exists);
-  EXPECT_EQ(lookAt(path("here/inside"), exists), fnfErr) << "a file where a folder should be";
+  EXPECT_EQ(lookAt(path("here/inside"), exists), notFolderErr) << "a file where a folder should be";
 }
 
 TEST_F(Files, RangeLocksGrantedOnlyLocallyHoldNothing) {

@@ -40,6 +40,7 @@ class OpenRequests : public PlimshotTest {
   std::map<std::string, std::string> launchEnv(std::map<std::string, std::string> env) {
     env.emplace("XDG_RUNTIME_DIR", runtimeDir);
     env["XDG_DATA_HOME"] = dir.file("second");
+    env["PLIM_TEST_CONFIG"] = dir.file("second/plimkit.conf");   // never the machine's
     env["QT_QPA_PLATFORM"] = "offscreen";
     return env;
   }
@@ -64,7 +65,8 @@ class OpenRequests : public PlimshotTest {
   EnvVar runtime{"XDG_RUNTIME_DIR", runtimeDir};
 };
 
-const plat::MacStr kDamaged = std::string(records::kDamagedNote) + "\rx.plimrec";
+// The note for the damaged records file `path`, named by its whole path.
+plat::MacStr damaged(const std::string& path) { return std::string(records::kDamagedNote) + "\r" + path; }
 
 // A FIFO named like a records file never holds the program: each way its name can come in, the
 // note is shown and the program goes on, at launch as later.
@@ -79,7 +81,7 @@ TEST_F(OpenRequests, AFifoGetsItsNoteWhereverItsNameComesFrom) {
     plat::test::openRequest(fifo);
     EXPECT_TRUE(play({})) << "the program goes on";
     EXPECT_FALSE(watch.readerWasBlocked());
-    EXPECT_EQ(lastNote(), kDamaged);
+    EXPECT_EQ(lastNote(), damaged(fifo));
     EXPECT_EQ(records::state().ZFSSAVE, current);
   }
   {
@@ -90,7 +92,7 @@ TEST_F(OpenRequests, AFifoGetsItsNoteWhereverItsNameComesFrom) {
     EXPECT_TRUE(play({}));
     EXPECT_FALSE(watch.readerWasBlocked());
     EXPECT_EQ(plat::test::alertsShown().size(), before + 1);
-    EXPECT_EQ(lastNote(), kDamaged);
+    EXPECT_EQ(lastNote(), damaged(fifo));
     EXPECT_EQ(records::state().ZFSSAVE, current);
   }
   {
@@ -111,7 +113,7 @@ TEST_F(OpenRequests, AFifoGetsItsNoteWhereverItsNameComesFrom) {
     plat::test::answerOpen(fifo);
     EXPECT_TRUE(play({menu(kNoviceOther)}, equation::EDITLOOPMODE4));
     EXPECT_FALSE(watch.readerWasBlocked());
-    EXPECT_EQ(lastNote(), kDamaged);
+    EXPECT_EQ(lastNote(), damaged(fifo));
     EXPECT_EQ(records::state().ZFSREAD, current);
     EXPECT_EQ(shell::state().ZTRACE, -3);
   }
@@ -120,7 +122,7 @@ TEST_F(OpenRequests, AFifoGetsItsNoteWhereverItsNameComesFrom) {
 TEST_F(OpenRequests, AMissingRecordsFileOnTheCommandLineIsNamedAndTheCurrentOneStays) {
   plat::test::openRequest(dir.file("Gone.plimrec"));
   EXPECT_TRUE(play({}));
-  EXPECT_EQ(lastNote(), std::string(records::kMissingNote) + "\rGone.plimrec");
+  EXPECT_EQ(lastNote(), std::string(records::kMissingNote) + "\r" + dir.file("Gone.plimrec"));
   EXPECT_EQ(records::state().ZFSSAVE, recordsPath);
 }
 
@@ -262,7 +264,7 @@ TEST_F(OpenRequests, FilesHandedOverWithAWindowOpenGetNotesAndTheGameStays) {
     EXPECT_EQ(shots(), 1);
   }
   EXPECT_EQ(plat::test::alertsShown().back().message,
-            "The file shown below is file type txt, which is not recognized by this application.\rnotes.txt");
+            "The file shown below is file type txt, which is not recognized by this application.\r" + notes);
 }
 
 }  // namespace

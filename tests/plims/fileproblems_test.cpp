@@ -84,7 +84,7 @@ TEST_F(FileProblems, SavingAGameThatCannotBeSavedKeepsTheWindowAsItWas) {
       {"a folder that does not exist", dir.file("nowhere/game.plimshot"), plat::FileOp::Open, 0,
        "saved: the folder does not exist."},
       {"a file where the folder should be", dir.file("plain/game.plimshot"), plat::FileOp::Open, 0,
-       "saved: the folder does not exist."},
+       "saved: a part of its path is not a folder."},
       {"a folder the user may not write in", inDir, plat::FileOp::Create, EACCES,
        "saved: you may not write in that folder."},
       {"a full disk", inDir, plat::FileOp::Write, ENOSPC, "saved: the disk is full."},

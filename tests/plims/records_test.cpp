@@ -225,7 +225,7 @@ TEST_F(Records, AnotherGroupsFileThatIsNoRecordsFileGivesTheNoteAndThePreviousLi
     plat::test::answerOpen(path);
     ASSERT_TRUE(play({menu(kNoviceOther)}, plims::RECLISTLOOP)) << "never the fatal report";
     EXPECT_EQ(plat::test::alertsShown().back().message,
-              std::string(records::kDamagedNote) + "\r" + f.name);
+              std::string(records::kDamagedNote) + "\r" + path);
     EXPECT_EQ(records::state().ZFSREAD, recordsPath);
     EXPECT_EQ(shell::state().ZTRACE, -3);
     EXPECT_EQ(shell::state().ZSELECTMAX, 2);

@@ -514,7 +514,7 @@ TEST_F(AddGame, DamagedDirectoryIsRefusedWithANoteAndNothingWritten) {
   addFinishedGame(60, "AMY");
   EXPECT_EQ(s.ZADDRECFAILED, -2);
   ASSERT_EQ(notes.size(), 1u);
-  EXPECT_EQ(notes[0], std::string(kDamagedNote) + "\rClass.plimrec");
+  EXPECT_EQ(notes[0], std::string(kDamagedNote) + "\r" + s.ZFSSAVE);
   ASSERT_EQ(plat::readFile(s.ZFSSAVE, after), 0);
   EXPECT_EQ(before, after);
 }

@@ -13,6 +13,7 @@
 #include "records/password.h"
 #include "records/startup.h"
 #include "records/state.h"
+#include "tests/support/places.h"
 #include "tests/support/recordsfile.h"
 #include "tests/support/tempdir.h"
 
@@ -43,8 +44,10 @@ class RecordsTest : public ::testing::Test {
     h.cursor = [](plat::Cursor) {};
     h.note = [this](const plat::MacStr& m) { notes.push_back(m); };
     records::setFatalExit([](int status) { throw Ended(status); });
+    testsupport::usePlacesIn(dir.path());
   }
   void TearDown() override {
+    testsupport::useOwnPlaces();
     records::resetState();
     records::resetHooks();
     records::setFatalExit({});

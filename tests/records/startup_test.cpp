@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 #include <cerrno>
-#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 #include "platform/files.h"
@@ -53,19 +53,8 @@ void makeGameIn(int score, const char* names) {
   addFinishedGame(score, names);
 }
 
-class Startup : public RecordsTest {
- protected:
-  void SetUp() override {
-    RecordsTest::SetUp();
-    if (const char* x = std::getenv("XDG_DATA_HOME")) savedXdg = x;
-    ::setenv("XDG_DATA_HOME", dir.path().c_str(), 1);
-  }
-  void TearDown() override {
-    if (savedXdg.empty()) ::unsetenv("XDG_DATA_HOME"); else ::setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
-    RecordsTest::TearDown();
-  }
-  std::string savedXdg;
-};
+// Start-up reads its configuration and makes its default records file in the test's folder.
+using Startup = RecordsTest;
 
 TEST_F(Startup, MissingDefaultFileIsCreatedEmptyAndWorks) {
   startRecordsFile();
@@ -111,7 +100,7 @@ TEST_F(Startup, DefaultRecordsNameThatIsNoFileGivesTheNote) {
   startRecordsFile();
   EXPECT_FALSE(watch.readerWasBlocked());
   ASSERT_EQ(notes.size(), 1u);
-  EXPECT_EQ(notes[0], std::string(kDamagedNote) + "\rRecords.plimrec");
+  EXPECT_EQ(notes[0], std::string(kDamagedNote) + "\r" + fifo);
   EXPECT_EQ(state().ZLOCKEDRECFILE, -1);
 }
 
@@ -182,7 +171,7 @@ TEST_F(Startup, CurrentFileStillUnreadableRefusesEachActionWithItsNote) {
   plat::failFileOp(path, plat::FileOp::Look, ESTALE, 2);
   startRecordsFile();
   EXPECT_FALSE(scoreBeatsThreshold(10)) << "no offer";
-  EXPECT_EQ(notes.size(), 2u);
+  ASSERT_EQ(notes.size(), 2u);
   EXPECT_EQ(notes[1], notes[0]);
   makeGameIn(10, "AMY");
   EXPECT_EQ(s.ZADDRECFAILED, 0);
@@ -248,13 +237,76 @@ TEST_F(Startup, NewFileTakesTheFoldersGroupAndOtherWriteBits) {
   EXPECT_TRUE(notes.empty());
 }
 
-TEST_F(Startup, DefaultLocationComesFromTheSystemConfiguration) {
-  const std::string conf = dir.file("plimkit.conf");
-  ASSERT_EQ(plat::replaceFile(conf, {'#', ' ', 'x', '\n', 'r', 'e', 'c', 'o', 'r', 'd', 's', ' ', '=', ' ',
-                                     '/', 's', '/', 'C', '.', 'p', 'l', 'i', 'm', 'r', 'e', 'c', '\n'}),
-            0);
-  EXPECT_EQ(defaultRecordsPath(conf), "/s/C.plimrec");
-  EXPECT_EQ(defaultRecordsPath(dir.file("none.conf")), dir.file("plimora/Records.plimrec"));
+// The installation's configuration names the class's records file; without one, the user's own.
+TEST_F(Startup, DefaultLocationComesFromTheConfiguration) {
+  EXPECT_EQ(defaultRecordsPath(), dir.file("plimora/Records.plimrec")) << "no configuration";
+  const std::string conf = places().configFile;
+  EXPECT_EQ(conf, dir.file("plimkit.conf"));
+  ASSERT_EQ(testsupport::writeText(conf, "# x\nother = 1\nrecords =\n records = /s/C.plimrec \nrecords=/t/D.plimrec\n"), 0);
+  EXPECT_EQ(defaultRecordsPath(), "/s/C.plimrec");
+  EXPECT_TRUE(notes.empty());
+}
+
+// A configuration that cannot be used gets a note naming it and what is wrong; start-up then
+// makes the user's own records file, and nothing anywhere else (never in the folder it was
+// started from).
+TEST_F(Startup, ConfigurationProblemsAreNamedAndTheUsersOwnFileIsUsed) {
+  const std::string conf = places().configFile;
+  const std::string big = "records=/s/C.plimrec\n" + std::string(70000, '#');
+  struct Case {
+    const char* what;
+    std::function<void()> plant;
+    std::string problem;
+  };
+  const Case cases[] = {
+      {"a relative path", [&] { ASSERT_EQ(testsupport::writeText(conf, "records=rel/x.plimrec\n"), 0); },
+       "names the Records file \"rel/x.plimrec\", which is not a whole path starting with /"},
+      {"a path from the home", [&] { ASSERT_EQ(testsupport::writeText(conf, "records = ~/x.plimrec\n"), 0); },
+       "names the Records file \"~/x.plimrec\", which is not a whole path starting with /"},
+      {"unreadable",
+       [&] {
+         ASSERT_EQ(testsupport::writeText(conf, "records=/s/C.plimrec\n"), 0);
+         plat::failFileOp(conf, plat::FileOp::Open, EACCES);
+       },
+       "could not be read: you may not read it"},
+      {"a folder", [&] { ASSERT_EQ(::mkdir(conf.c_str(), 0755), 0); },
+       "could not be read: it is a folder or a device, not a file"},
+      {"a FIFO", [&] { testsupport::makeFifo(conf); }, "could not be read: it is a folder or a device, not a file"},
+      {"over 64 KB", [&] { ASSERT_EQ(testsupport::writeText(conf, big), 0); },
+       "could not be read: it is larger than 64 KB"},
+  };
+  const std::filesystem::path startedIn = dir.path() / "started-in";
+  std::filesystem::create_directory(startedIn);
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(startedIn);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(conf);
+    std::filesystem::remove_all(dir.path() / "plimora");
+    c.plant();
+    notes.clear();
+    startRecordsFile();
+    plat::clearFileFaults();
+    EXPECT_EQ(notes, std::vector<plat::MacStr>{"The configuration file shown below " + c.problem +
+                                               ". Plimora keeps its records in your own Records file.\r" +
+                                               conf});
+    EXPECT_EQ(state().ZFSSAVE, dir.file("plimora/Records.plimrec"));
+    EXPECT_TRUE(looksLikeRecordsFile(state().ZFSSAVE));
+    EXPECT_TRUE(std::filesystem::is_empty(startedIn)) << "nothing made where Plimkit was started";
+  }
+  std::filesystem::current_path(before);
+  std::filesystem::remove_all(conf);
+}
+
+// A configured records file below a file, not a folder: the note says so, and names the file.
+TEST_F(Startup, PathThroughAFileSaysAPartOfItIsNotAFolder) {
+  ASSERT_EQ(testsupport::writeText(dir.file("plain"), "x"), 0);
+  const std::string path = dir.file("plain/Room12.plimrec");
+  ASSERT_EQ(testsupport::writeText(places().configFile, "records=" + path + "\n"), 0);
+  startRecordsFile();
+  EXPECT_EQ(notes, std::vector<plat::MacStr>{
+                       "The file shown below could not be read: a part of its path is not a folder.\r" + path});
+  EXPECT_TRUE(state().currentUnread);
 }
 
 TEST_F(Startup, ReadOnlyFileGivesTheNoteAndNoRecordScoring) {
@@ -268,7 +320,7 @@ TEST_F(Startup, ReadOnlyFileGivesTheNoteAndNoRecordScoring) {
   ASSERT_EQ(notes.size(), 1u);
   EXPECT_EQ(notes[0],
             "You do not have access to write to the file shown below. You will not be able to save "
-            "record scoring games in it.\rClass.plimrec");
+            "record scoring games in it.\r" + s.ZFSSAVE);
   EXPECT_EQ(plat::lastError(), 0) << "the test leaves no error behind";
 
   notes.clear();
@@ -325,19 +377,18 @@ TEST_F(Startup, OpenRequestsByKind) {
   curvelab[1] = 0x10;
   const Case cases[] = {
       {"work.curvelab", curvelab,
-       "Please start Plimora first, select the program Curvelab, and then open file \rwork.curvelab"},
+       "Please start Plimora first, select the program Curvelab, and then open file "},
       {"game.plimshot", std::vector<uint8_t>(1024, 0),
-       "Please start Plimora first, select the program Plimshot, and then open file \rgame.plimshot"},
+       "Please start Plimora first, select the program Plimshot, and then open file "},
       {"old.plimlist", {1, 2, 3},
        "This file type is no longer in use. Create a list of Records files (or aliases to them) in "
-       "a folder. Then users can select that folder after choosing Open... in the File menu."
-       "\rold.plimlist"},
+       "a folder. Then users can select that folder after choosing Open... in the File menu."},
       {"notes.txt", {'h', 'i'},
-       "The file shown below is file type txt, which is not recognized by this application.\rnotes.txt"},
-      {"short.plimrec", std::vector<uint8_t>(2048, 0), std::string(kDamagedNote) + "\rshort.plimrec",
+       "The file shown below is file type txt, which is not recognized by this application."},
+      {"short.plimrec", std::vector<uint8_t>(2048, 0), std::string(kDamagedNote),
        OpenOutcome::RecordsRefused},
       {"sized", std::vector<uint8_t>(46080, 0),
-       "The file shown below is file type ????, which is not recognized by this application.\rsized"},
+       "The file shown below is file type ????, which is not recognized by this application."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -345,7 +396,7 @@ TEST_F(Startup, OpenRequestsByKind) {
     ASSERT_EQ(plat::replaceFile(dir.file(c.name), c.bytes), 0);
     EXPECT_EQ(FINDEROPENREC(dir.file(c.name)), c.outcome);
     ASSERT_EQ(notes.size(), 1u);
-    EXPECT_EQ(notes[0], c.note);
+    EXPECT_EQ(notes[0], c.note + "\r" + dir.file(c.name)) << "the note names the whole path";
     EXPECT_EQ(s.ZFSSAVE, noExtension) << "the current records file stays";
   }
 
@@ -360,7 +411,7 @@ TEST_F(Startup, OpenRequestsByKind) {
   EXPECT_EQ(FINDEROPENREC(unreadable), OpenOutcome::RecordsRefused);
   plat::clearFileFaults();
   EXPECT_EQ(notes, (std::vector<plat::MacStr>{
-                       std::string(kDamagedNote) + "\rfolder.plimrec",
+                       std::string(kDamagedNote) + "\r" + folder,
                        "The file shown below could not be opened: you may not read it.\r" + unreadable}));
   EXPECT_EQ(s.ZFSSAVE, noExtension);
 }

@@ -13,6 +13,7 @@
 #include "records/state.h"
 #include "shell/keyfilter.h"
 #include "shell/state.h"
+#include "tests/support/places.h"
 #include "vorbit/state.h"
 
 namespace testsupport {
@@ -31,6 +32,7 @@ inline void freshPlimkit(int w, int h) {
   records::resetHooks();
   matchplot::resetDecks();
   shell::forgetFieldClasses();
+  useOwnPlaces();
 }
 
 }  // namespace testsupport

@@ -1,12 +1,13 @@
 // Starts Plimkit in a test as main does: the hook rows emptied and filled by plimkit::install(),
-// then the start-up sequence. The default records file is made in the test's own data folder.
+// then the start-up sequence. Start-up reads its configuration and makes the default records
+// file in the test's own folder.
 #pragma once
-#include <cstdlib>
 #include <string>
 
 #include "apps/plimkit/install.h"
 #include "shell/app.h"
 #include "shell/hooks.h"
+#include "tests/support/places.h"
 #include "tests/support/tempdir.h"
 
 namespace testsupport {
@@ -18,7 +19,7 @@ inline std::string defaultRecordsFile(const TempDir& dataHome) {
 
 // The platform layer must be reset and the subsystems' state fresh.
 inline void startPlimkit(const TempDir& dataHome) {
-  ::setenv("XDG_DATA_HOME", dataHome.path().c_str(), 1);
+  usePlacesIn(dataHome.path());
   shell::resetHooks();
   plimkit::install();
   shell::start();

@@ -16,6 +16,7 @@ class TempDir {
     path_ = tmpl;
   }
   ~TempDir() {
+    if (path_.empty()) return;
     std::error_code ec;
     std::filesystem::permissions(path_, std::filesystem::perms::owner_all, ec);
     std::filesystem::remove_all(path_, ec);
@@ -25,6 +26,8 @@ class TempDir {
 
   std::string file(const std::string& name) const { return (path_ / name).string(); }
   const std::filesystem::path& path() const { return path_; }
+  // Leaves the folder where it is: a forked copy of the process must not remove its maker's.
+  void release() { path_.clear(); }
 
  private:
   std::filesystem::path path_;

@@ -297,7 +297,7 @@ class Planted : public Access, public ::testing::WithParamInterface<PlantedCase>
   }
   // The damaged-file note at once, nothing written, and nothing hashed against the planted form.
   void expectRefused() {
-    EXPECT_EQ(newNotes(), std::vector<plat::MacStr>{records::kDamagedNote + plat::MacStr("\rRoom12.plimrec")});
+    EXPECT_EQ(newNotes(), std::vector<plat::MacStr>{records::kDamagedNote + plat::MacStr("\r") + room});
     EXPECT_FALSE(plat::windowExists(records::kFatalWindow));
     EXPECT_EQ(bytes(room), planted);
     EXPECT_EQ(records::passwordHashChecks(), checks);

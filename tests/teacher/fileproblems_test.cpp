@@ -39,7 +39,7 @@ class FileProblems : public TeacherTest {
     EXPECT_EQ(newNotes(), std::vector<plat::MacStr>{"The file shown below could not be " + what + "\r" + path});
     EXPECT_EQ(field(kText + 1), "Select from the menu bar at the top of the screen.");
     EXPECT_EQ(records::state().ZFSCHANGE, workedOn);
-    EXPECT_EQ(field(kHeaderName), plat::shownName(workedOn));
+    EXPECT_EQ(field(kHeaderName), plat::longName(workedOn));
   }
 };
 

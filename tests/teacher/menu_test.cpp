@@ -360,7 +360,7 @@ TEST_F(Menu, CurrentFileWithAnEmptyPasswordSlotIsRefusedAtEntry) {
   editInfo(room, [](records::Record& r) { records::setSlotText(r, records::info::kPassword, 102, ""); });
   const Bytes before = bytes(room);
   ASSERT_TRUE(play({enter()}));
-  EXPECT_EQ(newNotes(), std::vector<plat::MacStr>{"The Records file shown below is damaged and cannot be used.\rRoom12.plimrec"});
+  EXPECT_EQ(newNotes(), std::vector<plat::MacStr>{"The Records file shown below is damaged and cannot be used.\r" + room});
   EXPECT_FALSE(plat::windowExists(records::kFatalWindow));
   EXPECT_FALSE(plat::test::menuItem(4, 0).enabled) << "nothing but the other menus";
   EXPECT_FALSE(control(kText).exists);
