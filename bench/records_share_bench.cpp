@@ -92,8 +92,8 @@ void makeGame(records::Record& j, int score) {
                           int out) {
   testsupport::becomeRecordsCopy(path);
   records::Hooks& h = records::hooks();
-  h.pause = [](int ms) {
-    if (ms != 500) ::usleep(static_cast<useconds_t>(ms) * 1000);
+  h.pause = [](records::Wait which, int ms) {
+    if (which != records::Wait::AfterUpdate) ::usleep(static_cast<useconds_t>(ms) * 1000);
   };
   h.note = [](const plat::MacStr&) {};
   std::mt19937 delays(static_cast<uint32_t>(::getpid()));

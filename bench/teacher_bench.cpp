@@ -25,7 +25,7 @@ namespace {
 void quietRecords() {
   records::resetState();
   records::Hooks& h = records::hooks();
-  h.pause = [](int) {};
+  h.pause = [](records::Wait, int) {};
   h.message = [](const plat::MacStr&) {};
   h.cursor = [](plat::Cursor) {};
   h.note = [](const plat::MacStr&) { std::abort(); };

@@ -121,7 +121,7 @@ void addFinishedGame(int score, const plat::MacStr& names) {
   else
     s.ZADDRECFAILED = -2;
   closeAllFiles();
-  hooks().pause(kAfterUpdatePauseMs);
+  hooks().pause(Wait::AfterUpdate, kAfterUpdatePauseMs);
   hooks().cursor(plat::Cursor::Arrow);
   if (vorbit) ConvertGetVOrecordgame(); else ConvertGetPMrecordgame();
 }

@@ -12,7 +12,7 @@ namespace records {
 namespace {
 Hooks defaults() {
   Hooks h;
-  h.pause = [](int ms) { plat::pauseMs(ms); };
+  h.pause = [](Wait, int ms) { plat::pauseMs(ms); };
   h.message = [](const plat::MacStr& text) {
     const int win = plat::port();
     if (win != 0 && plat::controlExists(win, kMessageField))

@@ -22,8 +22,20 @@ enum class SharedStep {
   CreatingRecordsFile,   // start-up found no current records file and is about to make one
 };
 
+// The blocking pauses of sharing a records file, each named, so that a test can tell them apart
+// whatever their lengths.
+enum class Wait {
+  RangeLock,     // one poll for a byte-range lock another copy holds (50 ms writers, 20 ms readers)
+  LockFileLook,  // one look of the five-second wait on another copy's lock file (50 ms)
+  Holder,        // the five-second wait on a lock word's holder, or on a busy section whose lock
+                 // file could not be put back
+  Confirm,       // the 20 ms before a lock word just written is read back
+  Retake,        // the 50 ms before a section found taken meanwhile is taken again
+  AfterUpdate,   // the half second after a records update
+};
+
 struct Hooks {
-  std::function<void(int ms)> pause;
+  std::function<void(Wait which, int ms)> pause;
   std::function<void(const plat::MacStr&)> message;   // field 26 of the current window
   std::function<void(plat::Cursor)> cursor;
   std::function<void(const plat::MacStr&)> note;      // a note alert with one button

@@ -94,7 +94,7 @@ bool sameAfterWait(const LockFileText& seen) {
   const State& s = state();
   hooks().message(kLockWaitMessage);
   for (int waited = 0; waited < kStaleWaitMs; waited += kLockFilePollMs) {
-    hooks().pause(kLockFilePollMs);
+    hooks().pause(Wait::LockFileLook, kLockFilePollMs);
     LockFileText now;
     if (readLockFile(s.lockFile, now) != plat::noErr || now.token != seen.token) return false;
   }
@@ -172,7 +172,7 @@ bool takeSection() {
         // Its holder finds its lock file gone before its next write and starts again; this
         // copy waits as for a busy section, and looks again.
         hooks().message(kLockWaitMessage);
-        hooks().pause(kStaleWaitMs);
+        hooks().pause(Wait::Holder, kStaleWaitMs);
         break;
       case Takeover::Unusable:
         takeRange(s.file1, s.ZDIRREC, kSectionRecords, true, kLockWaitMessage);
@@ -294,7 +294,7 @@ bool LOCKDIRREC() {
         s.HOLDDIRRECLOCKID = remembered;
         hooks().message(kLockWaitMessage);
         dropSection();
-        hooks().pause(kStaleWaitMs);
+        hooks().pause(Wait::Holder, kStaleWaitMs);
         tookOver = takeSection() || tookOver;
         if (!readHeldDirectory()) return false;
         if (word(s.H, dir::kLock) == remembered) break;
@@ -306,7 +306,7 @@ bool LOCKDIRREC() {
       // after a pause, never at once.
       if (!lockFileIsOurs()) {
         dropSection();
-        hooks().pause(kLockFilePollMs);
+        hooks().pause(Wait::Retake, kLockFilePollMs);
         tookOver = takeSection() || tookOver;
         if (!readHeldDirectory()) return false;
         continue;
@@ -315,7 +315,7 @@ bool LOCKDIRREC() {
       if (!s.sectionByWordOnly) break;
       // The lock word alone: another copy may have written its own at the same moment; the
       // last write stands. The directory is read again, with whatever another copy changed.
-      hooks().pause(kConfirmWaitMs);
+      hooks().pause(Wait::Confirm, kConfirmWaitMs);
       if (!readHeldDirectory()) return false;
       if (isThisCopys(s.H)) break;
       tookOver = false;

@@ -19,15 +19,19 @@ bool heldHere(int n) {
 }  // namespace
 
 bool takeRange(plat::RecordFile& f, int firstRecord, int records, bool exclusive,
-               const char* waitMessage) {
+               const char* waitMessage, int atMostMs) {
   bool shown = false;
-  while (!f.tryLock(int64_t{firstRecord} * kRecLen, int64_t{records} * kRecLen, exclusive)) {
+  const int pollMs = exclusive ? kExclusivePollMs : kSharedPollMs;
+  for (int waited = 0;
+       !f.tryLock(int64_t{firstRecord} * kRecLen, int64_t{records} * kRecLen, exclusive);
+       waited += pollMs) {
     if (errno != EAGAIN && errno != EACCES) return false;
+    if (atMostMs >= 0 && waited >= atMostMs) return false;
     if (waitMessage != nullptr && !shown) {
       hooks().message(waitMessage);
       shown = true;
     }
-    hooks().pause(exclusive ? kExclusivePollMs : kSharedPollMs);
+    hooks().pause(Wait::RangeLock, pollMs);
   }
   return true;
 }
@@ -36,14 +40,13 @@ void dropRange(plat::RecordFile& f, int firstRecord, int records) {
   f.unlock(int64_t{firstRecord} * kRecLen, int64_t{records} * kRecLen);
 }
 
-int readShared(int n, Record& rec) {
-  plat::RecordFile& f = state().file1;
-  if (heldHere(n)) return f.readRecord(n, rec.data());
-  if (takeRange(f, n, 1, false)) {
+int readAsReader(plat::RecordFile& f, int n, Record& rec, bool* waitedOut) {
+  if ((waitedOut == nullptr || !*waitedOut) && takeRange(f, n, 1, false, nullptr, kReaderWaitMs)) {
     const int e = f.readRecord(n, rec.data());
     dropRange(f, n, 1);
     return e;
   }
+  if (waitedOut != nullptr) *waitedOut = true;
   // Without the lock a read that meets another copy's write can come back half old, half new:
   // the record is read again until two reads agree.
   int e = f.readRecord(n, rec.data());
@@ -54,6 +57,12 @@ int readShared(int n, Record& rec) {
     rec = again;
   }
   return e;
+}
+
+int readShared(int n, Record& rec) {
+  State& s = state();
+  if (heldHere(n)) return s.file1.readRecord(n, rec.data());
+  return readAsReader(s.file1, n, rec, &s.file1WaitedOut);
 }
 
 }  // namespace records

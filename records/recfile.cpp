@@ -21,7 +21,7 @@ bool openFile1(const std::string& path, bool writable) {
   State& s = state();
   releaseLockFile();
   s.file1.close();   // one records file open at a time; its locks go with it
-  s.sectionHeld = s.infoHeld = false;
+  s.sectionHeld = s.infoHeld = s.file1WaitedOut = false;
   s.lockWordWritten = s.updateWritten = false;
   if (s.currentUnread && path == s.ZFSSAVE && !retryCurrentFile()) return false;
   int e = s.file1.open(path, writable);
@@ -76,8 +76,7 @@ void closeAllFiles() {
   releaseLockFile();
   s.file1.close();   // closing drops every range lock taken through it
   s.file2.close();
-  s.sectionHeld = false;
-  s.infoHeld = false;
+  s.sectionHeld = s.infoHeld = s.file1WaitedOut = false;
   s.lockWordWritten = s.updateWritten = false;
 }
 
@@ -138,7 +137,9 @@ bool PUTRELINFOREC() {
 
 bool updateInfoRecord(const std::function<void(Record& hinfo)>& change) {
   State& s = state();
-  takeRange(s.file1, 0, 1, true);
+  // Beside a copy stopped while it changes the record, the change goes ahead after the
+  // five-second wait, its read made once.
+  takeRange(s.file1, 0, 1, true, nullptr, kReaderWaitMs);
   s.infoHeld = true;
   if (!GETRESINFOREC()) return false;
   change(s.HINFO);
@@ -169,9 +170,7 @@ int checkRecordsFile(plat::RecordFile& f, bool& isRecords, Record* stored) {
   isRecords = false;
   if (f.size() != kRecordsFileBytes) return plat::noErr;
   Record info{};
-  takeRange(f, 0, 1, false);
-  const int e = f.readRecord(0, info.data());
-  dropRange(f, 0, 1);
+  const int e = readAsReader(f, 0, info);
   if (e != plat::noErr) return e;
   if (stored != nullptr) *stored = info;
   getInfoOrder(info);

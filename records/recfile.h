@@ -1,9 +1,10 @@
 // Opening a records file and reading and writing its info and directory records. File 1 holds
-// the file of an update or a shown list. Readers take a shared range lock for each read; a
-// writer of a section holds its exclusive lock (records/lock.h). A failed read or write while
-// a section is held, once a part of the update is written under it, ends the program through
-// DISKERROR, naming the file actually used; any other failed open, read or write refuses the
-// file with a note that names it and says why (a section held is let go first).
+// the file of an update or a shown list. Readers take a shared range lock for each read (waiting
+// five seconds at most); a writer of a section holds its exclusive lock (records/lock.h). A
+// failed read or write while a section is held, once a part of the update is written under it,
+// ends the program through DISKERROR, naming the file actually used; any other failed open, read
+// or write refuses the file with a note that names it and says why (a section held is let go
+// first).
 #pragma once
 #include <functional>
 #include <string>
@@ -43,7 +44,8 @@ bool scoreBeatsThreshold(int score);
 bool GETRESINFOREC();
 bool PUTRELINFOREC();
 // A read-modify-write of the info record under record 0's exclusive lock (file 1 open for
-// writing): reads HINFO, calls `change`, writes it back and syncs. False when the read or the
+// writing; a lock held by another copy longer than the five-second wait is not waited for
+// further): reads HINFO, calls `change`, writes it back and syncs. False when the read or the
 // write failed: the file was refused (refuseFile) and the change may not have been made.
 bool updateInfoRecord(const std::function<void(Record& hinfo)>& change);
 
@@ -57,7 +59,7 @@ void refuseFile(plat::FileAction action, int code, std::string path);
 void noteWithName(const plat::MacStr& message, const std::string& path);
 
 // Whether the open file `f` holds a records file: its size, then the version and subversion of
-// its info record (read under a shared range lock). The result code of that read; `isRecords`
+// its info record (read as a reader reads: readAsReader). The result code of that read; `isRecords`
 // false when the size or the version is wrong. When the record was read and `stored` is given,
 // it receives the record as stored, so that callers need not read it again.
 int checkRecordsFile(plat::RecordFile& f, bool& isRecords, Record* stored = nullptr);

@@ -35,6 +35,8 @@ struct State {
   int16_t lockId = 0;           // RECID and RECNAME as this copy took the section with them
   plat::MacStr lockName;
   bool infoHeld = false;        // file 1 holds the exclusive range lock of record 0
+  bool file1WaitedOut = false;  // a read of file 1 waited out another copy's range lock: its
+                                // reads take none until it is closed
 
   // The section: directory record (1, 12, 23, 34) and its first game record.
   int16_t ZDIRREC = 1, ZGAMESTREC = 2;

@@ -302,7 +302,7 @@ TEST_F(AddGame, WithoutALockFileACopyWrittenOverInItsCheckWaitsForTheOther) {
   plat::RecordFile::refuseRangeLocks(true);
   const std::string path = state().ZFSSAVE;
   plat::failFileOp(lockFileName(path, 1), plat::FileOp::Create, EACCES);
-  hooks().pause = [&](int ms) {
+  hooks().pause = [&](Wait, int ms) {
     pauses.push_back(ms);
     if (pauses.size() == 1) {  // within this copy's 20 ms, another writes its own id over it
       otherCopyChanges(path, [](Record& h) {
@@ -435,10 +435,10 @@ TEST_F(AddGame, HolderThatChangesDuringTheWaitIsWaitedOnAgain) {
   closeAllFiles();
   // During the first wait another copy takes the section over.
   const std::string path = s.ZFSSAVE;
-  int waits = 0;
-  hooks().pause = [&](int ms) {
+  int holderWaits = 0;
+  hooks().pause = [&](Wait which, int ms) {
     pauses.push_back(ms);
-    if (ms == 5000 && ++waits == 1) {
+    if (which == Wait::Holder && ++holderWaits == 1) {
       plat::RecordFile other;
       ASSERT_EQ(other.open(path, true), 0);
       uint8_t w[2];
@@ -472,7 +472,7 @@ TEST_F(AddGame, WriterWaitsForTheRangeLockWithTheMessageOnce) {
   ASSERT_EQ(other.open(s.ZFSSAVE, true), 0);
   ASSERT_TRUE(other.tryLock(1024, 11 * 1024, true));
   int polls = 0;
-  hooks().pause = [&](int ms) {
+  hooks().pause = [&](Wait, int ms) {
     pauses.push_back(ms);
     if (++polls == 3) other.unlock(1024, 11 * 1024);
   };
@@ -488,7 +488,7 @@ TEST_F(AddGame, InfoRecordChangesHoldRecordZerosLock) {
   ASSERT_EQ(other.open(s.ZFSSAVE, true), 0);
   ASSERT_TRUE(OPENZSAVEFILE());
   ASSERT_TRUE(other.tryLock(0, 1024, true));
-  hooks().pause = [&](int ms) {
+  hooks().pause = [&](Wait, int ms) {
     pauses.push_back(ms);
     if (pauses.size() == 2) other.unlock(0, 1024);
   };
@@ -650,13 +650,13 @@ TEST_F(AddGame, FailureUnderTheSectionIsANoteUntilAPartOfTheUpdateIsWritten) {
     }
 
     // Tried again, the add goes through; a lock word left costs the next copy one wait.
-    pauses.clear();
+    waits.clear();
     notes.clear();
     addFinishedGame(c.score + 1, "Ben");
     EXPECT_EQ(s.ZADDRECFAILED, c.before == &full ? -1 : 0);
     EXPECT_TRUE(notes.empty());
-    const bool waits = !c.lockFile || c.before == &deadHolders;
-    EXPECT_EQ(std::count(pauses.begin(), pauses.end(), 5000), waits ? 1 : 0);
+    const bool waited = !c.lockFile || c.before == &deadHolders;
+    EXPECT_EQ(std::count(waits.begin(), waits.end(), Wait::Holder), waited ? 1 : 0);
     plat::clearFileFaults();
   }
 

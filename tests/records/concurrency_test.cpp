@@ -35,14 +35,16 @@ using recordstest::step;
 constexpr int kAdders = 8;
 constexpr int kGamesEach = 50;
 
-// A child process: fresh state, waits on a real clock shortened `shortenBy` times, shows
-// nothing. The 20 ms wait of the lock word's own check keeps its length: copies tell each other
-// apart by it, so a copy is taken for dead only after a wait well beyond the time a live one
-// holds a section.
-void becomeHelperProcess(const std::string& path, int shortenBy = 1000) {
+// An adder or the reader of the test below: fresh state, nothing shown. No copy there is ever
+// stopped or killed, and with byte-range locks granted a copy takes a section only once its
+// holder has let go of it whole, so none may wait on another as on a holder that might be dead
+// (exit 11), however busy the machine. A poll for a range lock sleeps a millisecond: its length
+// changes nothing but the processor time spent.
+void becomeLiveCopy(const std::string& path) {
   testsupport::becomeRecordsCopy(path);
-  hooks().pause = [shortenBy](int ms) {
-    ::usleep(static_cast<useconds_t>(ms == 20 ? ms * 1000 : ms * 1000 / shortenBy));
+  hooks().pause = [](Wait which, int) {
+    if (which == Wait::RangeLock) ::usleep(1000);
+    else if (which != Wait::AfterUpdate) ::_exit(11);
   };
 }
 
@@ -69,7 +71,7 @@ int waitExit(pid_t pid) {
 // the ten best games, each with its own record. The adders start once the reader has listed the
 // section once, and the reader ends after a listing begun once they are all done: it lists at
 // least twice, whatever the scheduling.
-void addAtOnceAndCheck(const std::string& path, int processes, int gamesEach, int shortenBy) {
+void addAtOnceAndCheck(const std::string& path, int processes, int gamesEach) {
   const std::string done = path + ".done";
   int go[2], listed[2];
   ASSERT_EQ(::pipe(go), 0);
@@ -85,7 +87,7 @@ void addAtOnceAndCheck(const std::string& path, int processes, int gamesEach, in
       ::close(listed[1]);
       char b;
       (void)!::read(go[0], &b, 1);   // all start when the parent closes the pipe
-      becomeHelperProcess(path, shortenBy);
+      becomeLiveCopy(path);
       for (int i = 0; i < gamesEach; ++i) {
         // Distinct scores in a scattered order, so the best games come at any moment.
         const int score = 1 + ((c * gamesEach + i) * 263) % (processes * gamesEach);
@@ -105,7 +107,7 @@ void addAtOnceAndCheck(const std::string& path, int processes, int gamesEach, in
     ::close(go[0]);
     ::close(go[1]);
     ::close(listed[0]);
-    becomeHelperProcess(path);
+    becomeLiveCopy(path);
     int reads = 0;
     for (;;) {
       const bool finished = plat::fileExists(done);
@@ -155,7 +157,7 @@ void addAtOnceAndCheck(const std::string& path, int processes, int gamesEach, in
 }
 
 TEST_F(RecordsTest, EightProcessesAddingAtOnceLoseNothing) {
-  addAtOnceAndCheck(newRecordsFile(), kAdders, kGamesEach, 1000);
+  addAtOnceAndCheck(newRecordsFile(), kAdders, kGamesEach);
 }
 
 TEST_F(RecordsTest, CopyKilledWhileHoldingTheLockCostsTheNextWriterOneWait) {
@@ -166,7 +168,7 @@ TEST_F(RecordsTest, CopyKilledWhileHoldingTheLockCostsTheNextWriterOneWait) {
   ASSERT_GE(pid, 0);
   if (pid == 0) {
     ::close(ready[0]);
-    becomeHelperProcess(path);
+    testsupport::becomeRecordsCopy(path);
     State& s = state();
     s.RECID = 4321;
     s.RECNAME = "DEAD";
@@ -303,6 +305,59 @@ void expectListed(const std::string& path, const std::vector<std::pair<int, std:
   }
   EXPECT_EQ(left, std::vector<std::string>{std::filesystem::path(path).filename().string()});
   EXPECT_EQ(aside, setAside) << "lock files set aside";
+}
+
+// A copy stopped while it holds its section's range lock (Ctrl+Z on the same computer, a
+// debugger) holds no reader up longer than the five-second wait: the list reads the directory
+// after it, and the replay of a game in the same list waits no more. A copy stopped while it
+// holds the info record's lock holds up neither the check of the file nor a change of its title
+// longer.
+TEST_F(RecordsTest, ReadersWaitForAStoppedHolderFiveSecondsAtMost) {
+  State& s = state();
+  const std::string path = newRecordsFile();
+  s.ZFSSAVE = path;
+  makeGame(gameJ(), 40);
+  addFinishedGame(40, "AMY");
+  const int taken = step(SharedStep::LockTaken);
+  Copy stopped(path, adds(30, "BEN"), {taken}, {taken});
+  ASSERT_EQ(stopped.next(), taken);
+
+  hooks().pause = [this](Wait which, int ms) {
+    if (which != Wait::RangeLock) ADD_FAILURE() << "a reader waited otherwise than for the range lock";
+    clockMs += ms;
+    if (clockMs > 60000) throw std::runtime_error("a reader waited a minute");
+  };
+  clockMs = 0;
+  s.ZFSREAD = path;
+  ASSERT_TRUE(OPENZREADFILE());
+  ASSERT_TRUE(GETDIRREC());
+  EXPECT_EQ(clockMs, 5000) << "one five-second wait";
+  EXPECT_EQ(word(s.H, dir::kCount), 1);
+  s.RN = 1;
+  GETGAMEREC();
+  EXPECT_EQ(s.MATCHERROR, 0);
+  EXPECT_EQ(slotText(gameJ(), pm::kShots + pm::kShotLen, pm::kShotLen), "S40");
+  EXPECT_EQ(clockMs, 5000) << "the replay waits no more";
+  closeAllFiles();
+
+  plat::RecordFile changing;   // a copy stopped while it changes the info record
+  ASSERT_EQ(changing.open(path, true), 0);
+  ASSERT_TRUE(changing.tryLock(0, kRecLen, true));
+  clockMs = 0;
+  ASSERT_TRUE(OPENZREADFILE());
+  EXPECT_EQ(clockMs, 5000) << "the check of the file";
+  closeAllFiles();
+  clockMs = 0;
+  ASSERT_TRUE(OPENZSAVEFILE());
+  ASSERT_TRUE(updateInfoRecord([](Record& r) { setSlotText(r, info::kTitle, info::kTitleLen, "Room 9"); }));
+  EXPECT_EQ(clockMs, 10000) << "the check, then the change";
+  closeAllFiles();
+  s.ZFSWHICH = path;
+  ASSERT_TRUE(GETRECTITLE());
+  EXPECT_EQ(s.ZRECTITLE, "Room 9");
+
+  stopped.release();
+  EXPECT_EQ(stopped.finish(), 0);
 }
 
 class Shared : public RecordsTest, public ::testing::WithParamInterface<Sharing> {};

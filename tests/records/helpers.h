@@ -39,7 +39,11 @@ class RecordsTest : public ::testing::Test {
   void SetUp() override {
     records::resetState();
     records::Hooks& h = records::hooks();
-    h.pause = [this](int ms) { clockMs += ms; pauses.push_back(ms); };
+    h.pause = [this](records::Wait which, int ms) {
+      clockMs += ms;
+      pauses.push_back(ms);
+      waits.push_back(which);
+    };
     h.message = [this](const plat::MacStr& m) { messages.push_back(m); };
     h.cursor = [](plat::Cursor) {};
     h.note = [this](const plat::MacStr& m) { notes.push_back(m); };
@@ -64,6 +68,7 @@ class RecordsTest : public ::testing::Test {
   TempDir dir;
   long clockMs = 0;
   std::vector<int> pauses;
+  std::vector<records::Wait> waits;
   std::vector<plat::MacStr> messages, notes;
 };
 

@@ -17,7 +17,7 @@ namespace testsupport {
 inline void becomeRecordsCopy(const std::string& path) {
   records::resetState();
   records::Hooks& h = records::hooks();
-  h.pause = [](int) {};
+  h.pause = [](records::Wait, int) {};
   h.message = [](const plat::MacStr&) {};
   h.cursor = [](plat::Cursor) {};
   h.note = [](const plat::MacStr&) { ::_exit(4); };

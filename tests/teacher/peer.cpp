@@ -26,7 +26,8 @@ namespace {
 
 void quiet() {
   records::Hooks& h = records::hooks();
-  h.pause = [](int ms) { ::usleep(static_cast<useconds_t>(ms) * 10); };
+  // Every copy this one waits for is the test's, held still until this one ends.
+  h.pause = [](records::Wait, int) {};
   h.message = [](const plat::MacStr&) {};
   h.cursor = [](plat::Cursor) {};
   h.note = [](const plat::MacStr&) { std::_Exit(4); };
