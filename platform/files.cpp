@@ -140,12 +140,19 @@ int fillAndClose(int fd, const uint8_t* bytes, std::size_t len) {
   return e;
 }
 
+EntryId idOf(const struct stat& st) {
+  return {static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)};
+}
+
 // A new file under `path` itself, made only when no file has that name (dupFNErr when one
 // does), given `mode` whatever the umask, filled and synced; removed again when filling failed.
-int createFilled(const std::string& path, const uint8_t* bytes, std::size_t len, mode_t mode) {
+// `made`, when given, receives its identity.
+int createFilled(const std::string& path, const uint8_t* bytes, std::size_t len, mode_t mode,
+                 EntryId* made = nullptr) {
   const int fd = openRetry(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, mode);
   if (fd < 0) return errno == EEXIST ? dupFNErr : errFromErrno(errno);
   ::fchmod(fd, mode);
+  if (struct stat st {}; made != nullptr && ::fstat(fd, &st) == 0) *made = idOf(st);
   const int e = fillAndClose(fd, bytes, len);
   if (e != noErr) ::unlink(path.c_str());
   return e;
@@ -455,10 +462,50 @@ int lookAt(const std::string& path, bool& exists) {
   return errno == ENOENT ? setResult(noErr) : fail();
 }
 
-int createExclusive(const std::string& path, const std::string& bytes) {
+int readNameEntry(const std::string& path, std::size_t maxBytes, NameEntry& out) {
+  out = {};
+  // Opened without waiting (a FIFO), never through a link at the name, and only for reading.
+  const int fd = injected(path, FileOp::Open) != 0
+                     ? -1
+                     : openRetry(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
+  struct stat st {};
+  if (fd < 0) {
+    if (errno == ENOENT) return setResult(noErr);
+    // A link, or an entry this user may not open: known by itself.
+    if (::lstat(path.c_str(), &st) != 0) return errno == ENOENT ? setResult(noErr) : fail();
+    out.exists = true;
+    out.id = idOf(st);
+    return setResult(noErr);
+  }
+  int e = ::fstat(fd, &st) == 0 ? noErr : errFromErrno(errno);
+  if (e == noErr) {
+    out.exists = true;
+    out.id = idOf(st);
+    if (S_ISREG(st.st_mode) && static_cast<uint64_t>(st.st_size) <= maxBytes) {
+      out.bytes.resize(static_cast<std::size_t>(st.st_size));
+      std::size_t got = 0;
+      if (injected(path, FileOp::Read) != 0) e = errFromErrno(errno);
+      while (e == noErr && got < out.bytes.size()) {
+        const ssize_t n = ::pread(fd, out.bytes.data() + got, out.bytes.size() - got, static_cast<off_t>(got));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) e = errFromErrno(errno);
+        if (n <= 0) break;
+        got += static_cast<std::size_t>(n);
+      }
+      out.bytes.resize(got);
+      out.readable = e == noErr;
+      if (e != noErr) out.bytes.clear();
+    }
+  }
+  ::close(fd);
+  return setResult(e);
+}
+
+int createExclusive(const std::string& path, const std::string& bytes, EntryId* made) {
   if (injected(path, FileOp::Create) != 0) return fail();
   // Every copy reads the holder's token, whatever the umask of the one that made the file.
-  return setResult(createFilled(path, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), 0644));
+  return setResult(
+      createFilled(path, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), 0644, made));
 }
 
 int renameNoReplace(const std::string& from, const std::string& to) {
@@ -479,11 +526,18 @@ int renameNoReplace(const std::string& from, const std::string& to) {
 }
 
 int renameFile(const std::string& from, const std::string& to) {
+  if (injected(from, FileOp::Rename) != 0) return fail();
   return ::rename(from.c_str(), to.c_str()) == 0 ? setResult(noErr) : fail();
 }
 
 int removeFile(const std::string& path) {
   return ::unlink(path.c_str()) == 0 ? setResult(noErr) : fail();
+}
+
+int removeEntry(const std::string& path) {
+  if (::unlink(path.c_str()) == 0) return setResult(noErr);
+  if (errno != EISDIR && errno != EPERM) return fail();
+  return ::rmdir(path.c_str()) == 0 ? setResult(noErr) : fail();
 }
 
 int createNoReplace(const std::string& path, const std::vector<uint8_t>& bytes) {

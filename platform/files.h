@@ -111,8 +111,9 @@ MacStr shownPath(const std::string& path);
 // Tests: calls of `op` on the file `path` (the name the program uses; a save's or a new file's
 // final name) fail with the system error `err` (an errno value) as a failing disk, a full disk
 // or a file the user may not read would, `times` times (-1: until cleared).
-// Look is lookAt; Link stands for a file system that refuses both ways of renameNoReplace.
-enum class FileOp { Open, Create, Read, Write, Look, Link };
+// Look is lookAt; Link stands for a file system that refuses both ways of renameNoReplace;
+// Rename is renameFile from `path` (a folder where the user may not move another's file).
+enum class FileOp { Open, Create, Read, Write, Look, Link, Rename };
 void failFileOp(const std::string& path, FileOp op, int err, int times = -1);
 void clearFileFaults();
 
@@ -126,17 +127,38 @@ int replaceFile(const std::string& path, const std::vector<uint8_t>& bytes);
 // such name exists (ENOENT); any other failure (a disk or a network that did not answer, a
 // folder the user may not enter) is its result code, and says nothing about the file.
 int lookAt(const std::string& path, bool& exists);
+// Which entry of a folder a name leads to: the same entry whatever its contents or times.
+struct EntryId {
+  uint64_t device = 0, inode = 0;
+  bool operator==(const EntryId&) const = default;
+};
+// What a name in a shared folder holds, looked at without following a link at it and without
+// writing: whether something is there, which entry it is, and, for a regular file of at most
+// `maxBytes` that this user may read, its bytes (`readable`; a folder, a FIFO, a link, a larger
+// file or one that may not be read is known only by its identity).
+struct NameEntry {
+  bool exists = false;
+  EntryId id;
+  bool readable = false;
+  std::vector<uint8_t> bytes;
+};
+// noErr when the name could be looked at, whatever it holds; the result code when not even that
+// (a share that did not answer, a folder the user may not search), or when the read of a file it
+// opened failed.
+int readNameEntry(const std::string& path, std::size_t maxBytes, NameEntry& out);
 // Creates `path` holding `bytes` only where no file has that name (O_CREAT | O_EXCL: one step
 // on local file systems, NFSv3 and later, and SMB), readable by everybody. dupFNErr when the
-// name is taken.
-int createExclusive(const std::string& path, const std::string& bytes);
+// name is taken. `made`, when given, receives the new file's identity.
+int createExclusive(const std::string& path, const std::string& bytes, EntryId* made = nullptr);
 // Gives the file `from` the name `to` only while no file has that name: a hard link and the
 // old name removed, or, where links are refused, a rename that does not replace. dupFNErr when
 // the name is taken; unimpErr when the file system does neither (`from` stays as it was).
 int renameNoReplace(const std::string& from, const std::string& to);
-// Renames `from` to `to`, replacing a file of that name.
+// Renames `from` to `to`, replacing a file of that name; a link is renamed, never followed.
 int renameFile(const std::string& from, const std::string& to);
 int removeFile(const std::string& path);
+// Removes whatever the name holds: a file, a link (not what it leads to), a FIFO, an empty folder.
+int removeEntry(const std::string& path);
 // A new file holding `bytes` at `path`, never in place of another: written and synced beside
 // it, then given the name by renameNoReplace, or, where the file system does neither, created
 // under its final name with O_CREAT | O_EXCL and then filled. dupFNErr when a file has the name

@@ -22,6 +22,8 @@ constexpr int kSectionRecords = 1 + kGamesPerSection;
 // A lock file that is there when this copy makes its own and gone when it reads it, this many
 // times in a row, is none this copy can use (a link that leads nowhere, say).
 constexpr int kVanishingTries = 20;
+// A lock file holds a token, a record id and a name: anything larger is none.
+constexpr std::size_t kLockFileMaxBytes = 4096;
 
 void atStep(SharedStep step) {
   if (hooks().atStep) hooks().atStep(step);
@@ -29,9 +31,21 @@ void atStep(SharedStep step) {
 
 // ---- The lock file ----
 
-struct LockFileText {
+// What is at a lock file's name: another copy's lock file (a regular file this copy can read:
+// its token and holder), or something else (a folder, a FIFO, a link, a file too large or that
+// may not be read), known only by which entry it is. Never opened through a link, never written.
+struct Seen {
+  plat::NameEntry entry;
   std::string token;
   int16_t holder = 0;   // the record id of the copy that made it
+
+  bool exists() const { return entry.exists; }
+  bool isLockFile() const { return entry.readable; }
+  // The same lock file (its token), or the same other entry (its identity).
+  bool same(const Seen& o) const {
+    if (!exists() || !o.exists() || isLockFile() != o.isLockFile()) return false;
+    return isLockFile() ? token == o.token : entry.id == o.entry.id;
+  }
 };
 
 std::string lockFileText() {
@@ -39,29 +53,34 @@ std::string lockFileText() {
   return s.lockToken + "\n" + std::to_string(s.lockId) + "\n" + std::string(s.lockName) + "\n";
 }
 
-// The lock file at `path`: noErr with its token and holder; fnfErr when there is none.
-int readLockFile(const std::string& path, LockFileText& out) {
-  std::vector<uint8_t> bytes;
-  const int e = plat::readFile(path, bytes, 4096);
-  if (e != plat::noErr) return e;
-  const std::string text(bytes.begin(), bytes.end());
+// Looks at the name `path`: noErr and what is there (perhaps nothing), or the result code when
+// the name could not be looked at.
+int lookAtLockName(const std::string& path, Seen& out) {
+  out = {};
+  const int e = plat::readNameEntry(path, kLockFileMaxBytes, out.entry);
+  if (e != plat::noErr || !out.isLockFile()) return e;
+  const std::string text(out.entry.bytes.begin(), out.entry.bytes.end());
   const std::size_t nl = text.find('\n');
   out.token = text.substr(0, nl);
-  out.holder = 0;
   if (nl != std::string::npos) {
     int id = 0;
     for (std::size_t i = nl + 1; i < text.size() && text[i] >= '0' && text[i] <= '9' && id <= kMaxRecId; ++i)
       id = id * 10 + (text[i] - '0');
     if (id <= kMaxRecId) out.holder = static_cast<int16_t>(id);
   }
-  return plat::noErr;
+  return e;
+}
+
+bool isMine(const Seen& seen) {
+  const State& s = state();
+  return !s.lockToken.empty() && seen.isLockFile() && seen.token == s.lockToken;
 }
 
 bool lockFileIsOurs() {
   const State& s = state();
   if (s.sectionByWordOnly) return true;
-  LockFileText now;
-  return !s.lockToken.empty() && readLockFile(s.lockFile, now) == plat::noErr && now.token == s.lockToken;
+  Seen now;
+  return lookAtLockName(s.lockFile, now) == plat::noErr && isMine(now);
 }
 
 enum class Made { Held, Busy, Unusable };
@@ -72,15 +91,16 @@ enum class Made { Held, Busy, Unusable };
 Made makeLockFile() {
   State& s = state();
   s.lockToken = plat::uniqueToken();
-  const int e = plat::createExclusive(s.lockFile, lockFileText());
+  plat::EntryId& made = s.lockFileId;
+  const int e = plat::createExclusive(s.lockFile, lockFileText(), &made);
   if (e != plat::noErr) {
     s.lockToken.clear();
     return e == plat::dupFNErr ? Made::Busy : Made::Unusable;
   }
-  LockFileText back;
-  const int read = readLockFile(s.lockFile, back);
-  if (read == plat::noErr && back.token == s.lockToken) return Made::Held;
-  if (read == plat::noErr || read == plat::fnfErr) {
+  Seen back;
+  const int look = lookAtLockName(s.lockFile, back);
+  if (look == plat::noErr && isMine(back)) return Made::Held;
+  if (look == plat::noErr && !(back.exists() && back.entry.id == made)) {
     s.lockToken.clear();   // taken over already: not this copy's to remove
     return Made::Busy;
   }
@@ -88,37 +108,56 @@ Made makeLockFile() {
   return Made::Unusable;
 }
 
-// One five-second wait on the lock file `seen`, looking at it every 50 ms: false as soon as it
-// is gone or another copy's, true when it is still the same after the whole wait.
-bool sameAfterWait(const LockFileText& seen) {
+// One five-second wait on what was `seen` at the lock file's name, looking at it every 50 ms:
+// false as soon as it is gone or another, true when it is still the same after the whole wait.
+bool sameAfterWait(const Seen& seen) {
   const State& s = state();
   hooks().message(kLockWaitMessage);
   for (int waited = 0; waited < kStaleWaitMs; waited += kLockFilePollMs) {
     hooks().pause(Wait::LockFileLook, kLockFilePollMs);
-    LockFileText now;
-    if (readLockFile(s.lockFile, now) != plat::noErr || now.token != seen.token) return false;
+    Seen now;
+    if (lookAtLockName(s.lockFile, now) != plat::noErr || !now.same(seen)) return false;
   }
   return true;
 }
 
 enum class Takeover { Taken, Lost, NotPutBack, Unusable };
 
-// The lock file `seen`, unchanged across a whole wait, is renamed aside to a name of this
-// copy's; if it is not the one seen (another copy took the old one over and made a fresh one
-// meanwhile), it is put back. One that cannot be put back may be a live holder's: it is left
-// where it is, never removed (NotPutBack).
-Takeover takeOverLockFile(const LockFileText& seen) {
+// What was `seen` at the lock file's name, unchanged across a whole wait, is renamed aside to a
+// name of this copy's; if it is not what was seen (another copy took the old one over and made a
+// fresh one meanwhile), it is put back. One that cannot be put back may be a live holder's: it is
+// left where it is, never removed (NotPutBack). What was seen is removed, unless it is a folder
+// with something in it: that stays aside. Unusable when nothing can be moved from the name.
+Takeover takeOverLockFile(const Seen& seen) {
   const State& s = state();
   const std::string aside = s.lockFile + "." + plat::uniqueToken();
   const int e = plat::renameFile(s.lockFile, aside);
   if (e == plat::fnfErr) return Takeover::Lost;
   if (e != plat::noErr) return Takeover::Unusable;
-  LockFileText moved;
-  if (readLockFile(aside, moved) == plat::noErr && moved.token == seen.token) {
-    plat::removeFile(aside);
+  Seen moved;
+  if (lookAtLockName(aside, moved) == plat::noErr && moved.same(seen)) {
+    (void)plat::removeEntry(aside);
     return Takeover::Taken;
   }
   return plat::renameNoReplace(aside, s.lockFile) == plat::noErr ? Takeover::Lost : Takeover::NotPutBack;
+}
+
+// Nothing can be moved from the lock file's name: the lock word alone guards the section. The
+// note names what is in the way, once a records file and session, so that the teacher can
+// remove it; while the same thing stays there, later updates go to the lock word at once.
+void lockFileInTheWay(const Seen& seen) {
+  State& s = state();
+  s.stuckLockFile = s.lockFile;
+  s.stuckEntry = seen.entry.id;
+  s.stuckToken = seen.token;
+  if (s.lockNotesShown.insert(s.file1.path()).second) noteWithName(kLockInTheWayNote, s.lockFile);
+}
+
+// Whether `seen` is what this copy already found it could not move.
+bool knownStuck(const Seen& seen) {
+  const State& s = state();
+  return seen.exists() && s.stuckLockFile == s.lockFile && seen.entry.id == s.stuckEntry &&
+         seen.token == s.stuckToken;
 }
 
 void dropSection() {
@@ -149,11 +188,11 @@ bool takeSection() {
       s.file1.forgetCached(recordOffset(s.ZDIRREC), recordOffset(kSectionRecords));
       return tookOver;
     }
-    LockFileText seen;
-    const int e = made == Made::Busy ? readLockFile(s.lockFile, seen) : plat::noErr;
+    Seen seen;
+    const int e = made == Made::Busy ? lookAtLockName(s.lockFile, seen) : plat::noErr;
     // Let go between the two looks: made again at once.
-    if (made == Made::Busy && e == plat::fnfErr && ++vanished < kVanishingTries) continue;
-    if (made == Made::Unusable || e != plat::noErr) {
+    if (made == Made::Busy && e == plat::noErr && !seen.exists() && ++vanished < kVanishingTries) continue;
+    if (made == Made::Unusable || e != plat::noErr || !seen.exists() || knownStuck(seen)) {
       s.sectionByWordOnly = true;
       return tookOver;
     }
@@ -175,6 +214,7 @@ bool takeSection() {
         hooks().pause(Wait::Holder, kStaleWaitMs);
         break;
       case Takeover::Unusable:
+        lockFileInTheWay(seen);
         takeRange(s.file1, s.ZDIRREC, kSectionRecords, true, kLockWaitMessage);
         s.sectionHeld = true;
         s.sectionByWordOnly = true;
@@ -379,16 +419,19 @@ void giveUpSection() {
 void releaseLockFile() {
   State& s = state();
   if (s.lockToken.empty()) return;
-  LockFileText now;
-  const int e = readLockFile(s.lockFile, now);
-  const bool mine = e != plat::noErr || now.token == s.lockToken;
+  Seen now;
+  const int e = lookAtLockName(s.lockFile, now);
+  // One that cannot be looked at, or is the file this copy made but cannot read, is taken for
+  // this copy's own.
+  const bool mine = e != plat::noErr || isMine(now) ||
+                    (now.exists() && !now.isLockFile() && now.entry.id == s.lockFileId);
   const std::string aside = s.lockFile + "." + s.lockToken;
-  if (mine && e != plat::fnfErr && plat::renameFile(s.lockFile, aside) == plat::noErr) {
-    LockFileText moved;
-    if (readLockFile(aside, moved) == plat::noErr && moved.token != s.lockToken)
+  if (mine && plat::renameFile(s.lockFile, aside) == plat::noErr) {
+    Seen moved;
+    if (lookAtLockName(aside, moved) == plat::noErr && moved.isLockFile() && !isMine(moved))
       (void)plat::renameNoReplace(aside, s.lockFile);
     else
-      plat::removeFile(aside);
+      (void)plat::removeEntry(aside);
   }
   s.lockToken.clear();
 }

@@ -12,6 +12,14 @@
 // differ. A lock file this copy made but cannot read back is removed again: the lock word alone
 // guards the section then, as where none can be made.
 //
+// Anything else at a lock file's name (a folder, a FIFO, a link, a file too large or that may not
+// be read) is never followed, opened for writing or obeyed: it is a stale lock, known by which
+// entry it is, taken over after the one five-second wait and removed (a folder with something in
+// it is left aside). Where nothing can be moved from the name (a sticky folder, another user's
+// entry) the lock word alone guards the section, and a note names the entry once a records file
+// and session, so that the teacher can remove it; while it stays, later updates go to the lock
+// word without the wait.
+//
 // Byte-range locks are still taken on the section's records where the file system grants them
 // (they keep the copies of one computer apart without the five-second waits), and the lock word
 // and holder name are still written in the directory, so that a copy that cannot make a lock
@@ -43,6 +51,10 @@
 namespace records {
 
 constexpr const char* kLockWaitMessage = "One moment - waiting five seconds for access";
+// Shown, with the entry's whole path, when something at a lock file's name cannot be moved aside.
+constexpr const char* kLockInTheWayNote =
+    "Plimora cannot use the lock file shown below, nor move it aside. Until it is removed, games "
+    "added from two computers at the same moment may be lost. Please ask your teacher to remove it.";
 
 // File 1 open for writing; RECID and RECNAME set. On return H holds the directory as read
 // under the lock. False: the directory failed validation, or the file could not be read or its

@@ -3,6 +3,7 @@
 // words, and the scrambler's texts. One instance per application; tests build a fresh one.
 #pragma once
 #include <cstdint>
+#include <set>
 #include <string>
 #include "platform/files.h"
 #include "records/layout.h"
@@ -31,9 +32,16 @@ struct State {
   bool updateWritten = false;   // ... has written a part of its update (a failure then is fatal)
   std::string lockFile;         // the section's lock file (records/lock.h)
   std::string lockToken;        // this copy's token while it holds the lock file, else empty
+  plat::EntryId lockFileId;     // which entry the lock file this copy made last is
   int16_t lockFileHolder = 0;   // the record id in a lock file this copy took over
   int16_t lockId = 0;           // RECID and RECNAME as this copy took the section with them
   plat::MacStr lockName;
+  // What this copy found at a lock file's name and could not move aside (its identity and, for a
+  // lock file, its token), and the records files whose note about it was shown this session.
+  std::string stuckLockFile;
+  plat::EntryId stuckEntry;
+  std::string stuckToken;
+  std::set<std::string> lockNotesShown;
   bool infoHeld = false;        // file 1 holds the exclusive range lock of record 0
   bool file1WaitedOut = false;  // a read of file 1 waited out another copy's range lock: its
                                 // reads take none until it is closed

@@ -509,6 +509,60 @@ TEST_F(Files, LookingAtANameTellsMissingFromUnreadable) {
   EXPECT_EQ(lookAt(path("here/inside"), exists), notFolderErr) << "a file where a folder should be";
 }
 
+// What a name in a shared folder holds is looked at without following a link at it: a regular
+// file small enough is read; anything else is known only by which entry it is, the link itself
+// for a link. A link is renamed and removed as itself; what it leads to stays.
+TEST_F(Files, NameEntriesAreLookedAtWithoutFollowingLinks) {
+  const auto idOf = [](const std::string& p) {
+    struct stat st {};
+    EXPECT_EQ(::lstat(p.c_str(), &st), 0) << p;
+    return EntryId{static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)};
+  };
+  EntryId made;
+  ASSERT_EQ(createExclusive(path("lock"), "token\n12\nAMY\n", &made), noErr);
+  EXPECT_EQ(made, idOf(path("lock")));
+  write("large", pattern(5000, 2));
+  fs::create_directory(path("folder"));
+  ASSERT_EQ(::mkfifo(path("fifo").c_str(), 0600), 0);
+  fs::create_symlink(path("lock"), path("link"));
+  fs::create_symlink(path("nowhere"), path("dangling"));
+
+  struct Case {
+    const char* name;
+    bool readable;
+  };
+  for (const Case& c : {Case{"lock", true}, Case{"large", false}, Case{"folder", false},
+                        Case{"fifo", false}, Case{"link", false}, Case{"dangling", false}}) {
+    SCOPED_TRACE(c.name);
+    NameEntry e;
+    ASSERT_EQ(readNameEntry(path(c.name), 4096, e), noErr);
+    EXPECT_TRUE(e.exists);
+    EXPECT_EQ(e.id, idOf(path(c.name))) << "the entry itself, never what a link leads to";
+    EXPECT_EQ(e.readable, c.readable);
+    if (c.readable) EXPECT_EQ(std::string(e.bytes.begin(), e.bytes.end()), "token\n12\nAMY\n");
+    else EXPECT_TRUE(e.bytes.empty());
+  }
+  NameEntry gone;
+  EXPECT_EQ(readNameEntry(path("gone"), 4096, gone), noErr);
+  EXPECT_FALSE(gone.exists);
+  failFileOp(path("lock"), FileOp::Open, EACCES, 1);
+  NameEntry unreadable;
+  EXPECT_EQ(readNameEntry(path("lock"), 4096, unreadable), noErr);
+  EXPECT_TRUE(unreadable.exists && !unreadable.readable) << "a file that may not be read";
+  EXPECT_EQ(unreadable.id, made);
+
+  EXPECT_EQ(renameFile(path("link"), path("link.aside")), noErr);
+  EXPECT_EQ(removeEntry(path("link.aside")), noErr);
+  EXPECT_EQ(contents("lock"), (std::vector<uint8_t>{'t', 'o', 'k', 'e', 'n', '\n', '1', '2', '\n', 'A', 'M', 'Y', '\n'}))
+      << "what the link led to stays";
+  EXPECT_EQ(removeEntry(path("fifo")), noErr);
+  EXPECT_EQ(removeEntry(path("folder")), noErr);
+  fs::create_directory(path("full"));
+  write("full/x", {1});
+  EXPECT_NE(removeEntry(path("full")), noErr) << "a folder with something in it stays";
+  EXPECT_TRUE(fileExists(path("full/x")));
+}
+
 TEST_F(Files, RangeLocksGrantedOnlyLocallyHoldNothing) {
   write("shared.plimrec", std::vector<uint8_t>(45 * kRecordSize));
   RecordFile a, b;

@@ -7,6 +7,7 @@
 #include <csignal>
 #include <string>
 #include <vector>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include "platform/files.h"
@@ -22,6 +23,8 @@
 #include "records/validate.h"
 #include "helpers.h"
 #include "copies.h"
+#include "tests/support/fifo.h"
+#include "tests/support/nobody.h"
 
 namespace records {
 namespace {
@@ -275,9 +278,9 @@ int lockFilesOf(const std::string& path, const std::string& holder) {
 
 // The section lists exactly these games (score, names) in this order, each with its own game
 // record, with the lock free; no lock file, nor any file a copy set aside, is left but
-// `setAside` files set aside.
+// `setAside` files set aside and the entries named `alsoThere`.
 void expectListed(const std::string& path, const std::vector<std::pair<int, std::string>>& games,
-                  int setAside = 0) {
+                  int setAside = 0, std::vector<std::string> alsoThere = {}) {
   State& s = state();
   s.ZFSREAD = path;
   ASSERT_TRUE(OPENZREADFILE());
@@ -303,7 +306,10 @@ void expectListed(const std::string& path, const std::vector<std::pair<int, std:
     if (name.starts_with(asidePrefix) && name.size() == asidePrefix.size() + 32) ++aside;
     else left.push_back(name);
   }
-  EXPECT_EQ(left, std::vector<std::string>{std::filesystem::path(path).filename().string()});
+  alsoThere.push_back(std::filesystem::path(path).filename().string());
+  std::sort(left.begin(), left.end());
+  std::sort(alsoThere.begin(), alsoThere.end());
+  EXPECT_EQ(left, alsoThere);
   EXPECT_EQ(aside, setAside) << "lock files set aside";
 }
 
@@ -516,6 +522,138 @@ INSTANTIATE_TEST_SUITE_P(Ways, Shared,
                          nameOf);
 INSTANTIATE_TEST_SUITE_P(Ways, SharedLockFile,
                          ::testing::Values(Sharing::RangesRefused, Sharing::RangesLocalOnly), nameOf);
+
+// Something other than a lock file at a section's lock file name, as any member of the class can
+// leave one: planted at `lockFile`, it returns a file that must be left as it is (empty: none).
+struct Planted {
+  const char* name;
+  std::string (*plant)(const std::string& lockFile);
+  bool leftAside;   // a folder with something in it is moved aside, never emptied
+  friend void PrintTo(const Planted& p, std::ostream* os) { *os << p.name; }
+};
+
+const Planted kPlanted[] = {
+    {"Folder",
+     [](const std::string& at) {
+       std::filesystem::create_directory(at);
+       EXPECT_EQ(testsupport::writeText(at + "/notes", "kept"), 0);
+       return at + "/notes";
+     },
+     true},
+    {"Fifo",
+     [](const std::string& at) {
+       testsupport::makeFifo(at);
+       return std::string();
+     },
+     false},
+    {"DanglingLink",
+     [](const std::string& at) {
+       std::filesystem::create_symlink(at + ".nowhere", at);
+       return std::string();
+     },
+     false},
+    {"LinkToDevZero",
+     [](const std::string& at) {
+       std::filesystem::create_symlink("/dev/zero", at);
+       return std::string();
+     },
+     false},
+    {"LinkToAnotherFile",
+     [](const std::string& at) {
+       // Lock-file text elsewhere: followed, it would pass for another copy's lock file.
+       const std::string target = std::filesystem::path(at).parent_path().parent_path() / "target";
+       EXPECT_EQ(testsupport::writeText(target, "0123456789abcdef0123456789abcdef\n77\nX\n"), 0);
+       std::filesystem::create_symlink(target, at);
+       return target;
+     },
+     false},
+    {"LargeFile",
+     [](const std::string& at) {
+       EXPECT_EQ(testsupport::writeText(at, "0123456789abcdef0123456789abcdef\n77\nX\n"), 0);
+       EXPECT_EQ(::truncate(at.c_str(), 50 << 20), 0);
+       return std::string();
+     },
+     false},
+    {"UnreadableFile",
+     [](const std::string& at) {
+       EXPECT_EQ(testsupport::writeText(at, "0123456789abcdef0123456789abcdef\n77\nX\n"), 0);
+       EXPECT_EQ(::chmod(at.c_str(), 0), 0);
+       return std::string();
+     },
+     false},
+};
+
+// A copy of a user of the class (root reads no file the permissions forbid) adding `games` in
+// one session, which ends with exit status 7 unless it was shown the note naming `lockFile`
+// exactly `notes` times.
+std::function<int()> addsAsAUserOfTheClass(std::vector<std::pair<int, std::string>> games, int notes,
+                                           std::string lockFile) {
+  return [games, notes, lockFile] {
+    testsupport::readAsAUserOfTheClass();
+    std::vector<plat::MacStr> shown;
+    hooks().note = [&shown](const plat::MacStr& m) { shown.push_back(m); };
+    for (const auto& [score, names] : games) {
+      makeGame(gameJ(), score);
+      addFinishedGame(score, names);
+      if (state().ZADDRECFAILED != 0) return 5;
+    }
+    const plat::MacStr note = std::string(kLockInTheWayNote) + "\r" + lockFile;
+    return shown == std::vector<plat::MacStr>(static_cast<std::size_t>(notes), note) ? 0 : 7;
+  };
+}
+
+class PlantedAtLockName : public RecordsTest, public ::testing::WithParamInterface<Planted> {};
+
+// Copy A adds two games, then copy B one, with something planted at the section's lock file
+// name. It is never followed nor written: A waits on it once, as on a stale lock, and takes it
+// over, moving it aside (and away, unless it is a folder with something in it); B finds the
+// section free. Where it cannot be moved, each copy shows the note naming it once, and adds by
+// the lock word alone: A waits once, not again for its second game. No game is lost either way.
+TEST_P(PlantedAtLockName, IsTakenOverAfterOneWaitOrNamedInANoteAndNoGameIsLost) {
+  for (const bool movable : {true, false}) {
+    SCOPED_TRACE(movable ? "moved aside" : "cannot be moved");
+    const std::string path = dir.file(movable ? "Moved/Class.plimrec" : "Stuck/Class.plimrec");
+    std::filesystem::create_directory(std::filesystem::path(path).parent_path());
+    ASSERT_EQ(testsupport::createEmptyRecordsFile(path), 0);
+    const std::string lockFile = lockFileName(path, 1);
+    const std::string kept = GetParam().plant(lockFile);
+    std::vector<uint8_t> keptBytes;
+    if (!kept.empty()) {
+      ASSERT_EQ(plat::readFile(kept, keptBytes), 0);
+    }
+    if (!movable) plat::failFileOp(lockFile, plat::FileOp::Rename, EPERM);   // a sticky folder
+
+    const int tookOver = step(SharedStep::TookOver);
+    Copy a(path, addsAsAUserOfTheClass({{30, "A"}, {25, "A"}}, movable ? 0 : 1, lockFile), {kWaitStarts, tookOver});
+    std::vector<int> told;
+    EXPECT_EQ(a.finish(&told), 0);
+    EXPECT_EQ(told, (movable ? std::vector<int>{kWaitStarts, tookOver} : std::vector<int>{kWaitStarts}));
+    Copy b(path, addsAsAUserOfTheClass({{20, "B"}}, movable ? 0 : 1, lockFile), {kWaitStarts, tookOver});
+    told.clear();
+    EXPECT_EQ(b.finish(&told), 0);
+    EXPECT_EQ(told, (movable ? std::vector<int>{} : std::vector<int>{kWaitStarts}));
+    plat::clearFileFaults();
+
+    const std::string lockName = std::filesystem::path(lockFile).filename().string();
+    expectListed(path, {{30, "A"}, {25, "A"}, {20, "B"}}, movable && GetParam().leftAside ? 1 : 0,
+                 movable ? std::vector<std::string>{} : std::vector<std::string>{lockName});
+    std::string keptNow = kept;
+    if (movable && GetParam().leftAside) {   // the folder aside, with what it held
+      for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(path).parent_path()))
+        if (e.path().filename().string().starts_with(lockName + "."))
+          keptNow = (e.path() / std::filesystem::path(kept).filename()).string();
+    }
+    if (!kept.empty()) {
+      std::vector<uint8_t> now;
+      ASSERT_EQ(plat::readFile(keptNow, now), 0);
+      EXPECT_EQ(now, keptBytes) << "left as it was";
+    }
+  }
+}
+
+std::string plantedName(const ::testing::TestParamInfo<Planted>& p) { return p.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(Kinds, PlantedAtLockName, ::testing::ValuesIn(kPlanted), plantedName);
 
 // A writer stopped between writing an added game's record and writing the directory leaves the
 // last-ranked game listed while its slot holds the stopped writer's game. The copy that takes
