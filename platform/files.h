@@ -40,8 +40,9 @@ class RecordFile {
   // Creates (or truncates) a regular file for reading and writing; notFileErr as open.
   int create(const std::string& path);
   // Creates a new, empty temporary file beside `target` (a link to it followed), for reading
-  // and writing, with the permissions `target` has. A new name gets the usual ones, or, when
-  // `shared`, those of a file the folder's users share (sharedFileMode). path() names the
+  // and writing, with the permissions and group `target` has. A new name gets the usual ones,
+  // or, when `shared`, those of a file the folder's users share (sharedFileMode) and the
+  // folder's group. A group the user may not give stays the user's own. path() names the
   // temporary file until putInPlace gives it `target`'s name.
   int createBeside(const std::string& target, bool shared = false);
   // Syncs and closes the file made by createBeside, then renames it over its target in one
@@ -126,8 +127,8 @@ int replaceFile(const std::string& path, const std::vector<uint8_t>& bytes);
 // folder the user may not enter) is its result code, and says nothing about the file.
 int lookAt(const std::string& path, bool& exists);
 // Creates `path` holding `bytes` only where no file has that name (O_CREAT | O_EXCL: one step
-// on local file systems, NFSv3 and later, and SMB), readable by everybody. dupFNErr when the
-// name is taken.
+// on local file systems, NFSv3 and later, and SMB), readable by everybody, of its folder's group
+// where the user may give it that. dupFNErr when the name is taken.
 int createExclusive(const std::string& path, const std::string& bytes);
 // Gives the file `from` the name `to` only while no file has that name: a hard link and the
 // old name removed, or, where links are refused, a rename that does not replace. dupFNErr when
@@ -139,7 +140,8 @@ int removeFile(const std::string& path);
 // A new file holding `bytes` at `path`, never in place of another: written and synced beside
 // it, then given the name by renameNoReplace, or, where the file system does neither, created
 // under its final name with O_CREAT | O_EXCL and then filled. dupFNErr when a file has the name
-// (it is left as it is). The new file has sharedFileMode's permissions.
+// (it is left as it is). The new file has sharedFileMode's permissions and, where the user may
+// give it that, its folder's group (as a set-group-ID folder gives it).
 int createNoReplace(const std::string& path, const std::vector<uint8_t>& bytes);
 // The permissions of a new file that the users of `folder` share: the group and the others
 // may write it (and read it) exactly when they may write in the folder; otherwise read as the
