@@ -103,12 +103,30 @@ allThere=$tmp/all-installed
 mkdir "$allThere"
 printf '#!/bin/sh\nprintf "install ok installed"\n' >"$allThere/dpkg-query"
 chmod 755 "$allThere/dpkg-query"
-(cd "$tmp/class/sub" && PATH=$allThere:$PATH BUILD_DIR=$build exec bash "$src/scripts/run.sh" plimkit \
+(cd "$tmp/class/sub" && unset DISPLAY WAYLAND_DISPLAY &&
+   PATH=$allThere:$PATH BUILD_DIR=$build exec bash "$src/scripts/run.sh" plimkit \
    ../x.plimrec 3<&- >"$tmp/run.out" 2>>"$tmp/programs.err") &
 runsh=$!
 await records "$tmp/class/x.plimrec"
 [ "$writer" = "$runsh" ] || fail "another copy took the file"
 stop "$runsh"
+
+check "run.sh without a display says so at once, before the set-up and the build"
+# Stand-ins that note being called: the set-up's dpkg-query finds every package installed (so
+# that nothing is installed even if it ran), the build's cmake fails at once.
+called=$tmp/called
+mkdir "$tmp/noting"
+printf '#!/bin/sh\necho dpkg-query >>"%s"\nprintf "install ok installed"\n' "$called" >"$tmp/noting/dpkg-query"
+printf '#!/bin/sh\necho cmake >>"%s"\nexit 1\n' "$called" >"$tmp/noting/cmake"
+chmod 755 "$tmp/noting/dpkg-query" "$tmp/noting/cmake"
+rc=0
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM PATH="$tmp/noting:$PATH" BUILD_DIR="$tmp/nobuild" \
+  bash "$src/scripts/run.sh" </dev/null 3<&- >"$tmp/nodisplay.out" 2>&1 || rc=$?
+[ "$rc" -ne 0 ] || fail "run.sh without a display ended with 0"
+grep -q "needs a graphical session" "$tmp/nodisplay.out" ||
+  { cat "$tmp/nodisplay.out" >&2; fail "run.sh without a display did not say it needs a graphical session"; }
+[ ! -e "$called" ] || fail "run.sh without a display ran $(sort -u "$called" | tr '\n' ' ')"
+[ ! -e "$tmp/nobuild" ] || fail "run.sh without a display made its build folder"
 
 check "cmake --install into a temporary prefix"
 prefix=$tmp/prefix
