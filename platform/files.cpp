@@ -132,6 +132,18 @@ void syncFolder(const std::string& dir) {
   }
 }
 
+// Gives the new file open at `fd` the group of `from` (its folder, or the file it replaces), as
+// a set-group-ID folder would, so that a class folder's files stay the class's. Only where the
+// user may give it that group: otherwise (EPERM, or a file system that keeps no groups) it
+// keeps the user's own, and the file is made all the same. True when it has that group.
+// Called before the file is filled, and before its mode is set (a change of group may clear
+// set-ID bits).
+bool takeGroupOf(int fd, const std::string& from) {
+  struct stat want {}, have {};
+  if (::stat(from.c_str(), &want) != 0 || ::fstat(fd, &have) != 0) return false;
+  return have.st_gid == want.st_gid || ::fchown(fd, static_cast<uid_t>(-1), want.st_gid) == 0;
+}
+
 // Writes `len` bytes from the start of a new file, syncs and closes it. The result code.
 int fillAndClose(int fd, const uint8_t* bytes, std::size_t len) {
   int e = writeAll(fd, bytes, len, 0);
@@ -145,12 +157,13 @@ EntryId idOf(const struct stat& st) {
 }
 
 // A new file under `path` itself, made only when no file has that name (dupFNErr when one
-// does), given `mode` whatever the umask, filled and synced; removed again when filling failed.
-// `made`, when given, receives its identity.
+// does), given its folder's group and `mode` whatever the umask, filled and synced; removed
+// again when filling failed. `made`, when given, receives its identity.
 int createFilled(const std::string& path, const uint8_t* bytes, std::size_t len, mode_t mode,
                  EntryId* made = nullptr) {
   const int fd = openRetry(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, mode);
   if (fd < 0) return errno == EEXIST ? dupFNErr : errFromErrno(errno);
+  takeGroupOf(fd, dirOf(path));
   ::fchmod(fd, mode);
   if (struct stat st {}; made != nullptr && ::fstat(fd, &st) == 0) *made = idOf(st);
   const int e = fillAndClose(fd, bytes, len);
@@ -266,13 +279,17 @@ int RecordFile::createBeside(const std::string& target, bool shared) {
   if (tmp.size() > 4095) return setResult(bdNamErr);
   const int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
   if (fd < 0) return fail();
-  // Keep the old file's permissions; a new file gets the usual ones, or a shared file's.
+  // Keep the old file's permissions and group; a new file gets the usual ones, or a shared
+  // file's with its folder's group.
   struct stat st {};
   mode_t mode;
-  if (::stat(real.c_str(), &st) == 0)
+  if (::stat(real.c_str(), &st) == 0) {
     mode = st.st_mode & 07777;
-  else
+    takeGroupOf(fd, real);
+  } else {
     mode = shared ? sharedFileMode(dirOf(real)) : 0666 & ~currentUmask();
+    if (shared) takeGroupOf(fd, dirOf(real));
+  }
   if (::fchmod(fd, mode) != 0) {
     const int e = errFromErrno(errno);
     ::close(fd);
@@ -548,6 +565,7 @@ int createNoReplace(const std::string& path, const std::vector<uint8_t>& bytes) 
   if (tmp.size() > 4095) return setResult(bdNamErr);
   int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
   if (fd < 0) return fail();
+  takeGroupOf(fd, dir);
   ::fchmod(fd, mode);
   int e = fillAndClose(fd, bytes.data(), bytes.size());
   if (e == noErr) e = renameNoReplace(tmp, path);

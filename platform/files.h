@@ -41,8 +41,9 @@ class RecordFile {
   // Creates (or truncates) a regular file for reading and writing; notFileErr as open.
   int create(const std::string& path);
   // Creates a new, empty temporary file beside `target` (a link to it followed), for reading
-  // and writing, with the permissions `target` has. A new name gets the usual ones, or, when
-  // `shared`, those of a file the folder's users share (sharedFileMode). path() names the
+  // and writing, with the permissions and group `target` has. A new name gets the usual ones,
+  // or, when `shared`, those of a file the folder's users share (sharedFileMode) and the
+  // folder's group. A group the user may not give stays the user's own. path() names the
   // temporary file until putInPlace gives it `target`'s name.
   int createBeside(const std::string& target, bool shared = false);
   // Syncs and closes the file made by createBeside, then renames it over its target in one
@@ -147,8 +148,9 @@ struct NameEntry {
 // opened failed.
 int readNameEntry(const std::string& path, std::size_t maxBytes, NameEntry& out);
 // Creates `path` holding `bytes` only where no file has that name (O_CREAT | O_EXCL: one step
-// on local file systems, NFSv3 and later, and SMB), readable by everybody. dupFNErr when the
-// name is taken. `made`, when given, receives the new file's identity.
+// on local file systems, NFSv3 and later, and SMB), readable by everybody, of its folder's group
+// where the user may give it that. dupFNErr when the name is taken. `made`, when given, receives
+// the new file's identity.
 int createExclusive(const std::string& path, const std::string& bytes, EntryId* made = nullptr);
 // Gives the file `from` the name `to` only while no file has that name: a hard link and the
 // old name removed, or, where links are refused, a rename that does not replace. dupFNErr when
@@ -162,7 +164,8 @@ int removeEntry(const std::string& path);
 // A new file holding `bytes` at `path`, never in place of another: written and synced beside
 // it, then given the name by renameNoReplace, or, where the file system does neither, created
 // under its final name with O_CREAT | O_EXCL and then filled. dupFNErr when a file has the name
-// (it is left as it is). The new file has sharedFileMode's permissions.
+// (it is left as it is). The new file has sharedFileMode's permissions and, where the user may
+// give it that, its folder's group (as a set-group-ID folder gives it).
 int createNoReplace(const std::string& path, const std::vector<uint8_t>& bytes);
 // The permissions of a new file that the users of `folder` share: the group and the others
 // may write it (and read it) exactly when they may write in the folder; otherwise read as the

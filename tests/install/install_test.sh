@@ -2,11 +2,11 @@
 # The programs as a user meets them outside the build folder:
 #  - scripts/setup.sh for a user who is not root and has no sudo;
 #  - the built Plimkit, started from another folder, and scripts/run.sh with a file name relative
-#    to the folder it is run from;
+#    to the folder it is run from, and without a display;
 #  - cmake --install into a temporary prefix: desktop entries, icons and file kinds as the desktop
-#    reads them (the XDG_* folders are temporary ones and the prefix), and the installed Plimkit
+#    reads them (the XDG_* folders are temporary ones and the prefix), the installed Plimkit
 #    started by its desktop entry with a records file, as a file manager starts it, with no copy
-#    running and with one running.
+#    running and with one running, and started with a class folder as the README sets one up.
 # The programs tell what they did through PLIM_STATE_LOG, here a FIFO that this script reads line
 # by line: each wait ends when the line comes (or fails after two minutes).
 # Usage: install_test.sh <build folder>
@@ -105,12 +105,30 @@ allThere=$tmp/all-installed
 mkdir "$allThere"
 printf '#!/bin/sh\nprintf "install ok installed"\n' >"$allThere/dpkg-query"
 chmod 755 "$allThere/dpkg-query"
-(cd "$tmp/class/sub" && PATH=$allThere:$PATH BUILD_DIR=$build exec bash "$src/scripts/run.sh" plimkit \
+(cd "$tmp/class/sub" && unset DISPLAY WAYLAND_DISPLAY &&
+   PATH=$allThere:$PATH BUILD_DIR=$build exec bash "$src/scripts/run.sh" plimkit \
    ../x.plimrec 3<&- >"$tmp/run.out" 2>>"$tmp/programs.err") &
 runsh=$!
 await records "$tmp/class/x.plimrec"
 [ "$writer" = "$runsh" ] || fail "another copy took the file"
 stop "$runsh"
+
+check "run.sh without a display says so at once, before the set-up and the build"
+# Stand-ins that note being called: the set-up's dpkg-query finds every package installed (so
+# that nothing is installed even if it ran), the build's cmake fails at once.
+called=$tmp/called
+mkdir "$tmp/noting"
+printf '#!/bin/sh\necho dpkg-query >>"%s"\nprintf "install ok installed"\n' "$called" >"$tmp/noting/dpkg-query"
+printf '#!/bin/sh\necho cmake >>"%s"\nexit 1\n' "$called" >"$tmp/noting/cmake"
+chmod 755 "$tmp/noting/dpkg-query" "$tmp/noting/cmake"
+rc=0
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM PATH="$tmp/noting:$PATH" BUILD_DIR="$tmp/nobuild" \
+  bash "$src/scripts/run.sh" </dev/null 3<&- >"$tmp/nodisplay.out" 2>&1 || rc=$?
+[ "$rc" -ne 0 ] || fail "run.sh without a display ended with 0"
+grep -q "needs a graphical session" "$tmp/nodisplay.out" ||
+  { cat "$tmp/nodisplay.out" >&2; fail "run.sh without a display did not say it needs a graphical session"; }
+[ ! -e "$called" ] || fail "run.sh without a display ran $(sort -u "$called" | tr '\n' ' ')"
+[ ! -e "$tmp/nobuild" ] || fail "run.sh without a display made its build folder"
 
 check "cmake --install into a temporary prefix"
 prefix=$tmp/prefix
@@ -151,6 +169,42 @@ check "a records file opened from the file manager with a copy running becomes t
 await records "$tmp/class/Room 14.plimrec"
 [ "$writer" = "$installed" ] || fail "the second launch kept the file instead of handing it over"
 kill "$installed"
+
+check "the README's class folder: the records file Plimkit makes there is the class's to write"
+# The README's steps in the temporary folder: a folder of the class's group with group write and
+# the set-group-ID bit, and a configuration (read in place of the system's) naming a records
+# file in it. Root may give any group; another user one of its own besides its primary one.
+if [ "$(id -u)" -eq 0 ]; then
+  class=12345
+else
+  class=$(id -G | tr ' ' '\n' | grep -vx "$(id -g)" | head -n 1 || true)
+fi
+if [ -z "$class" ]; then
+  echo "skipped: this user belongs to no group but its primary one, so it can make no class folder"
+else
+  classdir=$tmp/classdir
+  mkdir -p "$classdir" && chgrp "$class" "$classdir" && chmod 2770 "$classdir"
+  mkdir -p "$tmp/etc" && echo "records=$classdir/Room12.plimrec" >"$tmp/etc/plimkit.conf"
+  room=$classdir/Room12.plimrec
+  runtime class
+  (cd "$tmp/elsewhere" && PLIM_TEST_CONFIG=$tmp/etc/plimkit.conf exec "$prefix/bin/plimkit" 3<&- \
+     2>>"$tmp/programs.err") &
+  classcopy=$!
+  await records "$room"
+  [ "$writer" = "$classcopy" ] || fail "another copy took the class's records file"
+  stop "$classcopy"
+  [ -f "$room" ] || fail "Plimkit made no records file in the class folder"
+  [ "$(stat -c %g "$room")" = "$class" ] ||
+    fail "the class's records file has group $(stat -c %g "$room"), not the class folder's $class"
+  [ $((8#$(stat -c %a "$room") & 8#020)) -ne 0 ] ||
+    fail "the class's group may not write its records file ($(stat -c %A "$room"))"
+  if [ "$(id -u)" -eq 0 ]; then
+    setpriv --reuid=65534 --regid=65534 --groups="$class" test -w "$room" ||
+      fail "another member of the class may not write the class's records file"
+  else
+    echo "not checked as another member of the class: only root can act as one"
+  fi
+fi
 
 check "the file kinds, by extension only, and Plimkit as the records files' application"
 # The desktop's own view: nothing of this user's or the system's, only the prefix.

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -13,8 +14,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 #include "platform/files.h"
+#include "tests/support/classgroup.h"
 
 namespace {
 
@@ -492,6 +495,81 @@ TEST_F(Files, NewSharedFileTakesTheFoldersWriteBits) {
     EXPECT_EQ(st.st_mode & 0777, c.fileMode) << "built beside its name";
   }
   ::umask(mask);
+}
+
+// A class folder: the class's group, group write, no set-group-ID bit. Every file made in it
+// takes the folder's group, as a set-group-ID folder would give it, so that the class can write
+// the records files: one made at start-up (linked into place, or created under its name where
+// links are refused), one Teacher Options makes beside its name, and the lock files, which stay
+// readable by all and writable by their maker only. A file made in place of another keeps that
+// one's group and mode.
+TEST_F(Files, FilesMadeInAClassFolderTakeItsGroup) {
+  const std::optional<gid_t> group = testsupport::classGroup();
+  if (!group) GTEST_SKIP() << testsupport::kNoClassGroup;
+  const mode_t mask = ::umask(022);
+  const std::string folder = path("class");
+  ASSERT_NO_FATAL_FAILURE(testsupport::makeClassFolder(folder, *group));
+
+  const std::string linked = folder + "/Linked.plimrec", created = folder + "/Created.plimrec",
+                    beside = folder + "/Beside.plimrec", lock = folder + "/.Linked.plimrec.lock-1";
+  ASSERT_EQ(createNoReplace(linked, pattern(10, 1)), noErr);
+  failFileOp(created, FileOp::Link, EPERM);
+  ASSERT_EQ(createNoReplace(created, pattern(10, 1)), noErr);
+  clearFileFaults();
+  {
+    RecordFile f;
+    ASSERT_EQ(f.createBeside(beside, true), noErr);
+    ASSERT_EQ(f.writeRecord(0, pattern(1024, 1).data()), noErr);
+    ASSERT_EQ(f.putInPlace(), noErr);
+  }
+  ASSERT_EQ(createExclusive(lock, "token\n"), noErr);
+  struct stat st {};
+  struct Case { const std::string& file; mode_t mode; };
+  for (const Case& c : {Case{linked, 0664}, Case{created, 0664}, Case{beside, 0664}, Case{lock, 0644}}) {
+    SCOPED_TRACE(c.file);
+    ASSERT_EQ(::stat(c.file.c_str(), &st), 0);
+    EXPECT_EQ(st.st_gid, *group) << "the folder's group";
+    EXPECT_EQ(st.st_mode & 07777, c.mode);
+  }
+
+  // Put in place of a file of another group of the user's: that file's group and mode stay.
+  const gid_t other = ::geteuid() == 0 ? 12346 : ::getegid();
+  const std::string old = folder + "/Old.plimrec";
+  write("class/Old.plimrec", pattern(10, 2));
+  ASSERT_EQ(::chown(old.c_str(), static_cast<uid_t>(-1), other), 0);
+  ASSERT_EQ(::chmod(old.c_str(), 0640), 0);
+  {
+    RecordFile f;
+    ASSERT_EQ(f.createBeside(old, true), noErr);
+    ASSERT_EQ(f.putInPlace(), noErr);
+  }
+  ASSERT_EQ(::stat(old.c_str(), &st), 0);
+  EXPECT_EQ(st.st_gid, other);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  ::umask(mask);
+}
+
+// A user who may not give the folder's group still gets the file, in its own group.
+TEST_F(Files, FileInAFolderOfAGroupTheUserIsNotInKeepsTheUsersGroup) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can make a folder of a group the user is not in";
+  const std::string folder = path("others");
+  fs::create_directory(folder);
+  ASSERT_EQ(::chown(folder.c_str(), static_cast<uid_t>(-1), 12345), 0);
+  ASSERT_EQ(::chmod(folder.c_str(), 0777), 0);
+  ASSERT_EQ(::chmod(dir_.c_str(), 0755), 0);
+  const int code = inChild([&] {
+    const gid_t nobody = 65534;
+    if (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(65534) != 0) return 10;
+    if (createNoReplace(folder + "/R.plimrec", pattern(10, 1)) != noErr) return 1;
+    if (createExclusive(folder + "/.R.plimrec.lock-1", "token\n") != noErr) return 2;
+    RecordFile f;
+    if (f.createBeside(folder + "/S.plimrec", true) != noErr || f.putInPlace() != noErr) return 3;
+    struct stat st {};
+    for (const char* name : {"/R.plimrec", "/.R.plimrec.lock-1", "/S.plimrec"})
+      if (::stat((folder + name).c_str(), &st) != 0 || st.st_gid != nobody) return 4;
+    return 0;
+  });
+  EXPECT_EQ(code, 0);
 }
 
 TEST_F(Files, LookingAtANameTellsMissingFromUnreadable) {
