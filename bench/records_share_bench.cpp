@@ -227,6 +227,63 @@ BENCHMARK(BM_ClassAddsGamesAtOnce)
     ->UseRealTime()
     ->Unit(benchmark::kSecond);
 
+// A copy on this computer stopped while it holds section 1 (Ctrl+Z, a debugger) for `stopped_s`
+// seconds, after which it goes on: how long a records list of that section waits, on the real
+// clock. Counter: list_wait_s, the slowest of the runs.
+void BM_ListBesideAStoppedHolder(benchmark::State& state) {
+  const int stoppedSeconds = static_cast<int>(state.range(0));
+  records::resetState();
+  records::hooks().note = [](const plat::MacStr&) {};
+  records::hooks().pause = [](records::Wait, int ms) { ::usleep(static_cast<useconds_t>(ms) * 1000); };
+  testsupport::TempDir folder;
+  const std::string path = folder.file("Class.plimrec");
+  double slowest = 0;
+  for (auto _ : state) {
+    testsupport::createEmptyRecordsFile(path);
+    int held[2];
+    if (::pipe(held) != 0) std::abort();
+    const pid_t holder = ::fork();
+    if (holder == 0) {
+      testsupport::becomeRecordsCopy(path);
+      records::State& s = records::state();
+      s.RECID = 77;
+      s.RECNAME = "STOPPED";
+      if (!records::OPENZSAVEFILE() || !records::LOCKDIRREC()) ::_exit(2);
+      (void)!::write(held[1], "x", 1);
+      ::raise(SIGSTOP);
+      records::RELEASEDIRREC(true);
+      ::_exit(0);
+    }
+    char b;
+    if (::read(held[0], &b, 1) != 1) std::abort();
+    ::close(held[0]);
+    ::close(held[1]);
+    const pid_t resumer = ::fork();
+    if (resumer == 0) {
+      ::sleep(static_cast<unsigned>(stoppedSeconds));
+      ::kill(holder, SIGCONT);
+      ::_exit(0);
+    }
+    records::State& s = records::state();
+    s.ZFSREAD = path;
+    s.ZDIRREC = 1;
+    const auto start = Clock::now();
+    if (!records::OPENZREADFILE() || !records::GETDIRREC()) state.SkipWithError("the list failed");
+    slowest = std::max(slowest, std::chrono::duration<double>(Clock::now() - start).count());
+    records::closeAllFiles();
+    ::kill(holder, SIGCONT);
+    ::waitpid(resumer, nullptr, 0);
+    ::waitpid(holder, nullptr, 0);
+  }
+  state.counters["list_wait_s"] = slowest;
+}
+BENCHMARK(BM_ListBesideAStoppedHolder)
+    ->ArgNames({"stopped_s"})
+    ->Args({30})
+    ->Iterations(3)
+    ->UseRealTime()
+    ->Unit(benchmark::kSecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();
