@@ -135,13 +135,12 @@ void syncFolder(const std::string& dir) {
 // Gives the new file open at `fd` the group of `from` (its folder, or the file it replaces), as
 // a set-group-ID folder would, so that a class folder's files stay the class's. Only where the
 // user may give it that group: otherwise (EPERM, or a file system that keeps no groups) it
-// keeps the user's own, and the file is made all the same. True when it has that group.
-// Called before the file is filled, and before its mode is set (a change of group may clear
-// set-ID bits).
-bool takeGroupOf(int fd, const std::string& from) {
+// keeps the user's own, and the file is made all the same. Called before the file is filled,
+// and before its mode is set (a change of group may clear set-ID bits).
+void takeGroupOf(int fd, const std::string& from) {
   struct stat want {}, have {};
-  if (::stat(from.c_str(), &want) != 0 || ::fstat(fd, &have) != 0) return false;
-  return have.st_gid == want.st_gid || ::fchown(fd, static_cast<uid_t>(-1), want.st_gid) == 0;
+  if (::stat(from.c_str(), &want) != 0 || ::fstat(fd, &have) != 0 || have.st_gid == want.st_gid) return;
+  (void)::fchown(fd, static_cast<uid_t>(-1), want.st_gid);
 }
 
 // Writes `len` bytes from the start of a new file, syncs and closes it. The result code.
@@ -545,10 +544,6 @@ int renameNoReplace(const std::string& from, const std::string& to) {
 int renameFile(const std::string& from, const std::string& to) {
   if (injected(from, FileOp::Rename) != 0) return fail();
   return ::rename(from.c_str(), to.c_str()) == 0 ? setResult(noErr) : fail();
-}
-
-int removeFile(const std::string& path) {
-  return ::unlink(path.c_str()) == 0 ? setResult(noErr) : fail();
 }
 
 int removeEntry(const std::string& path) {

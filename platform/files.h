@@ -158,7 +158,6 @@ int createExclusive(const std::string& path, const std::string& bytes, EntryId* 
 int renameNoReplace(const std::string& from, const std::string& to);
 // Renames `from` to `to`, replacing a file of that name; a link is renamed, never followed.
 int renameFile(const std::string& from, const std::string& to);
-int removeFile(const std::string& path);
 // Removes whatever the name holds: a file, a link (not what it leads to), a FIFO, an empty folder.
 int removeEntry(const std::string& path);
 // A new file holding `bytes` at `path`, never in place of another: written and synced beside

@@ -19,8 +19,8 @@ constexpr int kStaleWaitMs = 5000;
 constexpr int kLockFilePollMs = 50;
 constexpr int kConfirmWaitMs = 20;
 constexpr int kSectionRecords = 1 + kGamesPerSection;
-// A lock file that is there when this copy makes its own and gone when it reads it, this many
-// times in a row, is none this copy can use (a link that leads nowhere, say).
+// A lock file that is there when this copy makes its own and gone when it looks at it, this many
+// times in a row, is none this copy can use.
 constexpr int kVanishingTries = 20;
 // A lock file holds a token, a record id and a name: anything larger is none.
 constexpr std::size_t kLockFileMaxBytes = 4096;

@@ -448,8 +448,8 @@ TEST_F(Files, RenameWithoutReplacingNeverReplaces) {
   }
   EXPECT_EQ(renameFile(path("new"), path("taken")), noErr) << "a plain rename replaces";
   EXPECT_EQ(contents("taken"), pattern(10, 1));
-  EXPECT_EQ(removeFile(path("taken")), noErr);
-  EXPECT_EQ(removeFile(path("taken")), fnfErr);
+  EXPECT_EQ(removeEntry(path("taken")), noErr);
+  EXPECT_EQ(removeEntry(path("taken")), fnfErr);
 }
 
 // A new shared file is put in place whole, and never where a file is: by a link, or, where the
