@@ -242,9 +242,7 @@ void MENUACTION() {
   s.ZMENUAFLAG = 0;
   switch (code) {
     case -2: {
-      Entry load = s.ZPROGRAM >= 1 && s.ZPROGRAM <= 4 ? programHooks(s.ZPROGRAM).loadWork : nullptr;
-      if (!load) load = services().LOADWORK;
-      if (load) jumpTo(load);
+      if (services().LOADWORK) jumpTo(services().LOADWORK);
       // No loader yet: back to where the choice was made, the accepted work dropped.
       s.openedWork.reset();
       jumpTo(s.WINDOWNUM >= 1 && s.WINDOWNUM <= kMaxWindows ? ACTIVATEWINDOW : ENTERPROGRAM);
