@@ -66,7 +66,6 @@ void RESETMODES() {
   plat::setCursor(plat::Cursor::Arrow);
   s.ZCURSORTYPE = 0;
   s.ZCHECKCURSOR = 0;
-  s.ZRADIOBUTTONS = 0;
   s.ZSHELLNEEDED = 0;
   s.ZMODE = 0;
   s.ZPROP = -1;
@@ -78,7 +77,6 @@ void KILLPICTURES() {
   for (auto& p : s.GRAPHEQPICT) p = {};
   s.ZWINDOWPICTURE = {};
   s.ZGRIDPICTURE = {};
-  s.ZALERTPICTURE = {};
 }
 
 void KILLWINDOWPICT() {
