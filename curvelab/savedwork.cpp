@@ -83,7 +83,6 @@ void LOADWORK() {
   // The record's own program must be the one whose File > Open accepted it.
   if (program != work->program || (program != 1 && program != 3))
     records::DISKERROR("LOADWORK", "BRANCH", work->path, program);
-  s.ZSAVEDWORKVERSION = static_cast<int16_t>(word0 >> 12);
   if (z.ZPROGCHECKED > 0) shell::setMenuItemState(z.ZPROGMENU, z.ZPROGCHECKED, 1);
   z.ZPROGRAM = static_cast<int16_t>(program);
   z.ZPROGCHECKED = static_cast<int16_t>(program);
@@ -106,7 +105,6 @@ void LOADWORK() {
     shell::jumpTo(plims::PMLOADSAVED);
   }
   z.ZPART = 2;
-  s.ZOLDFORMAT = static_cast<int16_t>(work->oldLayout ? -1 : 0);
   if (work->oldLayout) {
     s.OLDZCU = work->record;
     SetZCUfromOLDZCU();

@@ -81,7 +81,6 @@ struct State {
   // --- Work record -----------------------------------------------------------------------------
   records::Record ZCU{};           // host order while it is the window's
   records::Record OLDZCU{};        // the older layout as read
-  int16_t ZSAVEDWORKVERSION = 0, ZOLDFORMAT = 0;
 };
 
 State& state();

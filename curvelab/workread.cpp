@@ -54,7 +54,6 @@ std::optional<Work> readWork(const Record& r) {
   const auto v0 = static_cast<uint16_t>(word(r, cu::kVersion));
   w.version = v0 >> 12;
   w.program = (v0 >> 4) & 15;
-  w.item = v0 & 15;
   w.gridType = word(r, cu::kGridType);
   w.graphTot = word(r, cu::kGraphTot);
   w.zoomState = word(r, cu::kZoomState);

@@ -37,7 +37,7 @@ void copyBounds(int fromReal, int fromText, int toReal, int toText);
 
 // A work record read and checked: every value in the range the program uses.
 struct Work {
-  int version = 4, program = 1, item = 5;
+  int version = 4, program = 1;
   int16_t gridType = 1, graphTot = 0, zoomState = 0, zoomPtOn = 0;
   int16_t buttonReturn = 1, qerror = 0, postqmess = 0, qmstate = 0, zoomUndo = 0;
   std::array<int16_t, 5> pa{}, pamem{};         // 1..4

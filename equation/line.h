@@ -36,7 +36,6 @@ void CARETON();
 void CARETOFF();
 void EQFONTPRINT();
 inline void EQFONTPRINT2() { EQFONTPRINT(); }
-inline void EQNOP() {}
 
 // What the line needs of Curvelab, Matchplot and Vorbit; the programs fill it, the defaults
 // stand in until they do.

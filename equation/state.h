@@ -30,7 +30,7 @@ struct State {
   int QSELSTATE = 0;              // 1 a selection is shown
   int QSELAREA = 0;               // 1 columns of the line, 2 entries of the Curvelab list
   int INVSTART = 0, INVEND = 0;   // selected column boundaries from the line's first column
-  int MBASECPOS = 0, OLDCPOS = 0, NEWCPOS = 0;
+  int MBASECPOS = 0, OLDCPOS = 0;
   int ZDRAGKIND = 1;              // 1 plain drag, 2 Shift-extension
   int INVSTARTCHAR = 0, INVENDCHAR = 0;  // characters of QS covered (from 1)
   plat::MacStr ZTEXT;             // the selected or pasted text

@@ -16,7 +16,6 @@ inline constexpr std::string_view ZS = "SQR(SIN(COS(TAN(COT(SEC(CSC(ATN(EXP(ABS(
 // Function names of the checker and the keys; the bars keep names from matching across.
 inline constexpr std::string_view QFUNC = "SIN|COS|TAN|CSC|SEC|COT|ATN|ABS|LOG|EXP|SQR";
 inline constexpr std::string_view QTRIG = "SIN|COS|TAN|CSC|SEC|COT|ATN";
-inline constexpr std::string_view QVAR = "XY";
 
 // Codes of the compiled program (a negative code -k pushes constant k).
 enum Code : int {

@@ -64,7 +64,6 @@ void start(State& s) {
   for (int i = 1; i <= 3; ++i) {
     s.PL[i] = 3;
     s.LAST[i] = false;
-    s.SN[i] = 0;
   }
   setRobbersTimer(s, 0);  // registered, not running
 }
@@ -119,17 +118,14 @@ void DoDialog(State& s, const plat::Event& e) {
   switch (e.kind) {
     case plat::EventKind::Key:
       if (e.modifiers & (plat::kCommand | plat::kControl)) return;  // the menus' keys
-      s.evnt = 16;
       s.eventid = e.key;
       KeyPress(s, win);
       break;
     case plat::EventKind::Control:
-      s.evnt = 1;
       s.eventid = e.control;
       MouseClickBtn(s, win);
       break;
     case plat::EventKind::Close:
-      s.evnt = 4;
       closeWindow(s, e.window);  // the close box closes its own window
       break;
     default: break;

@@ -21,14 +21,13 @@ constexpr int kMaxMoves = 60;  // ML, the robbers' fuel
 
 struct State {
   // Shell: the current dialog event and the routing of input.
-  int32_t eventid = 0, evnt = 0;
+  int32_t eventid = 0;
   int16_t mx = 0, my = 0;
   int16_t returnkey = 0;
   int16_t Trace = 0;
   int16_t gPart = 0;
   int16_t PL[4] = {0, 3, 3, 3};  // index 1..3 by PT
   bool LAST[4] = {};
-  int16_t SN[4] = {};
   bool EnableNumbers = false;
   int mapWin = 0;  // the window whose coordinate numbers and blockade buttons take input
 

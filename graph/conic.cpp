@@ -275,8 +275,6 @@ void dotAt(int k) {
 
 void SAMPLEPIECE(float first, float last, float endI, float endD) {
   State& s = S();
-  s.QKAA = first;
-  s.QKBB = last;
   s.QKCC = endI;
   s.QKDD = endD;
   if (first < last && s.QIN > 0) {
@@ -415,7 +413,6 @@ void takeSlots(int independent, int dependent) {
   State& s = S();
   const equation::State& e = E();
   s.QV = static_cast<int16_t>(independent);
-  s.QFF = static_cast<int16_t>(dependent);
   s.QCI = e.QC[size_t(independent)];
   s.QMI = e.QM[size_t(independent)];
   s.QBI = e.QB[size_t(independent)];

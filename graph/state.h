@@ -49,13 +49,13 @@ struct State {
   uint32_t MYTIMER = 0;
 
   // Conic plotter.
-  int16_t QV = 0, QFF = 0, QHD = 0;
+  int16_t QV = 0, QHD = 0;
   float QCI = 0, QMI = 0, QBI = 0, QCD = 0, QMD = 0, QBD = 0;
   // The formula's parameters QQA..QH live with the compiler that reads them (equation/state.h).
   float QI = 0, QXA = 0, QYA = 0;       // QI's mirror cut QJ is equation::State's
-  std::array<float, 1> QJJ{}, QRZ{};
+  std::array<float, 1> QJJ{};
   float QQM = 0, QL = 0, QN = 0;
-  float QKAA = 0, QKBB = 0, QKCC = 0, QKDD = 0;
+  float QKCC = 0, QKDD = 0;
 
   // Segment output and the lattice hit test.
   int16_t ZX1 = 0, ZY1 = 0, ZX2 = 0, ZY2 = 0, ZXINTER = 0, ZYINTER = 0;

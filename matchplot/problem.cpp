@@ -303,8 +303,6 @@ void MXGRAPHEQUATION() {
   }
   keepEquation();
   const Judgement j = judge(shot, targetMeasures());
-  m.MXANSRIGHT = j.right ? -1 : 0;
-  m.MXANSCLOSE = j.close ? -1 : 0;
   if (!j.close) {
     e.EDITMESS = "Try again.";
     shell::jumpTo(MXTRYAGAIN);

@@ -30,7 +30,6 @@ struct State {
   std::array<plat::MacStr, kKeptGraphs + 1> REFRESHMX{};  // their texts, oldest first, from 1
   int16_t MXSHOWANSWER = 0;        // -1 while the answer line is shown
   int16_t MXASYMFLAG = 0;          // 1 while the asymptotes are shown
-  int16_t MXANSRIGHT = 0, MXANSCLOSE = 0;
 
   // Practice sets: the kinds not yet drawn in this pass, and the whole set (cell 0 the count).
   std::array<int16_t, 7> PP{}, HH{};

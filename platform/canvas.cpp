@@ -152,28 +152,6 @@ void drawLine(PortState& p, int x0, int y0, int x1, int y1) {
   mask.applyTo(p, p.penMode, fore, back);
 }
 
-// Pixel (h, v) lies inside the oval inscribed in r when its centre does.
-bool inOval(Rect r, int h, int v) {
-  const double rx = r.width() / 2.0, ry = r.height() / 2.0;
-  if (rx <= 0 || ry <= 0) return false;
-  const double x = (h + 0.5 - (r.left + rx)) / rx, y = (v + 0.5 - (r.top + ry)) / ry;
-  return x * x + y * y <= 1.0;
-}
-
-void ovalMask(PortState& p, Rect r, bool frameOnly, Mode m, uint32_t fore, uint32_t back) {
-  Mask mask(intersect(r, visibleBounds(p)));
-  if (mask.box.empty()) return;
-  const Rect inner{r.left + p.penW, r.top + p.penH, r.right - p.penW, r.bottom - p.penH};
-  for (int v = mask.box.top; v < mask.box.bottom; ++v)
-    for (int h = mask.box.left; h < mask.box.right; ++h)
-      if (inOval(r, h, v) && !(frameOnly && inOval(inner, h, v))) mask.set({h, v, h + 1, v + 1});
-  mask.applyTo(p, m, fore, back);
-}
-
-struct FontFiles {
-  QString sans, sansBold, serif, serifBold, mono, monoBold;
-};
-
 QString loadFamily(const QStringList& files) {
   QString family;
   for (const QString& f : files) {
@@ -343,9 +321,6 @@ void penSize(int w, int h) {
 void penMode(Mode m) {
   if (PortState* p = cur()) p->penMode = m;
 }
-void penNormal() {
-  if (PortState* p = cur()) { p->penW = p->penH = 1; p->penMode = Mode::Copy; }
-}
 void foreColor(Color c) { rgbForeColor(colorRGB(c)); }
 void backColor(Color c) { rgbBackColor(colorRGB(c)); }
 void rgbForeColor(RGB c) {
@@ -353,14 +328,6 @@ void rgbForeColor(RGB c) {
 }
 void rgbBackColor(RGB c) {
   if (PortState* p = cur()) p->back = c;
-}
-RGB foreRGB() {
-  PortState* p = cur();
-  return p ? p->fore : RGB{};
-}
-RGB backRGB() {
-  PortState* p = cur();
-  return p ? p->back : RGB{0xFFFF, 0xFFFF, 0xFFFF};
 }
 
 void paintRect(Rect r) {
@@ -394,18 +361,6 @@ void frameRect(Rect r) {
   mask.applyTo(*p, p->penMode, argb(p->fore), argb(p->back));
   touch(*p, r);
 }
-void paintOval(Rect r) {
-  if (PortState* p = cur()) { ovalMask(*p, r, false, p->penMode, argb(p->fore), argb(p->back)); touch(*p, r); }
-}
-void eraseOval(Rect r) {
-  if (PortState* p = cur()) { ovalMask(*p, r, false, Mode::Copy, argb(p->back), argb(p->back)); touch(*p, r); }
-}
-void frameOval(Rect r) {
-  if (PortState* p = cur()) { ovalMask(*p, r, true, p->penMode, argb(p->fore), argb(p->back)); touch(*p, r); }
-}
-void invertOval(Rect r) {
-  if (PortState* p = cur()) { ovalMask(*p, r, false, Mode::Xor, 0, 0); touch(*p, r); }
-}
 void setPixel(int h, int v) {
   PortState* p = cur();
   if (!p || !visibleBounds(*p).contains({h, v})) return;
@@ -415,9 +370,6 @@ void setPixel(int h, int v) {
 
 void clipRect(Rect r) {
   if (PortState* p = cur()) { p->clipped = true; p->clip = r; }
-}
-void noClip() {
-  if (PortState* p = cur()) p->clipped = false;
 }
 Rect clipRegion() {
   PortState* p = cur();
@@ -451,7 +403,7 @@ FontInfo fontInfo() {
   PortState* p = cur();
   const QFont f = p ? detail::qfontFor(p->font, p->size, p->face) : detail::qfontFor(kSystemFont, 12, 0);
   const QFontMetrics fm(f);
-  return {fm.ascent(), fm.descent(), fm.maxWidth(), fm.leading()};
+  return {fm.ascent(), fm.descent(), fm.leading()};
 }
 
 // Every primitive has marked what it changed: flushing only makes sure the screen catches up,

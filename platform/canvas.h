@@ -23,27 +23,19 @@ void line(int dh, int dv);
 Point penPosition();
 void penSize(int w, int h);
 void penMode(Mode m);
-void penNormal();                        // 1×1, copy
 void foreColor(Color c);
 void backColor(Color c);
 void rgbForeColor(RGB c);
 void rgbBackColor(RGB c);
-RGB foreRGB();
-RGB backRGB();
 
 void paintRect(Rect r);
 void eraseRect(Rect r);
 void frameRect(Rect r);
 void invertRect(Rect r);
-void paintOval(Rect r);
-void eraseOval(Rect r);
-void frameOval(Rect r);
-void invertOval(Rect r);
 void setPixel(int h, int v);             // one pen-mode pixel, ignoring pen size
 
-// Clipping, in port coordinates. clipRect replaces the clip; noClip restores the whole port.
+// Clipping, in port coordinates. clipRect replaces the clip.
 void clipRect(Rect r);
-void noClip();
 Rect clipRegion();
 
 // Text. Font numbers: 0 system, 1 application (both proportional), 4 and 22 fixed-pitch,
@@ -51,7 +43,7 @@ Rect clipRegion();
 enum FontNumber : int { kSystemFont = 0, kApplFont = 1, kSansFont = 3, kMonoFont = 4, kSerifFont = 20,
                         kSansFont2 = 21, kMonoFont2 = 22 };
 enum FaceBits : int { kBold = 1, kItalic = 2, kUnderline = 4, kOutline = 8, kShadow = 16, kCondense = 32 };
-struct FontInfo { int ascent = 0, descent = 0, widMax = 0, leading = 0; };
+struct FontInfo { int ascent = 0, descent = 0, leading = 0; };
 
 void textFont(int font);
 void textSize(int points);

@@ -206,7 +206,7 @@ void place(int win, int id, ControlKind kind, QWidget* widget, Rect r, const Mac
   c.value = value;
   c.rect = r;
   w->controls[id] = c;
-  if (w->visible) widget->show();
+  widget->show();
   noteText(win, id, kind, title);
 }
 

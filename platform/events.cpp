@@ -283,13 +283,6 @@ void pauseMs(int ms) {
   pumpNow();
 }
 
-uint32_t caretTime() {
-  Layer& s = layer();
-  if (s.testMode || !s.app) return 30;
-  const int flash = QApplication::cursorFlashTime();  // a whole on-off cycle in ms; 0: no blink
-  return flash <= 0 ? 30 : uint32_t(std::max(1, flash / 2 * 60 / 1000));
-}
-
 bool mouseButton() {
   Layer& s = layer();
   if (s.testMode) return s.script.mouseDown;

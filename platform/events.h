@@ -53,9 +53,6 @@ uint32_t ticks();
 void pauseTicks(int n);
 void pauseMs(int ms);
 
-// Ticks between two blinks of a text caret (the desktop's setting; 30 under the test driver).
-uint32_t caretTime();
-
 // Mouse polling while a button is held (drags).
 bool mouseButton();
 Point mouseLocal(int win);

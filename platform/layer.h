@@ -51,7 +51,6 @@ struct WindowRec {
   std::map<int, ControlRec> controls;
   int defaultButton = 0;
   int focus = 0;
-  bool visible = true;
   bool dirty = false;
   QRect dirtyArea;                       // what changed since the last repaint
 };

@@ -147,14 +147,6 @@ void addMenu(int id, const MacStr& title, int beforeId) {
   s.menus.insert(pos, std::move(rec));
 }
 
-void removeMenu(int id) {
-  auto& ms = layer().menus;
-  auto it = std::find_if(ms.begin(), ms.end(), [&](auto& m) { return m->id == id; });
-  if (it == ms.end()) return;
-  delete (*it)->menu.data();
-  ms.erase(it);
-}
-
 bool menuExists(int id) { return menuRec(id) != nullptr; }
 
 void appendMenuItem(int id, const MacStr& text, char shortcut) {
@@ -169,13 +161,6 @@ void insertMenuItem(int id, int afterItem, const MacStr& text, char shortcut) {
   it.text = text;
   it.shortcut = shortcut;
   m->items.insert(m->items.begin() + afterItem, it);
-  rebuild(*m);
-}
-
-void deleteMenuItem(int id, int item) {
-  MenuRec* m = menuRec(id);
-  if (!m || item < 1 || item > int(m->items.size())) return;
-  m->items.erase(m->items.begin() + (item - 1));
   rebuild(*m);
 }
 

@@ -7,12 +7,10 @@ namespace plat {
 // Adds menu `id` to the bar, before menu `beforeId` (0: at the end). Adding an existing id
 // replaces its items and title. Item text "-" is a separator.
 void addMenu(int id, const MacStr& title, int beforeId = 0);
-void removeMenu(int id);
 bool menuExists(int id);
 // Appends an item; `shortcut` is the Ctrl key letter (0 none).
 void appendMenuItem(int id, const MacStr& text, char shortcut = 0);
 void insertMenuItem(int id, int afterItem, const MacStr& text, char shortcut = 0);
-void deleteMenuItem(int id, int item);
 void clearMenu(int id);
 int countMenuItems(int id);
 void setMenuItemText(int id, int item, const MacStr& text);

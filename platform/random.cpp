@@ -55,9 +55,6 @@ int randomInt(int n) {
   return static_cast<int>(r % static_cast<uint64_t>(n)) + 1;
 }
 
-// 24 bits: every value is exact in single precision and below 1.
-float randomUnit() { return static_cast<float>(randomBits() >> 8) * (1.0f / 16777216.0f); }
-
 void setRandomSource(std::function<uint32_t()> source) { state().source = std::move(source); }
 
 }  // namespace plat

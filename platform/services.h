@@ -21,7 +21,6 @@ void seedRandomFromSystem();
 void seedRandom(uint64_t seed);
 uint32_t randomBits();
 int randomInt(int n);                    // 1..n, every value equally likely; 1 when n <= 0
-float randomUnit();                      // [0, 1)
 // Tests: replace the source (empty function restores the normal one).
 void setRandomSource(std::function<uint32_t()> source);
 

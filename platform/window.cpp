@@ -117,7 +117,7 @@ void raise(WindowRec& w) {
   if (!w.sub || !s.mdi) return;
   selfActivating = true;
   w.sub->raise();
-  if (w.visible) s.mdi->setActiveSubWindow(w.sub);
+  s.mdi->setActiveSubWindow(w.sub);
   selfActivating = false;
   applyFocus(w);
 }
@@ -339,7 +339,7 @@ void selectWindow(int num) {
 int frontWindow() {
   const auto& order = layer().order;
   for (int n : order)
-    if (const WindowRec* w = windowRec(n); w && w->visible) return n;
+    if (windowRec(n)) return n;
   return 0;
 }
 
@@ -348,23 +348,6 @@ std::vector<int> windowOrder() { return layer().order; }
 Rect contentRect(int num) {
   const WindowRec* w = windowRec(num);
   return w ? w->content : Rect{};
-}
-
-void showWindow(int num, bool visible) {
-  WindowRec* w = windowRec(num);
-  if (!w || w->visible == visible) return;
-  w->visible = visible;
-  selfActivating = true;
-  if (QMdiSubWindow* sw = w->sub.data()) sw->setVisible(visible);
-  selfActivating = false;
-  // Showing or hiding changes no order: the front visible window is the active one.
-  if (WindowRec* f = windowRec(frontWindow())) raise(*f);
-  if (visible) {
-    Event ev;
-    ev.kind = EventKind::Update;
-    ev.window = num;
-    queueEvent(ev);
-  }
 }
 
 void setPort(int num) { layer().current = windowRec(num) ? num : 0; }

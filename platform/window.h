@@ -23,7 +23,6 @@ void selectWindow(int num);              // bring to front
 int frontWindow();                       // 0 when none is open
 std::vector<int> windowOrder();          // front to back
 Rect contentRect(int num);               // in screen-area coordinates; size gives the canvas size
-void showWindow(int num, bool visible);
 
 // The current drawing port: every drawing call draws into this window. 0 = none (drawing ignored).
 void setPort(int num);

@@ -61,7 +61,6 @@ void PMSETNOVICE() {
   shell::State& z = Z();
   z.ZPART = 0;
   z.IRP = 0;
-  state().NE = "NOVICE";
   state().NS = "Novice";
   records::state().ZDIRREC = 1;
   records::state().ZGAMESTREC = 2;
@@ -71,7 +70,6 @@ void PMSETEXPERT() {
   shell::State& z = Z();
   z.ZPART = 1;
   z.IRP = 0;
-  state().NE = "EXPERT";
   state().NS = "Expert";
   records::state().ZDIRREC = 12;
   records::state().ZGAMESTREC = 13;

@@ -18,7 +18,7 @@ struct JRecord {
   enum Offset : int {
     kVersion = 0, kColumns = 2, kRows = 38, kShotCount = 74, kShots = 76, kButtons = 888,
     kButtonReturn = 890, kMessageState = 892, kError = 894, kPostMessage = 896, kTyped = 898,
-    kAdded = 956, kCheckText = 958, kUnused = 994
+    kAdded = 956  // the check text follows: records/ makes and tests it (records::pm::kCheck)
   };
 
   std::array<uint8_t, 1024> bytes{};
@@ -41,8 +41,6 @@ struct JRecord {
   void setShot(int n, const plat::MacStr& s) { plat::writeSlot(&bytes[size_t(kShots + kShotSlotSize * n)], kShotSlotSize, s); }
   plat::MacStr typed() const { return plat::readSlot(&bytes[kTyped], 58); }
   void setTyped(const plat::MacStr& s) { plat::writeSlot(&bytes[kTyped], 58, s); }
-  plat::MacStr checkText() const { return plat::readSlot(&bytes[kCheckText], 36); }
-  void setCheckText(const plat::MacStr& s) { plat::writeSlot(&bytes[kCheckText], 36, s); }
 
   // An Expert game has absorbers: any absorber item with a column or row off zero.
   bool isExpert() const {

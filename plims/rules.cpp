@@ -34,7 +34,7 @@ void RULESINDENT() {
   graph::State& g = graph::state();
   g.ZX1 = static_cast<int16_t>(z.ZCENTERX - half);
   g.ZY1 = 0;
-  shell::PIXTOLOGICAL(g.ZX1, g.ZY1);
+  shell::PIXTOLOGICAL(g.ZX1);
   z.INSHIFT = z.ZX0;
 }
 

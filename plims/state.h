@@ -20,7 +20,7 @@ struct State {
   int16_t PLIMHITBYSHOT = 0;
   int16_t NOHITTER = 0;    // -1 the last shot hit nothing, -2 and its graph was erased
   int16_t MANUALUNDO = -1; // 0 while the snapshot holds the state before the last shot
-  plat::MacStr NE = "NOVICE", NS = "Novice";
+  plat::MacStr NS = "Novice";
 
   // The undo snapshot, taken before every shot.
   Board PMHOLD;
@@ -29,7 +29,7 @@ struct State {
   plat::Picture PMHOLDMAP;
 
   plat::MacStr HOLDREFRESH;
-  int16_t HOLDNQX = 0, NSHOTX = 0, PMLOADING = 0;
+  int16_t PMLOADING = 0;
 
   // Records lists.
   int16_t ZEROWIDTH = 0, ZHLEN = 0, ZH1 = 0, ZH2 = 0, ZH3 = 0, ZH4 = 0;

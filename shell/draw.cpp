@@ -92,10 +92,9 @@ void penSizeNormal() {
   plat::penSize(s.ZPENSIZEX, s.ZPENSIZEY);
 }
 
-void PIXTOLOGICAL(int x, int y) {
+void PIXTOLOGICAL(int x) {
   State& s = state();
   s.ZX0 = static_cast<int16_t>(s.ZSCALED * (x - s.ZXOFF) / s.ZSCALEN);
-  s.ZY0 = static_cast<int16_t>(s.ZSCALED * (y - s.ZYOFF) / s.ZSCALEN);
 }
 
 void ERASELOGRECT(int x1, int y1, int x2, int y2) {

@@ -13,7 +13,7 @@ int scaled(int n);
 int logToPixX(int x);
 int logToPixY(int y);
 
-void PIXTOLOGICAL(int x, int y);   // (ZX0, ZY0) := logical point of pixel (x, y)
+void PIXTOLOGICAL(int x);          // ZX0 := logical x of pixel column x
 // Erases logical (x1, y1)-(x2, y2), one pixel past the right and bottom.
 void ERASELOGRECT(int x1, int y1, int x2, int y2);
 // Inverts the equation line's selection box from logical column x1 to x2 on row ZARROWY.

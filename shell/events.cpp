@@ -23,7 +23,6 @@ namespace {
 // What the platform reported in this cycle, sorted by kind as the handlers take them.
 struct Requests {
   bool finderOpen = false, dialog = false, menu = false, mouse = false;
-  plat::Event event;
 };
 
 // The zoom's timing is polled; the caret wakes the wait when its blink is due; the readout and
@@ -66,7 +65,6 @@ bool isOpenProgramWindow(int win) {
 // The dialog code and id of a platform event; 0 when it is no dialog event.
 void classify(const plat::Event& e, Requests& r) {
   State& s = state();
-  r.event = e;
   s.ZMODIFIERS = static_cast<int16_t>(modifierBits(e.modifiers));
   switch (e.kind) {
     case plat::EventKind::OpenFile: r.finderOpen = true; break;
@@ -265,7 +263,6 @@ void forgetValidation() { validated().clear(); }
 void GETMODKEYS() {
   State& s = state();
   s.ZSHIFTKEY = (s.ZMODIFIERS & 0x200) ? -1 : 0;
-  s.ZCTRLKEY = (s.ZMODIFIERS & 0x1000) ? -1 : 0;
   s.ZCMDKEY = (s.ZMODIFIERS & 0x100) ? -1 : 0;
 }
 
@@ -283,13 +280,11 @@ void DIALOGEVENT() {
   State& s = state();
   // An activated program window in the back is a switch to it.
   if (s.ZDIALOGZERO == 18 && s.ZID != s.WINDOWNUM && isOpenProgramWindow(s.ZID)) {
-    s.ZWARNCURSOREVENT = 0;
     s.WINDOWMENUITEM = static_cast<int16_t>(-s.ZID);
     s.ZMENUAFLAG = -4;
     s.ZRETURN = -1;
     s.ZDIALOGZERO = 0;
     s.ZK = 0;
-    s.ZKS.clear();
     s.ZBUTTON = 0;
     return;
   }
@@ -303,7 +298,6 @@ void DIALOGEVENT() {
     plat::noteAlert("Please use the Windows menu to change windows.");
   }
   s.ZK = 0;
-  s.ZKS.clear();
   s.ZBUTTON = 0;
   s.ZMOVEEDITFIELD = 0;
   penSizeNormal();
@@ -327,7 +321,6 @@ void DIALOGEVENT() {
         plat::setCursor(s.ZID < 0 ? plat::Cursor::IBeam : plat::Cursor::Arrow);
         if (s.ZOOMING && s.ZID == 0 && services().APPLYZOOM) services().APPLYZOOM();
       }
-      s.ZWARNCURSOREVENT = 0;
       s.ZDIALOGZERO = 0;
       break;
     case 20: s.ZDIALOGZERO = 0; break;
@@ -336,11 +329,9 @@ void DIALOGEVENT() {
       s.ZBUTTON = s.ZID;
       if (s.ZBUTTON == s.ZBUTTONESC) s.ZK = 27;
       if (s.ZBUTTON == s.ZBUTTONRETURN) s.ZK = 13;
-      if (s.ZK == 13 || s.ZK == 27) s.ZKS = MacStr(1, static_cast<char>(s.ZK));
       break;
     case 16:
       s.ZK = s.ZID;
-      s.ZKS = MacStr(1, static_cast<char>(s.ZK));
       if (s.ZK == 27) {
         s.ZDIALOGZERO = 0;  // Esc never cancels; only a click on the cancel button does
       } else if (s.ZK == 13) {
@@ -354,7 +345,6 @@ void DIALOGEVENT() {
       if (s.ZID == 2) {
         s.ZSUSPENDED = -1;
         s.ZRECHECKCOLORS = -1;
-        s.ZWARNCURSOREVENT = 0;
       } else if (s.ZID == 1 || (s.ZID == 3 && s.ZSUSPENDED)) {
         for (int i = s.WINDOWTOTAL; i >= 1; --i)
           if (plat::windowExists(s.WINDOWORDER[i])) plat::selectWindow(s.WINDOWORDER[i]);
@@ -370,7 +360,6 @@ void DIALOGEVENT() {
     case 6:
       if (s.ZBUTTONRETURN > 0) s.ZBUTTON = s.ZBUTTONRETURN;
       s.ZK = 13;
-      s.ZKS = "\r";
       break;
     case 15: s.ZMOVEEDITFIELD = 1; break;
     case 14: s.ZMOVEEDITFIELD = -1; break;
@@ -381,7 +370,6 @@ void DIALOGEVENT() {
   if (s.ZDIALOGZERO == 0) {
     s.ZBUTTON = 0;
     s.ZK = 0;
-    s.ZKS.clear();
   }
 }
 
@@ -390,7 +378,6 @@ void WAITEVENT() {
   installKeyFilter();
   for (;;) {
     s.ZK = 0;
-    s.ZKS.clear();
     s.ZBUTTON = s.ZMENUZERO = s.ZMENUONE = s.ZMOUSEZERO = 0;
     s.ZMOVEEDITFIELD = s.ZREFRESHING = s.ZDIALOGZERO = s.ZRETURN = 0;
     if (s.ZOOMING) {

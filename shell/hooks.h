@@ -24,7 +24,6 @@ struct ProgramHooks {
   Entry accepted = nullptr;         // entered by the equation loop's exit on an equation
   void (*subtitle)() = nullptr;     // ZSUBTITLE from ZMENUCHECKED
   Entry home = nullptr;             // Teacher Options only: entered by PROGRAMHOME (TOENTER)
-  Entry loadWork = nullptr;         // saved work accepted by File > Open (Curvelab, Plimshot)
   void (*helpPage)(int page) = nullptr;  // draws page `page` of the program's help set
   int (*helpPageCount)() = nullptr;      // the number of pages of the set (1 when empty)
   // A program-menu item carried out in place, without leaving the program's loop (Plimshot's
@@ -59,9 +58,10 @@ struct Services {
   // records/: the fatal report of an internal failure; it never returns (ends the program
   // through endProgram).
   void (*ZFATALERROR)(const char* label, int location, int parameter) = nullptr;
-  // curvelab/: File > Save and the saved-work loader (entry) of both programs that save work.
+  // curvelab/: File > Save and the saved-work loader (entry) of both programs that save work,
+  // Curvelab and Plimshot.
   void (*SAVEWORK)() = nullptr;
-  Entry LOADWORK = nullptr;         // used when the program's row has no loadWork
+  Entry LOADWORK = nullptr;
   // equation/: the equation text QS := `text` (every program set-up, the practice line).
   void (*setQS)(const std::string& text) = nullptr;
   // graph/: the fixed grid of the games and Matchplot from the screen geometry (ZXOFF, ZYOFF,

@@ -111,7 +111,6 @@ plat::FilterResult EDITKEYFILTER(int field, int key, int /*modifiers*/) {
   State& s = state();
   const int win = s.WINDOWNUM;
   s.ZK = static_cast<int16_t>(key);
-  s.ZKS = MacStr(1, static_cast<char>(key));
   if (key == plat::kKeyDown) {
     arrowMove(field, true);
     return {plat::FilterResult::Drop};

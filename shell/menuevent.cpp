@@ -83,7 +83,6 @@ void MENUEVENT() {
   const int menu = s.ZMENUZERO;
   const int item = s.ZMENUONE;
   penSizeNormal();
-  s.ZWARNCURSOREVENT = 0;
   if (menu == kAppMenu) {
     showAboutBox();
     return;

@@ -43,7 +43,6 @@ void startupSettings() {
   s.LY = -8;
   s.ZOOMFACTOR = 2;
   s.ZUPDATEBACKWINDOWS = 0;
-  s.CR = "\r";
 }
 
 void SETCOLORS() {
@@ -52,8 +51,6 @@ void SETCOLORS() {
   // The frame draws in 32-bit colour.
   s.ZMONO = 0;
   s.ZMONOGRAY = 0;
-  s.Z16COLORS = 0;
-  s.ZMANYCOLORS = -1;
   s.ZTITLEPICTBASE = 132;
   s.ZWHITE = 0;
   s.ZBLACK = 7;
@@ -72,8 +69,6 @@ void SETCOLORS() {
 void BUTTONMETRICS() {
   State& s = state();
   const ClassValues& c = kClasses[s.ZSCREEN >= 1 && s.ZSCREEN <= 3 ? s.ZSCREEN : 1];
-  s.ZBADD = 1;
-  s.ZBSHADOW = 4;
   s.ZBUTTONHT = 33;
   s.ZBUTTONHTOVER2 = 18;
   s.ZBUTTONHALFHT = 18;
@@ -123,7 +118,6 @@ void SCREENSCALE() {
   s.ZCENTERY = (s.ZWY2 - s.ZWY1) / 2;
   s.ZXOFF = s.ZCENTERX - s.ZUDIMX / 2;
   s.ZYOFF = s.ZSCREEN == 1 ? 8 : s.ZCENTERY - s.ZUDIMY / 2;
-  s.zpixmaprect = {s.ZWX1, s.ZWY1, s.ZWX2, s.ZWY2};
 }
 
 void SCREENSETUP() {
@@ -166,8 +160,6 @@ void TEXTMETRICS() {
   const plat::FontInfo fi = plat::fontInfo();
   s.ZTEXTHT = fi.ascent + fi.descent + fi.leading;
   const int w = plat::charWidth('0');
-  s.MAXNAMEDOTS = 334;
-  s.MAXTITLEDOTS = 512;
   s.MAXEDITWIDTH[1] = 334;
   s.MAXEDITWIDTH[2] = s.MAXEDITLEN[2] * w + 4;
   s.MAXEDITWIDTH[3] = 512;

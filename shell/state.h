@@ -68,7 +68,6 @@ struct State {
   int16_t gqzXFrame = 3;
   int16_t ZOOMFACTOR = 2;
   int16_t UX = 10, LX = -10, UY = 8, LY = -8;  // default grid bounds
-  MacStr CR = "\r";
   int16_t ZSHOWBESIDEGRID = -1;
   int16_t ZPROP = -1;
   int16_t ZCARETBLINK = 30;
@@ -85,7 +84,6 @@ struct State {
   int16_t ZCENTERX = 0, ZCENTERY = 0;
   int16_t ZXOFF = 0, ZYOFF = 0;
   int16_t ZPENSIZEX = 1, ZPENSIZEY = 1;
-  plat::Rect zpixmaprect;         // the window's content, for window pictures
 
   // Fonts: family, then size and face per text kind.
   int16_t ZFONT = 3;
@@ -101,13 +99,13 @@ struct State {
   int16_t INVBOXTOP = 3, INVBOXBOT = 14;
 
   // Button metrics.
-  int16_t ZBADD = 1, ZBSHADOW = 4, ZBUTTONHT = 33, ZBUTTONHTOVER2 = 18, ZBUTTONHALFHT = 18;
+  int16_t ZBUTTONHT = 33, ZBUTTONHTOVER2 = 18, ZBUTTONHALFHT = 18;
   int16_t ZBUTTONWIDTH = 92, ZBUTTONBETWEEN = 5, ZBUTTONXSUB = 14, ZBUTTONXSUBEP = 16;
   int16_t ZBUTTONHTZOOM = 24;
 
   // Text metrics and edit-field limits (classes 1..5).
   int16_t ZTEXTHT = 0;
-  int16_t MAXNAMEDOTS = 334, MAXTITLEDOTS = 512, MAXBOUNDWIDTH = 0;
+  int16_t MAXBOUNDWIDTH = 0;
   std::array<int16_t, 6> MAXEDITLEN{};
   std::array<int16_t, 6> MAXEDITWIDTH{};
 
@@ -117,7 +115,7 @@ struct State {
           ZBLACK = 7;
   int16_t ZFOREGND = 7, ZBACKGND = 0, ZGRAPH = 2, ZGRID = 7;
   int16_t ZFOREGNDCOLOR = 7, ZBACKGNDCOLOR = 0;
-  int16_t ZMONO = 0, ZMONOGRAY = 0, Z16COLORS = 0, ZMANYCOLORS = -1;
+  int16_t ZMONO = 0, ZMONOGRAY = 0;
   // Program colours set by the program menus.
   int16_t ZTARGET = 5, ZCORRECT = 4, ZPLIMS = 1, ZMARKXCOLOR = 1, ZMARKOCOLOR = 4;
 
@@ -137,7 +135,7 @@ struct State {
   int16_t ZFILEOPEN = 0, ZFILESAVE = 0;
   int16_t ZYGRIDTOP = -4;
   int16_t IRP = 0;
-  int16_t ZRADIOBUTTONS = 0, ZSHELLNEEDED = 0;
+  int16_t ZSHELLNEEDED = 0;
 
   // --- Program windows -----------------------------------------------------------------------
   int16_t WINDOWNUM = 0;
@@ -158,13 +156,12 @@ struct State {
 
   // --- Event wait ----------------------------------------------------------------------------
   int16_t ZK = 0;
-  MacStr ZKS;
   int16_t ZBUTTON = 0, ZMENUZERO = 0, ZMENUONE = 0;
   int16_t ZMOUSEZERO = 0, ZMSONE = 0, ZMSTWO = 0;
   int16_t ZDIALOGZERO = 0, ZID = 0;
   int16_t ZMOVEEDITFIELD = 0, ZREFRESHING = 0, ZRETURN = 0;
   int16_t ZMENUAFLAG = 0;
-  int16_t ZSHIFTKEY = 0, ZCTRLKEY = 0, ZCMDKEY = 0;
+  int16_t ZSHIFTKEY = 0, ZCMDKEY = 0;
   int16_t ZMODIFIERS = 0;          // modifier bits of the current event (Shift 0x200, Ctrl 0x100, Alt 0x800)
   int16_t ZONSOUND = -1;
   int16_t ZBUTTONRETURN = 0, ZBUTTONESC = 0, ZBUTTONFRAME = 0;
@@ -176,11 +173,11 @@ struct State {
   int16_t ZCURSORTYPE = 0, ZCHECKCURSOR = 0, ZSHOWMOUSE = 0, ZSHOWMOUSEOK = -1, ZMOUSESHOWN = 0;
   int16_t ZATEQARROW = 0, ZCARETSTATE = 0;
   uint32_t ZCARETLASTDONE = 0;
-  int16_t ZSUSPENDED = 0, ZRECHECKCOLORS = 0, ZWARNCURSOREVENT = 0;
+  int16_t ZSUSPENDED = 0, ZRECHECKCOLORS = 0;
 
   // --- Drawing primitives and the text renderer ----------------------------------------------
   // The primitives take their points, colour and pen mode as arguments.
-  int16_t ZX0 = 0, ZY0 = 0;         // PIXTOLOGICAL's result
+  int16_t ZX0 = 0;                  // PIXTOLOGICAL's result
   plat::Rect ZRECT;                 // the last rectangle erased or inverted
   int16_t ZARROWY = 0;              // the equation line's row, for INVERTSEL
   MacStr ZA;
@@ -199,13 +196,12 @@ struct State {
   int16_t INSHIFT = 0, INSHIFT2 = 0;
 
   // --- UI helpers ----------------------------------------------------------------------------
-  Pict ZGRIDPICTURE, ZWINDOWPICTURE, ZALERTPICTURE;
+  Pict ZGRIDPICTURE, ZWINDOWPICTURE;
   std::array<Pict, 11> GRAPHEQPICT{};
   plat::Rect zgridmaprect;
-  // PUTWINDOWMAP's fault word ZE and the clipboard text ZTEXT are the equation line's
-  // (equation/state.h).
+  // The clipboard text ZTEXT is the equation line's (equation/state.h).
   int16_t ZSELECTX = 0, ZSELECTXR = 0, ZSELECTY = 0, ZSELECTCR = 0, ZSELECTMAX = 0;
-  int16_t ZSELECTN = -1, ZSELECTA = -1;
+  int16_t ZSELECTN = -1;
   std::array<int16_t, 11> ZCHOICES{};
   int16_t ZCHOICESCOUNT = 0;
   MacStr ZBUTTONSTR;

@@ -79,22 +79,6 @@ void GETWINDOWMAP() {
   s.ZWINDOWPICTURE = plat::grabWindow(plat::port());
 }
 
-void PUTWINDOWMAP(int16_t& fault) {
-  State& s = state();
-  if (!s.ZWINDOWPICTURE.valid()) {
-    fault = -1;
-    fatal("PUTWINDOWMAP");
-  }
-  const Pict& p = s.ZWINDOWPICTURE;
-  plat::drawPicture(p, {0, 0, p.width, p.height});
-  s.ZWINDOWPICTURE = {};
-  fault = 0;
-  plat::flush();
-  writeFont();
-  plat::textMode(plat::Mode::Copy);
-  penSizeNormal();
-}
-
 plat::Rect selectRowRect(int n) {
   const State& s = state();
   const int top = s.ZSELECTY + s.ZSELECTCR * (n - 1) - s.ZYCORRECTION;
@@ -128,14 +112,12 @@ void SELECTCLICK() {
   State& s = state();
   bool inside = false;
   const int row = rowUnderClick(inside);
-  s.ZSELECTA = static_cast<int16_t>(row);
   // A click outside the list removes the selection also when it lies level with the selected row.
   if (s.ZSELECTN >= 0 && (s.ZSELECTN != row || !inside)) {
     plat::invertRect(selectRowRect(s.ZSELECTN));
     s.ZSELECTN = -1;
   }
   if (!inside) {
-    s.ZSELECTA = -1;
     s.ZK = 0;
     return;
   }
@@ -159,7 +141,6 @@ void TOGGLECHOICE() {
   State& s = state();
   bool inside = false;
   const int row = rowUnderClick(inside);
-  s.ZSELECTA = static_cast<int16_t>(inside ? row : -1);
   if (!inside || row > 10) {
     for (int n = 1; n <= 10; ++n) {
       if (s.ZCHOICES[n] >= 1) plat::invertRect(selectRowRect(n));
@@ -224,13 +205,6 @@ void CLOSERETURNBUTTON() {
   s.ZBUTTONRETURN = 0;
 }
 
-void CLOSEESCBUTTON() {
-  State& s = state();
-  plat::removeControl(s.WINDOWNUM, s.ZBUTTONESC);
-  s.ZBUTTONESC = 0;
-}
-
-void BUTTONFRAMEOFF() { state().ZBUTTONFRAME = 0; }
 void BUTTONFRAMEONE() { state().ZBUTTONFRAME = 1; }
 void BUTTONFRAMETWO() { state().ZBUTTONFRAME = 2; }
 void RETURNISONE() { state().ZBUTTONFRAME = state().ZBUTTONRETURN = 1; }

@@ -16,9 +16,6 @@ void CLEARWINDOW();
 void GETGRIDMAP();
 void PUTGRIDMAP();
 void GETWINDOWMAP();
-// Draws ZWINDOWPICTURE and disposes of it; `fault` (the caller's fault word) := 0, or -1 and the
-// fatal report when there is no picture.
-void PUTWINDOWMAP(int16_t& fault);
 
 void HILITESELECTED();
 void SELECTCLICK();
@@ -31,8 +28,6 @@ int BUTTONYLOC(int n);
 int BUTTONYZOOM(int n);
 void RETURNBUTTON();
 void CLOSERETURNBUTTON();
-void CLOSEESCBUTTON();
-void BUTTONFRAMEOFF();
 void BUTTONFRAMEONE();
 void BUTTONFRAMETWO();
 void RETURNISONE();

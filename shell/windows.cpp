@@ -66,7 +66,6 @@ void RESETMODES() {
   plat::setCursor(plat::Cursor::Arrow);
   s.ZCURSORTYPE = 0;
   s.ZCHECKCURSOR = 0;
-  s.ZRADIOBUTTONS = 0;
   s.ZSHELLNEEDED = 0;
   s.ZMODE = 0;
   s.ZPROP = -1;
@@ -78,7 +77,6 @@ void KILLPICTURES() {
   for (auto& p : s.GRAPHEQPICT) p = {};
   s.ZWINDOWPICTURE = {};
   s.ZGRIDPICTURE = {};
-  s.ZALERTPICTURE = {};
 }
 
 void KILLWINDOWPICT() {
@@ -242,9 +240,7 @@ void MENUACTION() {
   s.ZMENUAFLAG = 0;
   switch (code) {
     case -2: {
-      Entry load = s.ZPROGRAM >= 1 && s.ZPROGRAM <= 4 ? programHooks(s.ZPROGRAM).loadWork : nullptr;
-      if (!load) load = services().LOADWORK;
-      if (load) jumpTo(load);
+      if (services().LOADWORK) jumpTo(services().LOADWORK);
       // No loader yet: back to where the choice was made, the accepted work dropped.
       s.openedWork.reset();
       jumpTo(s.WINDOWNUM >= 1 && s.WINDOWNUM <= kMaxWindows ? ACTIVATEWINDOW : ENTERPROGRAM);

@@ -93,20 +93,16 @@ void DoMenu(State& s, int menu, int item) {
 void DoDialog(State& s, const plat::Event& e) {
   switch (e.kind) {
     case plat::EventKind::Close:
-      s.evnt = 4;
       s.eventid = 0;
       closeProgramWindow(s, e.window);  // the window whose close box it was
       break;
     case plat::EventKind::Control:
-      s.evnt = 1;
       s.eventid = e.control;
       if (fromLesson(s, e.window)) MouseClickBtn(s);
       break;
     case plat::EventKind::Key: {
       // Keys typed with Ctrl are menu shortcuts, not key presses.
       if (e.modifiers & (plat::kControl | plat::kCommand)) return;
-      s.eventtype = 3;
-      s.evnt = 16;
       s.eventid = e.key & 0xFF;
       const int win = e.window != 0 ? e.window : plat::frontWindow();
       if (fromLesson(s, win)) KeyPress(s);

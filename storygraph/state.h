@@ -17,8 +17,7 @@ inline constexpr int kBtnContinue = 1, kBtnTaller = 2, kBtnShorter = 3, kBtnRevi
 struct State {
   // Shell: the action code and the current input.
   int16_t trace = 0;
-  int32_t eventid = 0, evnt = 0;
-  int16_t eventtype = 0;
+  int32_t eventid = 0;
   int16_t mx = 0, my = 0;
   int16_t returnkey = 0;
   bool EnableNumbers = false;

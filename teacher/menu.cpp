@@ -39,11 +39,10 @@ constexpr int kHeaderFirst = 30;   // the file header's four fields
 
 plat::MacStr fileName(const std::string& path) { return records::GetLongFileNameFromFSRef(path); }
 
-void setSection(const char* t, const char* ne, const char* ns, int dirrec, int part) {
+void setSection(const char* t, const char* ns, int dirrec, int part) {
   State& s = state();
   plims::State& p = plims::state();
   s.T = t;
-  p.NE = ne;
   p.NS = ns;
   R().ZDIRREC = static_cast<int16_t>(dirrec);
   R().ZGAMESTREC = static_cast<int16_t>(dirrec + 1);
@@ -169,20 +168,20 @@ void TOMENUCHOICE() {
   switch (z.ZMENUONE) {
     case 1:
       plims::PLIMSETUP();
-      setSection("Plimshot", "NOVICE", "Novice", 1, 0);
+      setSection("Plimshot", "Novice", 1, 0);
       break;
     case 2:
       plims::PLIMSETUP();
-      setSection("Plimshot", "EXPERT", "Expert", 12, 1);
+      setSection("Plimshot", "Expert", 12, 1);
       break;
     case 4:
       vorbit::VORBITSETUP();
-      setSection("Vorbit", "NOVICE", "Novice", 23, 4);
+      setSection("Vorbit", "Novice", 23, 4);
       z.WG = 2;
       break;
     case 5:
       vorbit::VORBITSETUP();
-      setSection("Vorbit", "EXPERT", "Expert", 34, 4);
+      setSection("Vorbit", "Expert", 34, 4);
       z.WG = 3;
       break;
     case 7: shell::jumpTo(CHANGETITLE);

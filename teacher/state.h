@@ -3,9 +3,9 @@
 // the editor of its records sections, safe against the other copies that use the file.
 //
 // This header holds the variables Teacher Options owns. The file worked on (ZFSCHANGE), its
-// write access (ZOTLOCKED) and the directory copy H2 are records/'s; the section names NS and
-// NE are the games', the message EDITMESS the equation line's; WG, ZCHOICES and the held sound
-// settings are the shell's.
+// write access (ZOTLOCKED) and the directory copy H2 are records/'s; the section name NS is the
+// games', the message EDITMESS the equation line's; WG, ZCHOICES and the held sound settings
+// are the shell's.
 #pragma once
 #include <array>
 #include <cstdint>

@@ -16,7 +16,7 @@ void VORBITSETUP();    // the constants alone (Teacher Options sets them to show
 void VOPRACTICEINIT();
 void VONOVICEINIT();
 void VOEXPERTINIT();
-// The records section and its words NE, NS of a Novice (2) or Expert (3) game.
+// The records section and its word NS of a Novice (2) or Expert (3) game.
 void setSection(int wg);
 [[noreturn]] void VOPRACTICESETUP();
 [[noreturn]] void VOCHOOSETYPES();

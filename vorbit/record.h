@@ -12,9 +12,7 @@
 namespace vorbit {
 
 struct KRecord {
-  static constexpr int kGraphs = 6;
   static constexpr int kEquationLen = 26;
-  static constexpr int kStrings = 4;
   static constexpr int kStringLen = 210;   // a length byte and at most 209 characters
   static constexpr int kStringMax = kStringLen - 1;
   enum Offset : int {
@@ -52,10 +50,6 @@ struct KRecord {
     p[0] = 0;
     std::memset(p + 1, ' ', kStringLen - 1);
   }
-
-  // Word 2: shots + 1000 × graphs.
-  int graphCount() const { return word(kCounts) / 1000; }
-  int shotCount() const { return word(kCounts) - 1000 * graphCount(); }
 };
 
 }  // namespace vorbit

@@ -191,7 +191,6 @@ void VOMENU() {
 
 void setSection(int wg) {
   const bool expert = wg == 3;
-  plims::state().NE = expert ? "EXPERT" : "NOVICE";
   plims::state().NS = expert ? "Expert" : "Novice";
   records::state().ZDIRREC = static_cast<int16_t>(expert ? 34 : 23);
   records::state().ZGAMESTREC = static_cast<int16_t>(records::state().ZDIRREC + 1);

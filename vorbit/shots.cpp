@@ -154,9 +154,7 @@ void VOSHOT() {
   e.QDS = 1;
   bool right = false;
   const int n = judge(right);
-  s.ZVORBITWRONG = n == 0 ? -1 : 0;
   s.ZVORBITRIGHT = n != 0 && right ? -1 : 0;
-  s.ZVORBITCLOSE = n != 0 && !right ? -1 : 0;
   if (n == 0) {
     s.WRONGVORBITON = -1;
     s.REFRESHVORBIT[0] = e.QS;

@@ -1,8 +1,8 @@
 // The Vorbit game's program-wide variables: the set-up choices, the hidden graphs with their
 // analysed form, the marks and paths on the board, the score and shot mode, and the game
 // record K with the history reader's place. The kind of game WG, the graph count GTOTAL, the
-// shot count NQX and the section words NE, NS belong to the shell, records and Plimshot and
-// travel with the window record.
+// shot count NQX and the section word NS belong to the shell, records and Plimshot and travel
+// with the window record.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -54,7 +54,7 @@ struct State {
   std::array<int16_t, 2> PL{1, 10};  // next probe's price, a wrong Vorbit's
   plat::MacStr AB;
   int16_t MESSLINES = 0;
-  int16_t ZVORBITWRONG = 0, ZVORBITCLOSE = 0, ZVORBITRIGHT = 0;
+  int16_t ZVORBITRIGHT = 0;
   float FP = 0, FQ = 0;            // vertex of the last analysis (an xy-hyperbola's constant)
 
   // The history and its reader.

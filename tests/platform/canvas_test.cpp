@@ -127,7 +127,7 @@ TEST_F(Canvas, ModesOnColouredPixels) {
 
 TEST_F(Canvas, XorTwiceRestoresAndClipStopsDrawing) {
   foreColor(Color::Green);
-  paintOval({0, 0, 30, 20});
+  paintRect({0, 0, 30, 20});
   const Picture before = copyArea(1, {0, 0, 40, 40});
   penMode(Mode::Xor);
   penSize(2, 3);
@@ -141,14 +141,15 @@ TEST_F(Canvas, XorTwiceRestoresAndClipStopsDrawing) {
   EXPECT_EQ(copyArea(1, {0, 0, 40, 40}).pixels, before.pixels);
 
   eraseRect({0, 0, 40, 40});
-  penNormal();
+  penSize(1, 1);
+  penMode(Mode::Copy);
   foreColor(Color::Black);
   clipRect({10, 10, 20, 20});
   paintRect({0, 0, 40, 40});
   moveTo(0, 15);
   lineTo(39, 15);
   EXPECT_EQ(inked(), box(10, 10, 20, 20));
-  noClip();
+  clipRect({-1, -1, 41, 41});  // the whole window again, and one pixel round it
   paintRect({30, 30, 31, 31});
   EXPECT_EQ(at(30, 30), kBlack);
 }

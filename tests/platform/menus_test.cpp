@@ -51,14 +51,9 @@ TEST_F(Menus, BarOrderItemsAndSeparators) {
   insertMenuItem(2, 0, "Welcome");
   EXPECT_EQ(menuItemText(2, 1), "Welcome");
   EXPECT_EQ(menuItemText(2, 2), "Curvelab");
-  deleteMenuItem(2, 1);
-  EXPECT_EQ(menuItemText(2, 1), "Curvelab");
   addMenu(2, "Programs again");  // replaces the items and the title
   EXPECT_EQ(countMenuItems(2), 0);
   EXPECT_EQ(test::menuBar(), (std::vector<int>{1, 2, 3}));
-  removeMenu(2);
-  removeMenu(2);
-  EXPECT_EQ(test::menuBar(), (std::vector<int>{1, 3}));
 }
 
 TEST_F(Menus, AChoiceAndAShortcutNameMenuAndItem) {

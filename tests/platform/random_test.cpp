@@ -37,13 +37,6 @@ TEST_F(Random, WholeNumbersDropTheUnevenTop) {
   EXPECT_EQ(randomInt(-5), 1);
 }
 
-TEST_F(Random, UnitsStayBelowOne) {
-  script({0xFFFFFFFFu, 0, 0x80000000u});
-  EXPECT_LT(randomUnit(), 1.0f);
-  EXPECT_EQ(randomUnit(), 0.0f);
-  EXPECT_EQ(randomUnit(), 0.5f);
-}
-
 TEST_F(Random, SeededSourceRepeatsAndCoversTheRange) {
   seedRandom(42);
   std::vector<uint32_t> first;
@@ -59,9 +52,9 @@ TEST_F(Random, SeededSourceRepeatsAndCoversTheRange) {
   for (const auto& [v, c] : counts) EXPECT_GT(c, 800) << v;  // about 1000 each
 
   seedRandomFromSystem();
-  const float u = randomUnit();
-  EXPECT_GE(u, 0.0f);
-  EXPECT_LT(u, 1.0f);
+  const int n = randomInt(7);
+  EXPECT_GE(n, 1);
+  EXPECT_LE(n, 7);
 }
 
 }  // namespace

@@ -257,23 +257,6 @@ TEST_F(Windows, APictureOfACoveredWindowIsCorrectAndDrawsBack) {
   test::screenshot(1, "platform-covered-window");
 }
 
-TEST_F(Windows, HidingAndShowingKeepTheOrder) {
-  openWindow(1, "a", {10, 10, 60, 60});
-  openWindow(2, "b", {100, 10, 160, 60});
-  while (waitEvent(0).kind != EventKind::None) {
-  }
-  showWindow(2, false);
-  EXPECT_EQ(frontWindow(), 1);
-  EXPECT_EQ(windowOrder(), (std::vector<int>{2, 1}));
-  EXPECT_EQ(waitEvent(0).kind, EventKind::None);
-  showWindow(2, true);
-  EXPECT_EQ(frontWindow(), 2);
-  Event e = waitEvent(0);
-  EXPECT_EQ(e.kind, EventKind::Update);
-  EXPECT_EQ(e.window, 2);
-  EXPECT_EQ(waitEvent(0).kind, EventKind::None);  // and no Activate: the program did it
-}
-
 TEST_F(Windows, UserActivationQueuesAnActivateAndTheProgramsOwnSelectDoesNot) {
   openWindow(1, "a", {10, 10, 60, 60});
   openWindow(2, "b", {100, 10, 160, 60});

@@ -53,9 +53,8 @@ TEST_P(LogicalMapping, TheFarCornerOfTheLogicalSpace) {
   EXPECT_EQ((plat::Point{shell::logToPixX(320), shell::logToPixY(200)}),
             (plat::Point{GetParam().px, GetParam().py}));
   // And back.
-  shell::PIXTOLOGICAL(GetParam().px, GetParam().py);
+  shell::PIXTOLOGICAL(GetParam().px);
   EXPECT_EQ(S().ZX0, 320);
-  EXPECT_EQ(S().ZY0, 200);
 }
 
 INSTANTIATE_TEST_SUITE_P(Classes, LogicalMapping,

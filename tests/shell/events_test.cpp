@@ -28,7 +28,6 @@ TEST_P(DialogEvent, Decides) {
   EXPECT_EQ(S().ZMENUAFLAG, c.menuFlag) << c.name;
   EXPECT_EQ(S().ZRETURN, c.ret) << c.name;
   EXPECT_EQ(S().ZMOVEEDITFIELD, c.moveField) << c.name;
-  if (c.k == 13 || c.k == 27) { EXPECT_EQ(S().ZKS, std::string(1, char(c.k))) << c.name; }
 }
 
 INSTANTIATE_TEST_SUITE_P(

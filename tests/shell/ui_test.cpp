@@ -38,24 +38,23 @@ class Lists : public ShellTest {
 struct ClickStep {
   const char* name;
   int x, y, clicks;
-  int selected, under, k;
+  int selected, k;
 };
 
 TEST_F(Lists, SelectClickFollowsItsSteps) {
   const ClickStep steps[] = {
-      {"a single click selects", 150, 125, 1, 2, 2, 0},
-      {"a second click on it acts as Return", 150, 130, 1, 2, 2, 13},
-      {"another row moves the selection", 150, 145, 1, 3, 3, 0},
-      {"a double click selects and acts as Return", 150, 165, 2, 4, 4, 13},
-      {"left of the rows removes it", 99, 165, 1, -1, -1, 0},
-      {"select again", 300, 105, 1, 1, 1, 0},
-      {"below the last row removes it", 150, 200, 1, -1, -1, 0},
+      {"a single click selects", 150, 125, 1, 2, 0},
+      {"a second click on it acts as Return", 150, 130, 1, 2, 13},
+      {"another row moves the selection", 150, 145, 1, 3, 0},
+      {"a double click selects and acts as Return", 150, 165, 2, 4, 13},
+      {"left of the rows removes it", 99, 165, 1, -1, 0},
+      {"select again", 300, 105, 1, 1, 0},
+      {"below the last row removes it", 150, 200, 1, -1, 0},
   };
   for (const ClickStep& st : steps) {
     clickAt(st.x, st.y, st.clicks);
     shell::SELECTCLICK();
     EXPECT_EQ(S().ZSELECTN, st.selected) << st.name;
-    EXPECT_EQ(S().ZSELECTA, st.under) << st.name;
     EXPECT_EQ(S().ZK, st.k) << st.name;
     for (int row = 1; row <= 5; ++row) EXPECT_EQ(rowInverted(row), row == st.selected) << st.name << " row " << row;
   }
@@ -228,22 +227,11 @@ class Pictures : public ShellTest {
   static inline int location_ = 0, parameter_ = 0;
 };
 
-TEST_F(Pictures, PutWindowMapConsumesThePictureSoASecondOneIsFatal) {
-  int16_t fault = 99;
-  shell::GETWINDOWMAP();
-  shell::PUTWINDOWMAP(fault);
-  EXPECT_EQ(fault, 0);
-  EXPECT_FALSE(S().ZWINDOWPICTURE.valid());
-  EXPECT_THROW(shell::PUTWINDOWMAP(fault), shell::Quit);
-  EXPECT_EQ(label_, "PUTWINDOWMAP");
-  EXPECT_EQ(location_, 1);
-  EXPECT_EQ(parameter_, 0);
-  EXPECT_EQ(fault, -1);
-}
-
 TEST_F(Pictures, GridMapIsTakenAlsoFromACoveredWindowAndWithoutOneItIsFatal) {
   EXPECT_THROW(shell::PUTGRIDMAP(), shell::Quit);
   EXPECT_EQ(label_, "PUTGRIDMAP");
+  EXPECT_EQ(location_, 1);
+  EXPECT_EQ(parameter_, 0);
   S().zgridmaprect = {10, 10, 60, 60};
   plat::foreColor(plat::Color::Black);
   plat::paintRect({20, 20, 30, 30});

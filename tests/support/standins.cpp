@@ -149,7 +149,6 @@ void installStandIns() {
     h.refresh = standInRefresh;
     h.button = nullptr;
     h.accepted = nullptr;
-    h.loadWork = nullptr;
     if (p != 1) h.helpPage = standInPage;  // Curvelab's own pages stay
     h.workRecord = records[p];
     h.workRecordSize = p == 2 ? 872 : shell::kWorkRecordSize;
