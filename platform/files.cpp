@@ -224,13 +224,6 @@ void putBE16(uint8_t* p, uint16_t v) {
   p[0] = static_cast<uint8_t>(v >> 8);
   p[1] = static_cast<uint8_t>(v);
 }
-uint32_t getBE32(const uint8_t* p) {
-  return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3];
-}
-void putBE32(uint8_t* p, uint32_t v) {
-  putBE16(p, static_cast<uint16_t>(v >> 16));
-  putBE16(p + 2, static_cast<uint16_t>(v));
-}
 
 int lastError() { return gLastError; }
 

@@ -25,8 +25,6 @@ constexpr std::size_t kRecordSize = 1024;
 
 uint16_t getBE16(const uint8_t* p);
 void putBE16(uint8_t* p, uint16_t v);
-uint32_t getBE32(const uint8_t* p);
-void putBE32(uint8_t* p, uint32_t v);
 
 class RecordFile {
  public:

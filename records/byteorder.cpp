@@ -62,8 +62,6 @@ int ConvertGetHInfo() { getInfoOrder(state().HINFO); return 0; }
 int ConvertPutHInfo() { putInfoOrder(state().HINFO); return 0; }
 int ConvertGetDirrec() { getDirOrder(state().H); return 0; }
 int ConvertPutDirrec() { putDirOrder(state().H); return 0; }
-int ConvertGetPMsavedwork() { getPMOrder(hooks().J()); return 0; }
-int ConvertPutPMsavedwork() { putPMOrder(hooks().J()); return 0; }
 int ConvertGetPMrecordgame() { getPMOrder(hooks().J()); return 0; }
 int ConvertPutPMrecordgame() { putPMOrder(hooks().J()); return 0; }
 int ConvertGetVOrecordgame() { getVOOrder(hooks().K()); return 0; }

@@ -18,13 +18,12 @@ void putVOOrder(Record& r);
 void getCUOrder(Record& r);
 void putCUOrder(Record& r);
 
-// On the program's buffers: HINFO, H, J (saved work and game record alike) and K.
+// On the program's buffers: HINFO, H, J (the game record) and K. Plimshot's saved game is its
+// own record: plims/ turns it with getPMOrder and putPMOrder.
 int ConvertGetHInfo();
 int ConvertPutHInfo();
 int ConvertGetDirrec();
 int ConvertPutDirrec();
-int ConvertGetPMsavedwork();
-int ConvertPutPMsavedwork();
 int ConvertGetPMrecordgame();
 int ConvertPutPMrecordgame();
 int ConvertGetVOrecordgame();

@@ -69,9 +69,6 @@ constexpr int kGraphs = 418, kGraphSlots = 10;
 // Sections: directory record and first game record.
 constexpr int16_t kSectionDirs[4] = {1, 12, 23, 34};
 inline bool isVorbitSection(int dirrec) { return dirrec >= 23; }
-inline bool isSectionDir(int dirrec) {
-  return dirrec == 1 || dirrec == 12 || dirrec == 23 || dirrec == 34;
-}
 
 // Words of a record in the processor's order (the order a buffer has between Get and Put).
 inline int16_t word(const Record& r, int off) {

@@ -331,7 +331,6 @@ bool LOCKDIRREC() {
       int16_t remembered = 0;
       while (word(s.H, dir::kLock) != 0 && word(s.H, dir::kLock) != s.lockFileHolder) {
         remembered = word(s.H, dir::kLock);
-        s.HOLDDIRRECLOCKID = remembered;
         hooks().message(kLockWaitMessage);
         dropSection();
         hooks().pause(Wait::Holder, kStaleWaitMs);

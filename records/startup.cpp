@@ -260,7 +260,6 @@ OpenOutcome FINDEROPENREC(const std::string& path) {
         return OpenOutcome::RecordsRefused;
       }
       s.ZFSSAVE = path;
-      s.ZFSSAVEwasSetInFinderinfo = -1;
       takeCurrentFile();
       return OpenOutcome::RecordsFile;
     }

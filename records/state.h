@@ -53,7 +53,6 @@ struct State {
   int16_t RECID = 0;
   plat::MacStr RECNAME, RECDATE;
   int16_t RECSCORE = 0;
-  int16_t HOLDDIRRECLOCKID = 0;
   int16_t MYREC = 0, ZGAMEREC = 0;
   int16_t ZADDRECFAILED = 0;    // 0 added, -1 the threshold rose, -2 the file was refused
 
@@ -69,7 +68,6 @@ struct State {
   plat::MacStr ZRECTITLE, ZSAVETITLE;
   int16_t ZNOSOUNDPREF = 0, ZNOSWITCHPREF = 0;
   std::string ZFILETYPE;
-  int16_t ZFSSAVEwasSetInFinderinfo = 0;
 
   // The scrambler's plain and scrambled texts, and the check sum of a Plimshot record.
   plat::MacStr PX, PY;

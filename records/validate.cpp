@@ -34,13 +34,6 @@ void clampVOTexts(Record& r) {
   clampSlots(r, vo::kHistory, vo::kHistoryLen, vo::kHistorySlots);
 }
 
-void clampCUTexts(Record& r) {
-  clampSlots(r, cu::kReals, cu::kRealLen, cu::kRealSlots);
-  clampSlots(r, cu::kBounds, cu::kBoundLen, cu::kBoundSlots);
-  clampSlots(r, cu::kEquationLine, cu::kEquationLen, 1);
-  clampSlots(r, cu::kGraphs, cu::kEquationLen, cu::kGraphSlots);
-}
-
 bool dirValid(const Record& r) {
   const int count = word(r, dir::kCount);
   if (count < 0 || count > kGamesPerSection) return false;

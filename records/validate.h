@@ -12,7 +12,6 @@ void clampInfoTexts(Record& r);
 void clampDirTexts(Record& r);
 void clampPMTexts(Record& r);
 void clampVOTexts(Record& r);
-void clampCUTexts(Record& r);
 
 // Count 0 to 10; ranks 1 to count name distinct slots 1 to 10 whose ids are 1 to 30000.
 bool dirValid(const Record& r);

@@ -108,10 +108,6 @@ TEST(FileWords, BigEndian) {
   EXPECT_EQ(b[0], 0xFF);
   EXPECT_EQ(b[1], 0xFE);
   EXPECT_EQ(static_cast<int16_t>(getBE16(b)), -2);
-  putBE32(b, 0xDEADBEEF);
-  EXPECT_EQ(b[0], 0xDE);
-  EXPECT_EQ(b[3], 0xEF);
-  EXPECT_EQ(getBE32(b), 0xDEADBEEFu);
   const uint8_t w[] = {0x80, 0x01};
   EXPECT_EQ(getBE16(w), 0x8001);
 }

@@ -94,9 +94,6 @@ inline void feedRecord(const uint8_t* data, std::size_t size) {
     // Only a form that is usable is ever hashed against.
     require(usable || passwordHashChecks() == checks);
   }
-  Record cu = raw;
-  getCUOrder(cu);
-  clampCUTexts(cu);
 }
 
 }  // namespace recordstest

@@ -362,7 +362,6 @@ TEST_F(Startup, OpenRequestsByKind) {
   EXPECT_EQ(FINDEROPENREC(other), OpenOutcome::RecordsFile);
   EXPECT_EQ(s.ZFSSAVE, other);
   EXPECT_EQ(s.ZSAVETITLE, "Other");
-  EXPECT_EQ(s.ZFSSAVEwasSetInFinderinfo, -1);
   EXPECT_EQ(FINDEROPENREC(noExtension), OpenOutcome::RecordsFile) << "told by its contents";
   EXPECT_TRUE(notes.empty());
 
