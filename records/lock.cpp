@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 #include "platform/files.h"
 #include "records/byteorder.h"
 #include "records/fatal.h"
