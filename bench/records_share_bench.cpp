@@ -10,6 +10,8 @@
 //   duplicated   listed games whose score is listed twice
 //   misrecorded  listed games whose record is another game's (or fails its id check)
 //   refused      adds that ended with a note (a damaged or unreadable file)
+//   asked        copies that waited the writers' whole bound for a range lock and asked whether
+//                to wait again (the run loses that copy's remaining games)
 // and over all runs: adds per second (the copies' adds over the runs' wall time) and the slowest
 // single add in milliseconds.
 //
@@ -51,6 +53,10 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+int64_t realMs() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now().time_since_epoch()).count();
+}
 
 // Processes that only spin, one for each core, ended when it goes.
 struct Busy {
@@ -95,7 +101,10 @@ void makeGame(records::Record& j, int score) {
   h.pause = [](records::Wait which, int ms) {
     if (which != records::Wait::AfterUpdate) ::usleep(static_cast<useconds_t>(ms) * 1000);
   };
+  h.now = realMs;
   h.note = [](const plat::MacStr&) {};
+  // A copy asked whether to wait again for a range lock (exit status 13) waited the writers'
+  // whole bound: counted apart.
   std::mt19937 delays(static_cast<uint32_t>(::getpid()));
   const records::SharedStep delayed =
       lockFiles ? records::SharedStep::BeforeLockFile : records::SharedStep::FreeLockRead;
@@ -118,7 +127,7 @@ void makeGame(records::Record& j, int score) {
 }
 
 struct RunResult {
-  int lost = 0, duplicated = 0, misrecorded = 0, refused = 0;
+  int lost = 0, duplicated = 0, misrecorded = 0, refused = 0, asked = 0;
   int adds = 0;
   double slowestMs = 0;
 };
@@ -148,7 +157,10 @@ RunResult oneRun(const std::string& path, int copies, int games, int delayMs, bo
   for (const pid_t pid : pids) {
     int status = 0;
     ::waitpid(pid, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) ++result.refused;
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 13)
+      ++result.asked;
+    else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+      ++result.refused;
   }
 
   // The section as the class sees it afterwards.
@@ -204,6 +216,7 @@ void BM_ClassAddsGamesAtOnce(benchmark::State& state) {
     total.duplicated += r.duplicated;
     total.misrecorded += r.misrecorded;
     total.refused += r.refused;
+    total.asked += r.asked;
     total.adds += r.adds;
     total.slowestMs = std::max(total.slowestMs, r.slowestMs);
   }
@@ -211,6 +224,7 @@ void BM_ClassAddsGamesAtOnce(benchmark::State& state) {
   state.counters["duplicated"] = total.duplicated;
   state.counters["misrecorded"] = total.misrecorded;
   state.counters["refused"] = total.refused;
+  state.counters["asked"] = total.asked;
   state.counters["adds_per_s"] = seconds > 0 ? total.adds / seconds : 0;
   state.counters["slowest_add_ms"] = total.slowestMs;
   plat::RecordFile::grantRangeLocksLocallyOnly(false);
@@ -223,18 +237,22 @@ BENCHMARK(BM_ClassAddsGamesAtOnce)
     ->Args({1, 8, 6, 30})
     ->Args({2, 8, 6, 30})
     ->Args({3, 8, 6, 30})
+    ->Args({0, 30, 6, 30})
     ->Iterations(10)
     ->UseRealTime()
     ->Unit(benchmark::kSecond);
 
 // A copy on this computer stopped while it holds section 1 (Ctrl+Z, a debugger) for `stopped_s`
-// seconds, after which it goes on: how long a records list of that section waits, on the real
-// clock. Counter: list_wait_s, the slowest of the runs.
+// seconds, after which it goes on, with `busy` processes that only spin beside it: how long a
+// records list of that section waits, on the real clock. Counter: list_wait_s, the slowest of
+// the runs.
 void BM_ListBesideAStoppedHolder(benchmark::State& state) {
   const int stoppedSeconds = static_cast<int>(state.range(0));
+  const Busy busy(static_cast<int>(state.range(1)));
   records::resetState();
   records::hooks().note = [](const plat::MacStr&) {};
   records::hooks().pause = [](records::Wait, int ms) { ::usleep(static_cast<useconds_t>(ms) * 1000); };
+  records::hooks().now = realMs;
   testsupport::TempDir folder;
   const std::string path = folder.file("Class.plimrec");
   double slowest = 0;
@@ -278,8 +296,9 @@ void BM_ListBesideAStoppedHolder(benchmark::State& state) {
   state.counters["list_wait_s"] = slowest;
 }
 BENCHMARK(BM_ListBesideAStoppedHolder)
-    ->ArgNames({"stopped_s"})
-    ->Args({30})
+    ->ArgNames({"stopped_s", "busy"})
+    ->Args({30, 0})
+    ->Args({30, 16})
     ->Iterations(3)
     ->UseRealTime()
     ->Unit(benchmark::kSecond);

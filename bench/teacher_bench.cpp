@@ -17,6 +17,7 @@
 #include "records/state.h"
 #include "teacher/state.h"
 #include "teacher/teacher.h"
+#include "tests/support/recordscopy.h"
 #include "tests/support/recordsfile.h"
 #include "tests/support/tempdir.h"
 
@@ -24,12 +25,8 @@ namespace {
 
 void quietRecords() {
   records::resetState();
-  records::Hooks& h = records::hooks();
-  h.pause = [](records::Wait, int) {};
-  h.message = [](const plat::MacStr&) {};
-  h.cursor = [](plat::Cursor) {};
-  h.note = [](const plat::MacStr&) { std::abort(); };
-  plat::setRandomSource({});
+  testsupport::quietRecordsCopy();
+  records::hooks().note = [](const plat::MacStr&) { std::abort(); };
   plat::seedRandom(7);
   records::resetPasswordHashCost();
 }

@@ -252,6 +252,11 @@ void flushInput() {
 
 uint32_t ticks() { return uint32_t(nowTicks()); }
 
+int64_t clockMs() {
+  Layer& s = layer();
+  return s.virtualClock ? s.virtualTicks * 1000 / 60 : realMs();
+}
+
 void pauseTicks(int n) {
   Layer& s = layer();
   repaintDirty(true);

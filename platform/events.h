@@ -49,6 +49,8 @@ void flushInput();
 
 // 60 ticks a second from the layer's clock (tests substitute a virtual clock).
 uint32_t ticks();
+// The same clock in milliseconds, for deadlines of waits made of pauses.
+int64_t clockMs();
 // Blocking pause: repaints, takes no input (input stays queued).
 void pauseTicks(int n);
 void pauseMs(int ms);

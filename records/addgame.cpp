@@ -86,7 +86,8 @@ void ADDGAMEREC() {
   hooks().cursor(plat::Cursor::Watch);
   // Another copy can take the section over meanwhile (it took this copy for dead): the update
   // is then made again, from the directory it left. A file refused before any of the update was
-  // written (it is closed then) ends it with its note.
+  // written ends it with its note; so does a directory that fails validation (the damaged-file
+  // note). A wait the user gave up closed the file: nothing more is shown.
   do {
     s.ZADDRECFAILED = 0;
     if (!s.file1.isOpen() || !LOCKDIRREC()) {

@@ -13,6 +13,7 @@ namespace {
 Hooks defaults() {
   Hooks h;
   h.pause = [](Wait, int ms) { plat::pauseMs(ms); };
+  h.now = [] { return plat::clockMs(); };
   h.message = [](const plat::MacStr& text) {
     const int win = plat::port();
     if (win != 0 && plat::controlExists(win, kMessageField))
@@ -20,6 +21,9 @@ Hooks defaults() {
   };
   h.cursor = [](plat::Cursor c) { plat::setCursor(c); };
   h.note = [](const plat::MacStr& text) { plat::noteAlert(text); };
+  h.ask = [](const plat::MacStr& text, const plat::MacStr& confirm) {
+    return plat::cautionAlert(text, confirm);
+  };
   h.J = [standIn = std::make_shared<Record>()]() -> Record& { return *standIn; };
   h.K = [standIn = std::make_shared<Record>()]() -> Record& { return *standIn; };
   return h;

@@ -1,7 +1,9 @@
 // What the records code needs of the screen and the clock while it updates a file: blocking
-// pauses, the message field of the current window, the cursor and note alerts. The defaults use
-// the platform layer; tests and helper processes substitute their own.
+// pauses and the clock they move, the message field of the current window, the cursor, note
+// alerts and questions. The defaults use the platform layer; tests and helper processes
+// substitute their own.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include "platform/app.h"
 #include "platform/files.h"
@@ -20,6 +22,7 @@ enum class SharedStep {
   BeforeTakeover,        // a lock file unchanged across a whole wait, about to be taken over
   TookOver,              // that lock file taken over
   CreatingRecordsFile,   // start-up found no current records file and is about to make one
+  InfoRead,              // a change of the info record has read it and not yet written it back
 };
 
 // The blocking pauses of sharing a records file, each named, so that a test can tell them apart
@@ -36,9 +39,13 @@ enum class Wait {
 
 struct Hooks {
   std::function<void(Wait which, int ms)> pause;
+  // The clock every bounded wait ends by, in milliseconds: it must move on with the pauses.
+  std::function<int64_t()> now;
   std::function<void(const plat::MacStr&)> message;   // field 26 of the current window
   std::function<void(plat::Cursor)> cursor;
   std::function<void(const plat::MacStr&)> note;      // a note alert with one button
+  // A caution alert: true when the user chose `confirm`, false for Cancel (its default).
+  std::function<bool(const plat::MacStr& message, const plat::MacStr& confirm)> ask;
   // The Plimshot game record J, which the game owns; records are read into it and added from
   // it. Without the game (tests, helper processes) a buffer of these hooks stands in.
   std::function<Record&()> J;

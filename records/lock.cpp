@@ -112,11 +112,12 @@ Made makeLockFile() {
 bool sameAfterWait(const Seen& seen) {
   const State& s = state();
   hooks().message(kLockWaitMessage);
-  for (int waited = 0; waited < kStaleWaitMs; waited += kLockFilePollMs) {
+  const int64_t start = hooks().now();
+  do {
     hooks().pause(Wait::LockFileLook, kLockFilePollMs);
     Seen now;
     if (lookAtLockName(s.lockFile, now) != plat::noErr || !now.same(seen)) return false;
-  }
+  } while (hooks().now() - start < kStaleWaitMs);
   return true;
 }
 
@@ -171,13 +172,14 @@ void dropSection() {
 // The section's range lock where granted, then its lock file where one can be made (the lock
 // word alone guards the section otherwise: sectionByWordOnly). While another copy holds the
 // lock file, the range lock is let go and the copy waits; one unchanged across the wait is
-// taken over, and its holder's record id kept in lockFileHolder. True when one was.
-bool takeSection() {
+// taken over, its holder's record id kept in lockFileHolder, and `tookOver` set. False when the
+// user chose not to wait again for another copy's range lock: nothing is held then.
+bool takeSection(bool& tookOver) {
   State& s = state();
-  bool tookOver = false;
   int vanished = 0;
   for (;;) {
-    takeRange(s.file1, s.ZDIRREC, kSectionRecords, true, kLockWaitMessage);
+    if (takeRangeAsWriter(s.file1, s.ZDIRREC, kSectionRecords, kLockWaitMessage) == Range::GivenUp)
+      return false;
     s.sectionHeld = true;
     s.sectionByWordOnly = false;
     atStep(SharedStep::BeforeLockFile);
@@ -185,7 +187,7 @@ bool takeSection() {
     if (made == Made::Held) {
       // Read under the lock, the section comes from the file, not from this computer's cache.
       s.file1.forgetCached(recordOffset(s.ZDIRREC), recordOffset(kSectionRecords));
-      return tookOver;
+      return true;
     }
     Seen seen;
     const int e = made == Made::Busy ? lookAtLockName(s.lockFile, seen) : plat::noErr;
@@ -193,7 +195,7 @@ bool takeSection() {
     if (made == Made::Busy && e == plat::noErr && !seen.exists() && ++vanished < kVanishingTries) continue;
     if (made == Made::Unusable || e != plat::noErr || !seen.exists() || knownStuck(seen)) {
       s.sectionByWordOnly = true;
-      return tookOver;
+      return true;
     }
     vanished = 0;
     dropSection();
@@ -214,10 +216,11 @@ bool takeSection() {
         break;
       case Takeover::Unusable:
         lockFileInTheWay(seen);
-        takeRange(s.file1, s.ZDIRREC, kSectionRecords, true, kLockWaitMessage);
+        if (takeRangeAsWriter(s.file1, s.ZDIRREC, kSectionRecords, kLockWaitMessage) == Range::GivenUp)
+          return false;
         s.sectionHeld = true;
         s.sectionByWordOnly = true;
-        return tookOver;
+        return true;
     }
   }
 }
@@ -316,13 +319,21 @@ void removeRank(Record& h, int rank) {
 
 bool LOCKDIRREC() {
   State& s = state();
+  s.waitGivenUp = false;
   s.lockFile = lockFileName(s.file1.path(), s.ZDIRREC);
   // RECID and RECNAME change while the section is held (a paste adds games of other ids).
   s.lockId = s.RECID;
   s.lockName = s.RECNAME.substr(0, dir::kHolderLen - 1);
+  // The user chose not to wait again for another copy: nothing of this copy's stays written.
+  const auto givenUp = [&s] {
+    closeAllFiles();
+    s.waitGivenUp = true;
+    return false;
+  };
   for (;;) {
     s.lockFileHolder = 0;
-    bool tookOver = takeSection();
+    bool tookOver = false;
+    if (!takeSection(tookOver)) return givenUp();
     if (!readHeldDirectory()) return false;
     for (;;) {
       // Wait while another copy holds the lock word; a holder unchanged across the wait has
@@ -333,7 +344,7 @@ bool LOCKDIRREC() {
         hooks().message(kLockWaitMessage);
         dropSection();
         hooks().pause(Wait::Holder, kStaleWaitMs);
-        tookOver = takeSection() || tookOver;
+        if (!takeSection(tookOver)) return givenUp();
         if (!readHeldDirectory()) return false;
         if (word(s.H, dir::kLock) == remembered) break;
       }
@@ -345,7 +356,7 @@ bool LOCKDIRREC() {
       if (!lockFileIsOurs()) {
         dropSection();
         hooks().pause(Wait::Retake, kLockFilePollMs);
-        tookOver = takeSection() || tookOver;
+        if (!takeSection(tookOver)) return givenUp();
         if (!readHeldDirectory()) return false;
         continue;
       }

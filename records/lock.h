@@ -21,7 +21,9 @@
 // word without the wait.
 //
 // Byte-range locks are still taken on the section's records where the file system grants them
-// (they keep the copies of one computer apart without the five-second waits), and the lock word
+// (they keep the copies of one computer apart without the five-second waits; a holder's range
+// lock cannot be taken over, so a copy that has waited for one a long while asks whether to wait
+// again: records/rangelock.h), and the lock word
 // and holder name are still written in the directory, so that a copy that cannot make a lock
 // file waits on them as the lock word's protocol says.
 //
@@ -58,8 +60,9 @@ constexpr const char* kLockInTheWayNote =
 
 // File 1 open for writing; RECID and RECNAME set. On return H holds the directory as read
 // under the lock. False: the directory failed validation, or the file could not be read or its
-// lock word written (the file was then refused with its note, and file 1 is closed); nothing of
-// an update was written, nothing is held.
+// lock word written (the file was then refused with its note, and file 1 is closed), or the
+// user chose not to wait again for another copy's range lock (waitGivenUp; file 1 is closed,
+// and nothing was shown); nothing of an update was written, nothing is held.
 bool LOCKDIRREC();
 // True while this copy still holds its section: its lock file carries its token, and the lock
 // word and holder name on disk are its own. False also when the directory could not be read

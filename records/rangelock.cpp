@@ -1,5 +1,6 @@
 #include "records/rangelock.h"
 
+#include <algorithm>
 #include <cerrno>
 #include "records/hooks.h"
 #include "records/state.h"
@@ -18,22 +19,40 @@ bool heldHere(int n) {
 }
 }  // namespace
 
-bool takeRange(plat::RecordFile& f, int firstRecord, int records, bool exclusive,
-               const char* waitMessage, int atMostMs) {
+plat::MacStr stillBusyQuestion(const std::string& path) {
+  return "Another copy of Plimora has been using the Records file shown below for " +
+         std::to_string(kWriterWaitMs / 1000) +
+         " seconds. It may have been stopped on its computer. Wait for it again?\r" +
+         plat::shownPath(path);
+}
+
+Range takeRange(plat::RecordFile& f, int firstRecord, int records, bool exclusive,
+                const char* waitMessage, int atMostMs) {
   bool shown = false;
   const int pollMs = exclusive ? kExclusivePollMs : kSharedPollMs;
-  for (int waited = 0;
-       !f.tryLock(int64_t{firstRecord} * kRecLen, int64_t{records} * kRecLen, exclusive);
-       waited += pollMs) {
-    if (errno != EAGAIN && errno != EACCES) return false;
-    if (atMostMs >= 0 && waited >= atMostMs) return false;
+  // By the clock, not by adding up the pauses: a pause can take longer than asked.
+  const int64_t start = hooks().now();
+  while (!f.tryLock(int64_t{firstRecord} * kRecLen, int64_t{records} * kRecLen, exclusive)) {
+    if (errno != EAGAIN && errno != EACCES) return Range::Refused;
+    const int64_t left = atMostMs - (hooks().now() - start);
+    if (left <= 0) return Range::WaitedOut;
     if (waitMessage != nullptr && !shown) {
       hooks().message(waitMessage);
       shown = true;
     }
-    hooks().pause(Wait::RangeLock, pollMs);
+    hooks().pause(Wait::RangeLock, static_cast<int>(std::min<int64_t>(pollMs, left)));
   }
-  return true;
+  return Range::Taken;
+}
+
+Range takeRangeAsWriter(plat::RecordFile& f, int firstRecord, int records, const char* waitMessage) {
+  for (;;) {
+    const Range r = takeRange(f, firstRecord, records, true, waitMessage, kWriterWaitMs);
+    if (r != Range::WaitedOut) return r;
+    hooks().cursor(plat::Cursor::Arrow);
+    if (!hooks().ask(stillBusyQuestion(f.path()), kWaitAgainButton)) return Range::GivenUp;
+    hooks().cursor(plat::Cursor::Watch);
+  }
 }
 
 void dropRange(plat::RecordFile& f, int firstRecord, int records) {
@@ -41,7 +60,8 @@ void dropRange(plat::RecordFile& f, int firstRecord, int records) {
 }
 
 int readAsReader(plat::RecordFile& f, int n, Record& rec, bool* waitedOut) {
-  if ((waitedOut == nullptr || !*waitedOut) && takeRange(f, n, 1, false, nullptr, kReaderWaitMs)) {
+  if ((waitedOut == nullptr || !*waitedOut) &&
+      takeRange(f, n, 1, false, nullptr, kReaderWaitMs) == Range::Taken) {
     const int e = f.readRecord(n, rec.data());
     dropRange(f, n, 1);
     return e;

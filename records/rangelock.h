@@ -11,13 +11,35 @@ namespace records {
 // which a section's holder is taken for dead: a copy stopped while it holds a range (Ctrl+Z, a
 // debugger) holds no list, replay or check up longer.
 constexpr int kReaderWaitMs = 5000;
+// A writer waits this long for another copy's range lock before it asks whether to wait again:
+// thirty copies adding games at the same moment never keep one waiting nearly so long, so only
+// a copy stopped while it holds the lock makes it ask. A live holder's range lock cannot be
+// taken over, so it is waited for, or given up at the user's word.
+constexpr int kWriterWaitMs = 20000;
 
-// Polls until the range lock is taken, or, with `atMostMs` given, until that much waiting is
-// done. `waitMessage` is shown after the first refusal (empty: none). False when not taken: at
-// once where the file system refuses range locks (the lock words alone guard the file then), or
-// once the wait is over.
-bool takeRange(plat::RecordFile& f, int firstRecord, int records, bool exclusive,
-               const char* waitMessage = nullptr, int atMostMs = -1);
+// The question asked after each kWriterWaitMs of a writer's wait on another copy: its file's
+// whole path after a return; kWaitAgainButton or Cancel, the default.
+plat::MacStr stillBusyQuestion(const std::string& path);
+constexpr const char* kWaitAgainButton = "Try Again";
+// Teacher Options' note, with the file's whole path, when a change was given up so.
+constexpr const char* kChangeNotMadeNote =
+    "Your change was NOT made: another copy of Plimora is still using the Records file shown "
+    "below. You can make the change again later.";
+
+enum class Range {
+  Taken,
+  Refused,    // the file system refuses range locks (or waiting cannot help): none is taken
+  WaitedOut,  // another copy held it for the whole wait
+  GivenUp,    // a writer's wait: the user chose not to wait again
+};
+
+// Polls until the range lock is taken, or until `atMostMs` of hooks().now() have passed.
+// `waitMessage` is shown after the first refusal (empty: none).
+Range takeRange(plat::RecordFile& f, int firstRecord, int records, bool exclusive,
+                const char* waitMessage, int atMostMs);
+// An exclusive range lock as a writer waits for it: kWriterWaitMs at a time, asking after each
+// whether to wait again (stillBusyQuestion of f's file). Taken, Refused or GivenUp.
+Range takeRangeAsWriter(plat::RecordFile& f, int firstRecord, int records, const char* waitMessage);
 void dropRange(plat::RecordFile& f, int firstRecord, int records);
 
 // Reads record n of `f` into `rec` as a reader does: under a shared range lock, waited for

@@ -137,14 +137,20 @@ bool PUTRELINFOREC() {
 
 bool updateInfoRecord(const std::function<void(Record& hinfo)>& change) {
   State& s = state();
-  // Beside a copy stopped while it changes the record, the change goes ahead after the
-  // five-second wait, its read made once.
-  takeRange(s.file1, 0, 1, true, nullptr, kReaderWaitMs);
-  s.infoHeld = true;
+  const Range lock = takeRangeAsWriter(s.file1, 0, 1, nullptr);
+  if (lock == Range::GivenUp) {
+    const std::string path = s.file1.path();
+    closeAllFiles();
+    noteWithName(kChangeNotMadeNote, path);
+    return false;
+  }
+  // Where the file system refuses range locks the record is read fresh and written back at once.
+  s.infoHeld = lock == Range::Taken;
   if (!GETRESINFOREC()) return false;
+  if (hooks().atStep) hooks().atStep(SharedStep::InfoRead);
   change(s.HINFO);
   if (!PUTRELINFOREC()) return false;
-  dropRange(s.file1, 0, 1);
+  if (s.infoHeld) dropRange(s.file1, 0, 1);
   s.infoHeld = false;
   return true;
 }

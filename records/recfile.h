@@ -44,9 +44,11 @@ bool scoreBeatsThreshold(int score);
 bool GETRESINFOREC();
 bool PUTRELINFOREC();
 // A read-modify-write of the info record under record 0's exclusive lock (file 1 open for
-// writing; a lock held by another copy longer than the five-second wait is not waited for
-// further): reads HINFO, calls `change`, writes it back and syncs. False when the read or the
-// write failed: the file was refused (refuseFile) and the change may not have been made.
+// writing), waited for as a writer waits (takeRangeAsWriter); where the file system refuses
+// range locks, without it: reads HINFO, calls `change`, writes it back and syncs. False when the
+// read or the write failed (the file was refused: refuseFile, and the change may not have been
+// made), or when the user chose not to wait again for another copy (kChangeNotMadeNote shown,
+// nothing written); file 1 is closed then.
 bool updateInfoRecord(const std::function<void(Record& hinfo)>& change);
 
 // The damaged-file note for file 1's file, closing all files; nothing when file 1 is not open

@@ -43,6 +43,8 @@ struct State {
   std::string stuckToken;
   std::set<std::string> lockNotesShown;
   bool infoHeld = false;        // file 1 holds the exclusive range lock of record 0
+  bool waitGivenUp = false;     // the last LOCKDIRREC ended because the user chose not to wait
+                                // again for another copy's range lock
   bool file1WaitedOut = false;  // a read of file 1 waited out another copy's range lock: its
                                 // reads take none until it is closed
 
@@ -54,7 +56,8 @@ struct State {
   plat::MacStr RECNAME, RECDATE;
   int16_t RECSCORE = 0;
   int16_t MYREC = 0, ZGAMEREC = 0;
-  int16_t ZADDRECFAILED = 0;    // 0 added, -1 the threshold rose, -2 the file was refused
+  int16_t ZADDRECFAILED = 0;    // 0 added, -1 the threshold rose, -2 the file was refused or
+                                // the wait for another copy given up
 
   // Reading a game record of a list rank.
   int16_t RN = 0, MATCHID = 0, MATCHERROR = 0;   // MATCHERROR: see GETGAMEREC

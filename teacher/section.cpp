@@ -13,6 +13,7 @@
 #include "records/fileinfo.h"
 #include "records/hooks.h"
 #include "records/lock.h"
+#include "records/rangelock.h"
 #include "records/recfile.h"
 #include "records/state.h"
 #include "records/validate.h"
@@ -281,6 +282,11 @@ void LOCKDIRCHECK() {
   r.H2 = r.H;
   r.RECID = static_cast<int16_t>(plat::randomInt(records::kMaxRecId));
   if (!records::LOCKDIRREC()) {
+    if (r.waitGivenUp) {   // the file is closed, nothing written
+      plat::setCursor(plat::Cursor::Arrow);
+      records::noteWithName(records::kChangeNotMadeNote, r.ZFSCHANGE);
+      shell::jumpTo(SEERECSECTION);
+    }
     if (!r.file1.isOpen()) shell::jumpTo(SEERECSECTION);   // refused with its note, nothing written
     refuseSection();
   }

@@ -11,6 +11,7 @@
 #include "records/addgame.h"
 #include "records/byteorder.h"
 #include "records/lock.h"
+#include "records/rangelock.h"
 #include "records/recfile.h"
 #include "records/validate.h"
 #include "helpers.h"
@@ -480,6 +481,54 @@ TEST_F(AddGame, WriterWaitsForTheRangeLockWithTheMessageOnce) {
   EXPECT_EQ(s.ZADDRECFAILED, 0);
   EXPECT_EQ(pauses, (std::vector<int>{50, 50, 50, 500}));
   EXPECT_EQ(messages, std::vector<plat::MacStr>{kLockWaitMessage});
+}
+
+// Another copy holds the section's range lock and never lets it go (stopped, on this computer
+// or where the file server's range locks reach across computers). The writer waits for it on the
+// clock, with the message shown, and is asked, naming the file, once the writers' wait is over.
+// Given up, nothing is written, no note is shown (the game tells "NOT added" itself), and no lock
+// file is left; waiting again, the game is added once the holder lets go.
+TEST_F(AddGame, WriterBesideAHolderThatNeverLetsGoIsAskedWhetherToWaitAgain) {
+  struct Case {
+    const char* what;
+    std::vector<bool> answers;
+    int16_t result;
+  };
+  const Case cases[] = {{"gives up", {false}, -2}, {"waits again", {true}, 0}};
+  State& s = state();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    s.ZFSSAVE = newRecordsFile(std::string(c.what) + ".plimrec");
+    std::vector<uint8_t> before;
+    ASSERT_EQ(plat::readFile(s.ZFSSAVE, before), 0);
+    plat::RecordFile other;
+    ASSERT_EQ(other.open(s.ZFSSAVE, true), 0);
+    ASSERT_TRUE(other.tryLock(1024, 11 * 1024, true));
+    clockMs = 0;
+    questions.clear();
+    askedAtMs.clear();
+    messages.clear();
+    answers = c.answers;
+    hooks().pause = [&](Wait which, int ms) {
+      clockMs += ms;
+      if (which == Wait::RangeLock && clockMs > 2 * kWriterWaitMs + 1000) throw std::runtime_error("waited on");
+      if (!questions.empty() && clockMs >= askedAtMs.front() + 1000) other.close();   // lets go
+    };
+    addFinishedGame(20, "AMY");
+    EXPECT_EQ(s.ZADDRECFAILED, c.result);
+    EXPECT_EQ(questions, std::vector<plat::MacStr>{stillBusyQuestion(s.ZFSSAVE)});
+    EXPECT_EQ(askedAtMs, std::vector<long>{kWriterWaitMs});
+    EXPECT_EQ(messages, std::vector<plat::MacStr>(c.answers.front() ? 2 : 1, kLockWaitMessage));
+    EXPECT_TRUE(notes.empty());
+    EXPECT_FALSE(plat::fileExists(lockFileName(s.ZFSSAVE, 1)));
+    std::vector<uint8_t> after;
+    ASSERT_EQ(plat::readFile(s.ZFSSAVE, after), 0);
+    if (c.result != 0) {
+      EXPECT_EQ(after, before) << "nothing written";
+    } else {
+      EXPECT_EQ(ranks(readDir()), std::vector<int>{1});
+    }
+  }
 }
 
 TEST_F(AddGame, InfoRecordChangesHoldRecordZerosLock) {

@@ -19,6 +19,7 @@
 #include "records/addgame.h"
 #include "records/byteorder.h"
 #include "records/lock.h"
+#include "records/rangelock.h"
 #include "records/recfile.h"
 #include "records/validate.h"
 #include "helpers.h"
@@ -314,10 +315,11 @@ void expectListed(const std::string& path, const std::vector<std::pair<int, std:
 }
 
 // A copy stopped while it holds its section's range lock (Ctrl+Z on the same computer, a
-// debugger) holds no reader up longer than the five-second wait: the list reads the directory
-// after it, and the replay of a game in the same list waits no more. A copy stopped while it
-// holds the info record's lock holds up neither the check of the file nor a change of its title
-// longer.
+// debugger) holds no reader up longer than the five-second wait, measured on the clock however
+// long each pause really takes: the list reads the directory after it, and the replay of a game
+// in the same list waits no more. A copy stopped while it holds the info record's lock holds up
+// the check of the file no longer either; a change of the title is never written without that
+// lock: after the writers' wait the user is asked, and given up, the change is not made.
 TEST_F(RecordsTest, ReadersWaitForAStoppedHolderFiveSecondsAtMost) {
   State& s = state();
   const std::string path = newRecordsFile();
@@ -328,23 +330,26 @@ TEST_F(RecordsTest, ReadersWaitForAStoppedHolderFiveSecondsAtMost) {
   Copy stopped(path, adds(30, "BEN"), {taken}, {taken});
   ASSERT_EQ(stopped.next(), taken);
 
-  hooks().pause = [this](Wait which, int ms) {
-    if (which != Wait::RangeLock) ADD_FAILURE() << "a reader waited otherwise than for the range lock";
-    clockMs += ms;
-    if (clockMs > 60000) throw std::runtime_error("a reader waited a minute");
-  };
-  clockMs = 0;
-  s.ZFSREAD = path;
-  ASSERT_TRUE(OPENZREADFILE());
-  ASSERT_TRUE(GETDIRREC());
-  EXPECT_EQ(clockMs, 5000) << "one five-second wait";
-  EXPECT_EQ(word(s.H, dir::kCount), 1);
-  s.RN = 1;
-  GETGAMEREC();
-  EXPECT_EQ(s.MATCHERROR, 0);
-  EXPECT_EQ(slotText(gameJ(), pm::kShots + pm::kShotLen, pm::kShotLen), "S40");
-  EXPECT_EQ(clockMs, 5000) << "the replay waits no more";
-  closeAllFiles();
+  for (const int stretch : {1, 2}) {
+    SCOPED_TRACE(stretch == 1 ? "pauses as long as asked" : "pauses twice as long as asked");
+    hooks().pause = [this, stretch](Wait which, int ms) {
+      if (which != Wait::RangeLock) ADD_FAILURE() << "a reader waited otherwise than for the range lock";
+      clockMs += ms * stretch;
+      if (clockMs > 60000) throw std::runtime_error("a reader waited a minute");
+    };
+    clockMs = 0;
+    s.ZFSREAD = path;
+    ASSERT_TRUE(OPENZREADFILE());
+    ASSERT_TRUE(GETDIRREC());
+    EXPECT_EQ(clockMs, 5000) << "one five-second wait";
+    EXPECT_EQ(word(s.H, dir::kCount), 1);
+    s.RN = 1;
+    GETGAMEREC();
+    EXPECT_EQ(s.MATCHERROR, 0);
+    EXPECT_EQ(slotText(gameJ(), pm::kShots + pm::kShotLen, pm::kShotLen), "S40");
+    EXPECT_EQ(clockMs, 5000) << "the replay waits no more";
+    closeAllFiles();
+  }
 
   plat::RecordFile changing;   // a copy stopped while it changes the info record
   ASSERT_EQ(changing.open(path, true), 0);
@@ -355,15 +360,91 @@ TEST_F(RecordsTest, ReadersWaitForAStoppedHolderFiveSecondsAtMost) {
   closeAllFiles();
   clockMs = 0;
   ASSERT_TRUE(OPENZSAVEFILE());
-  ASSERT_TRUE(updateInfoRecord([](Record& r) { setSlotText(r, info::kTitle, info::kTitleLen, "Room 9"); }));
-  EXPECT_EQ(clockMs, 10000) << "the check, then the change";
-  closeAllFiles();
+  EXPECT_FALSE(updateInfoRecord([](Record& r) { setSlotText(r, info::kTitle, info::kTitleLen, "Room 9"); }));
+  EXPECT_EQ(askedAtMs, std::vector<long>{5000 + kWriterWaitMs}) << "the check, then the writers' wait";
+  EXPECT_EQ(questions, std::vector<plat::MacStr>{stillBusyQuestion(path)});
+  EXPECT_EQ(notes, std::vector<plat::MacStr>{std::string(kChangeNotMadeNote) + "\r" + path});
+  EXPECT_FALSE(s.file1.isOpen());
+  changing.close();
   s.ZFSWHICH = path;
   ASSERT_TRUE(GETRECTITLE());
-  EXPECT_EQ(s.ZRECTITLE, "Room 9");
+  EXPECT_EQ(s.ZRECTITLE, "") << "nothing written";
 
   stopped.release();
   EXPECT_EQ(stopped.finish(), 0);
+}
+
+// Copy A changes the title and is held between reading the info record and writing it back,
+// while this copy changes the title too. With range locks granted, this copy waits for A, and
+// is asked once the writers' wait is over: waiting again, it changes the title after A's write;
+// giving up, it writes nothing. Either way A's title never stands over a change this copy was
+// told was made. Where range locks are refused, the change is made at once, read fresh and
+// written back.
+TEST_F(RecordsTest, ChangeOfTheInfoRecordIsNeverWrittenOverAnotherCopysChange) {
+  struct Case {
+    const char* what;
+    bool refused;
+    std::vector<bool> answers;
+    bool made;
+    const char* titleAfter;   // once A has ended, where range locks are granted
+  };
+  const Case cases[] = {
+      {"waits again for A", false, {true}, true, "B"},
+      {"gives up", false, {false}, false, "A"},
+      {"range locks refused", true, {}, true, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    State& s = state();
+    const std::string path = newRecordsFile(std::string(c.what) + ".plimrec");
+    plat::RecordFile::refuseRangeLocks(c.refused);
+    const int read = step(SharedStep::InfoRead);
+    Copy a(path,
+           [] {
+             return OPENZSAVEFILE() && updateInfoRecord([](Record& r) {
+                      setSlotText(r, info::kTitle, info::kTitleLen, "A");
+                    })
+                        ? 0
+                        : 5;
+           },
+           {read}, {read});
+    ASSERT_EQ(a.next(), read);
+    questions.clear();
+    notes.clear();
+    answers = c.answers;
+    bool aDone = false;
+    hooks().pause = [&](Wait, int ms) {
+      clockMs += ms;
+      // Asked, and told to wait again: A goes on and ends while this copy waits.
+      if (!aDone && !questions.empty()) {
+        a.release();
+        EXPECT_EQ(a.finish(), 0);
+        aDone = true;
+      }
+    };
+    s.ZFSSAVE = path;
+    ASSERT_TRUE(OPENZSAVEFILE());
+    const bool made = updateInfoRecord([](Record& r) { setSlotText(r, info::kTitle, info::kTitleLen, "B"); });
+    EXPECT_EQ(made, c.made);
+    EXPECT_EQ(questions.size(), c.refused ? 0u : 1u);
+    EXPECT_EQ(notes.empty(), c.made);
+    closeAllFiles();
+    plat::RecordFile::refuseRangeLocks(false);
+    s.ZFSWHICH = path;
+    if (c.made) {
+      ASSERT_TRUE(GETRECTITLE());
+      EXPECT_EQ(s.ZRECTITLE, "B") << "this copy's change stands once it is told it is made";
+    }
+    if (!aDone) {
+      a.release();
+      EXPECT_EQ(a.finish(), 0);
+    }
+    if (!c.refused) {
+      ASSERT_TRUE(GETRECTITLE());
+      EXPECT_EQ(s.ZRECTITLE, c.titleAfter);
+    }
+    hooks().pause = [this](Wait, int ms) { clockMs += ms; };
+  }
 }
 
 class Shared : public RecordsTest, public ::testing::WithParamInterface<Sharing> {};

@@ -33,7 +33,8 @@ inline records::Record& gameJ() { return records::hooks().J(); }
 // The same for the Vorbit game record K.
 inline records::Record& gameK() { return records::hooks().K(); }
 
-// Fresh records state with recording hooks; waits advance a virtual clock in milliseconds.
+// Fresh records state with recording hooks; waits advance a virtual clock in milliseconds, the
+// clock the records code's waits end by.
 class RecordsTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -47,6 +48,16 @@ class RecordsTest : public ::testing::Test {
     h.message = [this](const plat::MacStr& m) { messages.push_back(m); };
     h.cursor = [](plat::Cursor) {};
     h.note = [this](const plat::MacStr& m) { notes.push_back(m); };
+    h.now = [this] { return int64_t{clockMs}; };
+    // Questions are answered from `answers`, then with Cancel, their default.
+    h.ask = [this](const plat::MacStr& m, const plat::MacStr&) {
+      questions.push_back(m);
+      askedAtMs.push_back(clockMs);
+      if (answers.empty()) return false;
+      const bool again = answers.front();
+      answers.erase(answers.begin());
+      return again;
+    };
     records::setFatalExit([](int status) { throw Ended(status); });
     testsupport::usePlacesIn(dir.path());
   }
@@ -69,7 +80,9 @@ class RecordsTest : public ::testing::Test {
   long clockMs = 0;
   std::vector<int> pauses;
   std::vector<records::Wait> waits;
-  std::vector<plat::MacStr> messages, notes;
+  std::vector<plat::MacStr> messages, notes, questions;
+  std::vector<long> askedAtMs;   // the clock at each question
+  std::vector<bool> answers;     // true: wait again
 };
 
 }  // namespace recordstest

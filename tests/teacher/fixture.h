@@ -35,6 +35,7 @@
 #include "records/hooks.h"
 #include "records/install.h"
 #include "records/layout.h"
+#include "records/rangelock.h"
 #include "records/lock.h"
 #include "records/password.h"
 #include "records/recfile.h"

@@ -164,6 +164,30 @@ TEST_F(Menu, TitleIsCutStoredAndShownAtOnceWhileTheGamesKeepTheirs) {
   EXPECT_EQ(records::state().ZREADTITLE, "");
 }
 
+// Another copy holds the info record's range lock and never lets it go: the change of title
+// waits for it, asks, naming the file, whether to wait again, and, given up, writes nothing and
+// says that the change was not made.
+TEST_F(Menu, TitleChangeBesideACopyThatNeverLetsGoIsNotMadeWhenGivenUp) {
+  setPasswords(room, "P");
+  const Bytes before = bytes(room);
+  plat::RecordFile other;
+  const std::string path = room;
+  const auto holdRecordZero = [&] {
+    ASSERT_EQ(other.open(path, true), 0);
+    ASSERT_TRUE(other.tryLock(0, records::kRecLen, true));
+  };
+  ASSERT_TRUE(play({enter(), typeLine("P"), menu(kTitle), holdRecordZero, typeLine("Room 12")}));
+  const auto alerts = plat::test::alertsShown();
+  ASSERT_GE(alerts.size(), 2u);
+  EXPECT_EQ(alerts[alerts.size() - 2].kind, "caution");
+  EXPECT_EQ(alerts[alerts.size() - 2].message, records::stillBusyQuestion(room));
+  EXPECT_EQ(alerts[alerts.size() - 2].button, "Try Again");
+  EXPECT_EQ(alerts.back().kind, "note");
+  EXPECT_EQ(alerts.back().message, std::string(records::kChangeNotMadeNote) + "\r" + room);
+  EXPECT_EQ(bytes(room), before) << "nothing written";
+  EXPECT_EQ(field(kHeaderTitle), "(no title given yet)");
+}
+
 TEST_F(Menu, EmptiedTitleIsStoredEmptyAndCancelChangesNothing) {
   ASSERT_EQ(peer({"title", room, "Old title"}), 0);
   const auto clear = [] {

@@ -10,31 +10,17 @@
 
 #include <cstdlib>
 #include <string>
-#include <unistd.h>
 
 #include "platform/files.h"
-#include "platform/services.h"
 #include "records/addgame.h"
-#include "records/fatal.h"
 #include "records/hooks.h"
 #include "records/layout.h"
 #include "records/password.h"
 #include "records/recfile.h"
 #include "records/state.h"
+#include "tests/support/recordscopy.h"
 
 namespace {
-
-void quiet() {
-  records::Hooks& h = records::hooks();
-  // Every copy this one waits for is the test's, held still until this one ends.
-  h.pause = [](records::Wait, int) {};
-  h.message = [](const plat::MacStr&) {};
-  h.cursor = [](plat::Cursor) {};
-  h.note = [](const plat::MacStr&) { std::_Exit(4); };
-  records::setFatalExit([](int) { std::_Exit(3); });
-  plat::setRandomSource({});
-  plat::seedRandomFromSystem();
-}
 
 bool openForChange(const std::string& file) {
   records::State& r = records::state();
@@ -54,7 +40,9 @@ int main(int argc, char** argv) {
     --argc;
   }
   if (argc < 4) return 2;
-  quiet();
+  // Every copy this one waits for is the test's, held still until this one ends: its pauses
+  // take no time, and a question ends it (exit status 13).
+  testsupport::quietRecordsCopy();
   records::setPasswordHashCost(crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN);
   const std::string cmd = argv[1], file = argv[2];
   records::State& r = records::state();
@@ -62,18 +50,18 @@ int main(int argc, char** argv) {
     const int slot = std::atoi(argv[3]);
     const plat::MacStr form = records::storedPasswordForm(argv[4]);
     if (form.empty() || !openForChange(file)) return 5;
-    records::updateInfoRecord([&](records::Record& info) {
+    const bool stored = records::updateInfoRecord([&](records::Record& info) {
       records::setSlotText(info, slot, records::info::kPasswordLen, form);
     });
-    return 0;
+    return stored ? 0 : 6;
   }
   if (cmd == "title") {
     if (!openForChange(file)) return 5;
     const plat::MacStr title = argv[3];
-    records::updateInfoRecord([&](records::Record& info) {
+    const bool changed = records::updateInfoRecord([&](records::Record& info) {
       records::setSlotText(info, records::info::kTitle, records::info::kTitleLen, title);
     });
-    return 0;
+    return changed ? 0 : 6;
   }
   if (cmd == "add" && argc == 6) {
     r.ZFSSAVE = file;

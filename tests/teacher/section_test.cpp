@@ -149,6 +149,30 @@ INSTANTIATE_TEST_SUITE_P(
                    {1, 2, 4, 5, 6, 8, 9, 10, 3, 7}, 0, {3, 7}}),
     CaseName());
 
+// Another copy holds the section's range lock and never lets it go: the deletion waits for it,
+// asks, naming the file, whether to wait again, and, given up, writes nothing, says that the
+// change was not made and shows the list again.
+TEST_F(Section, DeletionBesideACopyThatNeverLetsGoIsNotMadeWhenGivenUp) {
+  addGames(room, {100, 90, 80});
+  const Bytes before = bytes(room);
+  plat::RecordFile other;
+  const std::string path = room;
+  const auto holdSection = [&] {
+    ASSERT_EQ(other.open(path, true), 0);
+    ASSERT_TRUE(other.tryLock(records::kRecLen, 11 * records::kRecLen, true));
+  };
+  ASSERT_TRUE(play(open(kPlimNovice, {clickRow(2), holdSection, answer(true), button(101)})));
+  const auto alerts = plat::test::alertsShown();
+  ASSERT_GE(alerts.size(), 2u);
+  EXPECT_EQ(alerts[alerts.size() - 2].message, records::stillBusyQuestion(room));
+  EXPECT_EQ(alerts[alerts.size() - 2].button, "Try Again");
+  EXPECT_EQ(newNotes(), std::vector<plat::MacStr>{std::string(records::kChangeNotMadeNote) + "\r" + room});
+  EXPECT_EQ(bytes(room), before) << "nothing written";
+  EXPECT_FALSE(plat::fileExists(records::lockFileName(room, 1)));
+  EXPECT_EQ(trace(), 2) << "the list";
+  EXPECT_EQ(teacher::state().NR, 3);
+}
+
 TEST_F(Section, NextGameAfterADeletionTakesTheFirstFreedSlot) {
   addGames(room, {100, 90, 80, 70, 60, 50, 40, 30, 20, 10});
   ASSERT_TRUE(play(open(kPlimNovice, {clickRow(3), clickRow(7), answer(true), button(101)})));
