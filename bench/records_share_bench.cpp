@@ -202,6 +202,7 @@ void BM_ClassAddsGamesAtOnce(benchmark::State& state) {
   plat::RecordFile::refuseRangeLocks(sharing >= 2);
   records::resetState();
   records::hooks().note = [](const plat::MacStr&) {};
+  records::hooks().ask = [](const plat::MacStr&, const plat::MacStr&) { return false; };
   testsupport::TempDir folder;
   const std::string path = folder.file("Class.plimrec");
   if (sharing == 3) plat::failFileOp(records::lockFileName(path, 1), plat::FileOp::Create, EACCES);
@@ -253,6 +254,7 @@ void BM_ListBesideAStoppedHolder(benchmark::State& state) {
   records::hooks().note = [](const plat::MacStr&) {};
   records::hooks().pause = [](records::Wait, int ms) { ::usleep(static_cast<useconds_t>(ms) * 1000); };
   records::hooks().now = realMs;
+  records::hooks().ask = [](const plat::MacStr&, const plat::MacStr&) { return false; };
   testsupport::TempDir folder;
   const std::string path = folder.file("Class.plimrec");
   double slowest = 0;

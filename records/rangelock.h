@@ -12,10 +12,11 @@ namespace records {
 // debugger) holds no list, replay or check up longer.
 constexpr int kReaderWaitMs = 5000;
 // A writer waits this long for another copy's range lock before it asks whether to wait again:
-// thirty copies adding games at the same moment never keep one waiting nearly so long, so only
-// a copy stopped while it holds the lock makes it ask. A live holder's range lock cannot be
-// taken over, so it is waited for, or given up at the user's word.
-constexpr int kWriterWaitMs = 20000;
+// thirty copies adding six games each at the same moment on a loaded computer keep none waiting
+// six seconds (bench/records_share_bench), so only a copy stopped while it holds the lock makes
+// it ask. A live holder's range lock cannot be taken over: it is waited for, or given up at the
+// user's word.
+constexpr int kWriterWaitMs = 30000;
 
 // The question asked after each kWriterWaitMs of a writer's wait on another copy: its file's
 // whole path after a return; kWaitAgainButton or Cancel, the default.
