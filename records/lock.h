@@ -83,7 +83,9 @@ void releaseLockFile();
 void giveUpSection();
 
 // The lock file of section `dirrec` of a records file: ".Room12.plimrec.lock-1" for section 1
-// of Room12.plimrec, in the folder of the file the name leads to.
+// of Room12.plimrec, in the folder of the file the name leads to. Where that name is longer than
+// the folder takes, the records file's name in it is cut short and followed by "~" and a hash of
+// the whole name.
 std::string lockFileName(const std::string& recordsFile, int dirrec);
 
 // Removes rank `rank` (1 to the count) from the directory `h` as a deletion does: the ranks
