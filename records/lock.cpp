@@ -183,21 +183,21 @@ Takeover takeOverLockFile(const Seen& seen) {
 }
 
 // Nothing can be moved from the lock file's name: the lock word alone guards the section. The
-// note names what is in the way, once a records file and session, so that the teacher can
-// remove it; while the same thing stays there, later updates go to the lock word at once.
+// note names it the first time this session finds that lock name blocked, so that it can be
+// removed; while the same thing stays there, later updates go to the lock word at once. Each
+// lock name is remembered apart: every section of a file may have one.
 void lockFileInTheWay(const Seen& seen) {
   State& s = state();
-  s.stuckLockFile = s.lockFile;
-  s.stuckEntry = seen.entry.id;
-  s.stuckToken = seen.token;
-  if (s.lockNotesShown.insert(s.file1.path()).second) noteWithName(kLockInTheWayNote, s.lockFile);
+  if (s.stuck.insert_or_assign(s.lockFile, State::Stuck{seen.entry.id, seen.token}).second)
+    noteWithName(kLockInTheWayNote, s.lockFile);
 }
 
-// Whether `seen` is what this copy already found it could not move.
+// Whether `seen` is what this copy already found it could not move from the lock file's name.
 bool knownStuck(const Seen& seen) {
   const State& s = state();
-  return seen.exists() && s.stuckLockFile == s.lockFile && seen.entry.id == s.stuckEntry &&
-         seen.token == s.stuckToken;
+  const auto at = s.stuck.find(s.lockFile);
+  return seen.exists() && at != s.stuck.end() && seen.entry.id == at->second.entry &&
+         seen.token == at->second.token;
 }
 
 void dropSection() {

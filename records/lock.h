@@ -16,9 +16,9 @@
 // be read) is never followed, opened for writing or obeyed: it is a stale lock, known by which
 // entry it is, taken over after the one five-second wait and removed (a folder with something in
 // it is left aside). Where nothing can be moved from the name (a sticky folder, another user's
-// entry) the lock word alone guards the section, and a note names the entry once a records file
-// and session, so that the teacher can remove it; while it stays, later updates go to the lock
-// word without the wait.
+// entry) the lock word alone guards the section, and a note names the entry the first time a
+// session meets it, so that it can be removed; while it stays, later updates of that section go
+// to the lock word without the wait.
 //
 // Byte-range locks are still taken on the section's records where the file system grants them
 // (they keep the copies of one computer apart without the five-second waits), and the lock word

@@ -1,5 +1,5 @@
-// The lock files beside records files of any name the file system allows, and the names they
-// are moved aside under.
+// The lock files beside records files of any name the file system allows, the names they are
+// moved aside under, and entries at several lock names that cannot be moved.
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -227,6 +227,59 @@ TEST_F(RecordsTest, LongestNamesThatDifferOnlyAtTheirEndHaveLockFilesOfTheirOwn)
     EXPECT_EQ(besideTheFile(one), std::vector<std::string>{std::filesystem::path(two).filename().string()});
   }
 }
+
+// Something that cannot be moved (a sticky folder) at each of the lock names `blocked` of one
+// records file: across three rounds of adds to all four sections in one session, each costs
+// one five-second wait and one note naming it, the first time it is met; every game is added.
+class BlockedLockNames : public RecordsTest, public ::testing::WithParamInterface<std::vector<int>> {};
+
+TEST_P(BlockedLockNames, EachCostsOneWaitAndOneNoteInASession) {
+  const std::vector<int> blocked = GetParam();
+  State& s = state();
+  const std::string path = newRecordsFile();
+  std::vector<plat::MacStr> expectedNotes;
+  for (const int dirrec : blocked) {
+    const std::string lockFile = lockFileName(path, dirrec);
+    // Another user's folder, or another user's lock file, in turn.
+    if (expectedNotes.size() % 2 == 0) {
+      std::filesystem::create_directory(lockFile);
+      ASSERT_EQ(testsupport::writeText(lockFile + "/notes", "kept"), 0);
+    } else {
+      ASSERT_EQ(testsupport::writeText(lockFile, "0123456789abcdef0123456789abcdef\n77\nX\n"), 0);
+    }
+    plat::failFileOp(lockFile, plat::FileOp::Rename, EPERM);
+    expectedNotes.push_back(std::string(kLockInTheWayNote) + "\r" + lockFile);
+  }
+
+  s.ZFSSAVE = path;
+  for (int round = 0; round < 3; ++round) {
+    for (const int dirrec : {1, 12, 23, 34}) {
+      useSection(dirrec);
+      gameRecord().fill(0);
+      addFinishedGame(10 + round, "R" + std::to_string(round));
+      EXPECT_EQ(s.ZADDRECFAILED, 0) << "section " << dirrec << ", round " << round;
+    }
+  }
+  plat::clearFileFaults();
+
+  EXPECT_EQ(std::count(messages.begin(), messages.end(), plat::MacStr(kLockWaitMessage)),
+            static_cast<long>(blocked.size()))
+      << "one wait for each entry";
+  EXPECT_EQ(notes, expectedNotes);
+  for (const int dirrec : {1, 12, 23, 34})
+    EXPECT_EQ(listed(path, dirrec), (std::vector<std::string>{"R2", "R1", "R0"})) << "section " << dirrec;
+}
+
+std::string blockedName(const ::testing::TestParamInfo<std::vector<int>>& p) {
+  std::string name = "Sections";
+  for (const int d : p.param) name += "_" + std::to_string(d);
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, BlockedLockNames,
+                         ::testing::Values(std::vector<int>{1}, std::vector<int>{1, 12},
+                                           std::vector<int>{1, 12, 23, 34}),
+                         blockedName);
 
 }  // namespace
 }  // namespace records
