@@ -52,9 +52,11 @@ namespace records {
 
 constexpr const char* kLockWaitMessage = "One moment - waiting five seconds for access";
 // Shown, with the entry's whole path, when something at a lock file's name cannot be moved aside.
+// In a sticky folder only its owner or the administrator can remove it, not the teacher.
 constexpr const char* kLockInTheWayNote =
-    "Plimora cannot use the lock file shown below, nor move it aside. Until it is removed, games "
-    "added from two computers at the same moment may be lost. Please ask your teacher to remove it.";
+    "Plimora cannot use the entry shown below as a lock file, nor move it aside. Until it is "
+    "removed, games added from two computers at the same moment may be lost. Please ask the "
+    "computer's administrator, or the account that owns it, to remove it.";
 
 // File 1 open for writing; RECID and RECNAME set. On return H holds the directory as read
 // under the lock. False: the directory failed validation, or the file could not be read or its
