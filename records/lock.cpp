@@ -1,6 +1,9 @@
 #include "records/lock.h"
 
+#include <unistd.h>
+
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include "platform/files.h"
 #include "records/byteorder.h"
@@ -29,6 +32,44 @@ void atStep(SharedStep step) {
 }
 
 // ---- The lock file ----
+
+// The folder part of a path besideName made, and the name in it.
+std::string folderOf(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
+std::string nameOf(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
+
+// The most bytes a name in `folder` may have.
+std::size_t longestName(const std::string& folder) {
+  const long max = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+  return max > 0 ? static_cast<std::size_t>(max) : 255;
+}
+
+// `head` + `tail`, with `head` cut short, between two UTF-8 characters, where the whole would be
+// longer than `max` bytes.
+std::string fitted(const std::string& head, const std::string& tail, std::size_t max) {
+  if (head.size() + tail.size() <= max) return head + tail;
+  std::size_t cut = max > tail.size() ? max - tail.size() : 0;
+  while (cut > 0 && (static_cast<unsigned char>(head[cut]) & 0xC0) == 0x80) --cut;
+  return head.substr(0, cut) + tail;
+}
+
+// 64-bit FNV-1a in hex: the same in every build and on every computer.
+std::string nameHash(const std::string& text) {
+  uint64_t h = 0xcbf29ce484222325u;
+  for (const unsigned char c : text) h = (h ^ c) * 0x100000001b3u;
+  char hex[17];
+  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(h));
+  return hex;
+}
+
+// The name a lock file is moved aside under before it is removed: its own, a dot and `token`,
+// cut short where the folder takes no name that long; the token alone keeps it unique.
+std::string asideName(const std::string& lockFile, const std::string& token) {
+  const std::string folder = folderOf(lockFile);
+  return folder + "/" + fitted(nameOf(lockFile), "." + token, longestName(folder));
+}
 
 // What is at a lock file's name: another copy's lock file (a regular file this copy can read:
 // its token and holder), or something else (a folder, a FIFO, a link, a file too large or that
@@ -130,7 +171,7 @@ enum class Takeover { Taken, Lost, NotPutBack, Unusable };
 // with something in it: that stays aside. Unusable when nothing can be moved from the name.
 Takeover takeOverLockFile(const Seen& seen) {
   const State& s = state();
-  const std::string aside = s.lockFile + "." + plat::uniqueToken();
+  const std::string aside = asideName(s.lockFile, plat::uniqueToken());
   const int e = plat::renameFile(s.lockFile, aside);
   if (e == plat::fnfErr) return Takeover::Lost;
   if (e != plat::noErr) return Takeover::Unusable;
@@ -143,21 +184,21 @@ Takeover takeOverLockFile(const Seen& seen) {
 }
 
 // Nothing can be moved from the lock file's name: the lock word alone guards the section. The
-// note names what is in the way, once a records file and session, so that the teacher can
-// remove it; while the same thing stays there, later updates go to the lock word at once.
+// note names it the first time this session finds that lock name blocked, so that it can be
+// removed; while the same thing stays there, later updates go to the lock word at once. Each
+// lock name is remembered apart: every section of a file may have one.
 void lockFileInTheWay(const Seen& seen) {
   State& s = state();
-  s.stuckLockFile = s.lockFile;
-  s.stuckEntry = seen.entry.id;
-  s.stuckToken = seen.token;
-  if (s.lockNotesShown.insert(s.file1.path()).second) noteWithName(kLockInTheWayNote, s.lockFile);
+  if (s.stuck.insert_or_assign(s.lockFile, State::Stuck{seen.entry.id, seen.token}).second)
+    noteWithName(kLockInTheWayNote, s.lockFile);
 }
 
-// Whether `seen` is what this copy already found it could not move.
+// Whether `seen` is what this copy already found it could not move from the lock file's name.
 bool knownStuck(const Seen& seen) {
   const State& s = state();
-  return seen.exists() && s.stuckLockFile == s.lockFile && seen.entry.id == s.stuckEntry &&
-         seen.token == s.stuckToken;
+  const auto at = s.stuck.find(s.lockFile);
+  return seen.exists() && at != s.stuck.end() && seen.entry.id == at->second.entry &&
+         seen.token == at->second.token;
 }
 
 void dropSection() {
@@ -434,7 +475,7 @@ void releaseLockFile() {
   // this copy's own.
   const bool mine = e != plat::noErr || isMine(now) ||
                     (now.exists() && !now.isLockFile() && now.entry.id == s.lockFileId);
-  const std::string aside = s.lockFile + "." + s.lockToken;
+  const std::string aside = asideName(s.lockFile, s.lockToken);
   if (mine && plat::renameFile(s.lockFile, aside) == plat::noErr) {
     Seen moved;
     if (lookAtLockName(aside, moved) == plat::noErr && moved.isLockFile() && !isMine(moved))
@@ -446,7 +487,15 @@ void releaseLockFile() {
 }
 
 std::string lockFileName(const std::string& recordsFile, int dirrec) {
-  return plat::besideName(recordsFile, ".lock-" + std::to_string(dirrec));
+  const std::string suffix = ".lock-" + std::to_string(dirrec);
+  const std::string lockFile = plat::besideName(recordsFile, suffix);
+  const std::string folder = folderOf(lockFile), name = nameOf(lockFile);
+  const std::size_t max = longestName(folder);
+  if (name.size() <= max) return lockFile;
+  // The records file's name cut short, and a hash of all of it: every copy makes the same name,
+  // and files of one folder whose names differ only past the cut get names of their own.
+  const std::string dotted = name.substr(0, name.size() - suffix.size());
+  return folder + "/" + fitted(dotted, "~" + nameHash(dotted) + suffix, max);
 }
 
 }  // namespace records

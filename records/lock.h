@@ -16,9 +16,9 @@
 // be read) is never followed, opened for writing or obeyed: it is a stale lock, known by which
 // entry it is, taken over after the one five-second wait and removed (a folder with something in
 // it is left aside). Where nothing can be moved from the name (a sticky folder, another user's
-// entry) the lock word alone guards the section, and a note names the entry once a records file
-// and session, so that the teacher can remove it; while it stays, later updates go to the lock
-// word without the wait.
+// entry) the lock word alone guards the section, and a note names the entry the first time a
+// session meets it, so that it can be removed; while it stays, later updates of that section go
+// to the lock word without the wait.
 //
 // Byte-range locks are still taken on the section's records where the file system grants them
 // (they keep the copies of one computer apart without the five-second waits; a holder's range
@@ -54,9 +54,11 @@ namespace records {
 
 constexpr const char* kLockWaitMessage = "One moment - waiting five seconds for access";
 // Shown, with the entry's whole path, when something at a lock file's name cannot be moved aside.
+// In a sticky folder only its owner or the administrator can remove it, not the teacher.
 constexpr const char* kLockInTheWayNote =
-    "Plimora cannot use the lock file shown below, nor move it aside. Until it is removed, games "
-    "added from two computers at the same moment may be lost. Please ask your teacher to remove it.";
+    "Plimora cannot use the entry shown below as a lock file, nor move it aside. Until it is "
+    "removed, games added from two computers at the same moment may be lost. Please ask the "
+    "computer's administrator, or the account that owns it, to remove it.";
 
 // File 1 open for writing; RECID and RECNAME set. On return H holds the directory as read
 // under the lock. False: the directory failed validation, or the file could not be read or its
@@ -86,7 +88,9 @@ void releaseLockFile();
 void giveUpSection();
 
 // The lock file of section `dirrec` of a records file: ".Room12.plimrec.lock-1" for section 1
-// of Room12.plimrec, in the folder of the file the name leads to.
+// of Room12.plimrec, in the folder of the file the name leads to. Where that name is longer than
+// the folder takes, the records file's name in it is cut short and followed by "~" and a hash of
+// the whole name.
 std::string lockFileName(const std::string& recordsFile, int dirrec);
 
 // Removes rank `rank` (1 to the count) from the directory `h` as a deletion does: the ranks

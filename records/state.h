@@ -3,7 +3,7 @@
 // words, and the scrambler's texts. One instance per application; tests build a fresh one.
 #pragma once
 #include <cstdint>
-#include <set>
+#include <map>
 #include <string>
 #include "platform/files.h"
 #include "records/layout.h"
@@ -36,12 +36,13 @@ struct State {
   int16_t lockFileHolder = 0;   // the record id in a lock file this copy took over
   int16_t lockId = 0;           // RECID and RECNAME as this copy took the section with them
   plat::MacStr lockName;
-  // What this copy found at a lock file's name and could not move aside (its identity and, for a
-  // lock file, its token), and the records files whose note about it was shown this session.
-  std::string stuckLockFile;
-  plat::EntryId stuckEntry;
-  std::string stuckToken;
-  std::set<std::string> lockNotesShown;
+  // What this copy found at lock files' names and could not move aside, by lock file: its
+  // identity and, for a lock file, its token. A name is here once its note was shown this session.
+  struct Stuck {
+    plat::EntryId entry;
+    std::string token;
+  };
+  std::map<std::string, Stuck> stuck;
   bool infoHeld = false;        // file 1 holds the exclusive range lock of record 0
   bool waitGivenUp = false;     // the last LOCKDIRREC ended because the user chose not to wait
                                 // again for another copy's range lock
