@@ -480,7 +480,9 @@ int readNameEntry(const std::string& path, std::size_t maxBytes, NameEntry& out)
   struct stat st {};
   if (fd < 0) {
     if (errno == ENOENT) return setResult(noErr);
-    // A link, or an entry this user may not open: known by itself.
+    // A link, an entry this user may not open, or a socket: known by itself. Any other failure
+    // (no descriptor left, a share that did not answer) says nothing of what is there.
+    if (errno != ELOOP && errno != EACCES && errno != EPERM && errno != ENXIO) return fail();
     if (::lstat(path.c_str(), &st) != 0) return errno == ENOENT ? setResult(noErr) : fail();
     out.exists = true;
     out.id = idOf(st);

@@ -133,8 +133,8 @@ struct EntryId {
 };
 // What a name in a shared folder holds, looked at without following a link at it and without
 // writing: whether something is there, which entry it is, and, for a regular file of at most
-// `maxBytes` that this user may read, its bytes (`readable`; a folder, a FIFO, a link, a larger
-// file or one that may not be read is known only by its identity).
+// `maxBytes` that this user may read, its bytes (`readable`; a folder, a FIFO, a socket, a link,
+// a larger file or one that may not be read is known only by its identity).
 struct NameEntry {
   bool exists = false;
   EntryId id;
@@ -142,8 +142,8 @@ struct NameEntry {
   std::vector<uint8_t> bytes;
 };
 // noErr when the name could be looked at, whatever it holds; the result code when not even that
-// (a share that did not answer, a folder the user may not search), or when the read of a file it
-// opened failed.
+// (a share that did not answer, a folder the user may not search, no file descriptor left), or
+// when the read of a file it opened failed.
 int readNameEntry(const std::string& path, std::size_t maxBytes, NameEntry& out);
 // Creates `path` holding `bytes` only where no file has that name (O_CREAT | O_EXCL: one step
 // on local file systems, NFSv3 and later, and SMB), readable by everybody, of its folder's group

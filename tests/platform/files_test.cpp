@@ -18,6 +18,7 @@
 
 #include "platform/files.h"
 #include "tests/support/classgroup.h"
+#include "tests/support/fifo.h"
 
 namespace {
 
@@ -585,56 +586,101 @@ TEST_F(Files, LookingAtANameTellsMissingFromUnreadable) {
 
 // What a name in a shared folder holds is looked at without following a link at it: a regular
 // file small enough is read; anything else is known only by which entry it is, the link itself
-// for a link. A link is renamed and removed as itself; what it leads to stays.
+// for a link. Followed, a link to a file elsewhere holding a lock file's text would pass for that
+// lock file, and so would a larger file read in part. A link is renamed and removed as itself;
+// what it leads to stays.
 TEST_F(Files, NameEntriesAreLookedAtWithoutFollowingLinks) {
-  const auto idOf = [](const std::string& p) {
+  const auto idOf = [](const std::string& p, bool followed = false) {
     struct stat st {};
-    EXPECT_EQ(::lstat(p.c_str(), &st), 0) << p;
+    EXPECT_EQ(followed ? ::stat(p.c_str(), &st) : ::lstat(p.c_str(), &st), 0) << p;
     return EntryId{static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)};
   };
+  constexpr std::size_t kMax = 4096;
+  const std::string text = "0123456789abcdef0123456789abcdef\n77\nX\n";
   EntryId made;
-  ASSERT_EQ(createExclusive(path("lock"), "token\n12\nAMY\n", &made), noErr);
+  ASSERT_EQ(createExclusive(path("lock"), text, &made), noErr);
   EXPECT_EQ(made, idOf(path("lock")));
-  write("large", pattern(5000, 2));
+  fs::create_directory(path("elsewhere"));
+  ASSERT_EQ(createExclusive(path("elsewhere/lock"), text), noErr);
+  write("limit", std::vector<uint8_t>(text.begin(), text.end()));
+  ASSERT_EQ(::truncate(path("limit").c_str(), kMax), 0);
+  write("large", std::vector<uint8_t>(text.begin(), text.end()));
+  ASSERT_EQ(::truncate(path("large").c_str(), kMax + 1), 0);
   fs::create_directory(path("folder"));
   ASSERT_EQ(::mkfifo(path("fifo").c_str(), 0600), 0);
-  fs::create_symlink(path("lock"), path("link"));
+  testsupport::makeSocket(path("socket"));
+  fs::create_symlink(path("elsewhere/lock"), path("link"));
+  fs::create_symlink("/dev/zero", path("zero"));
   fs::create_symlink(path("nowhere"), path("dangling"));
 
   struct Case {
     const char* name;
     bool readable;
   };
-  for (const Case& c : {Case{"lock", true}, Case{"large", false}, Case{"folder", false},
-                        Case{"fifo", false}, Case{"link", false}, Case{"dangling", false}}) {
+  for (const Case& c : {Case{"lock", true}, Case{"limit", true}, Case{"large", false}, Case{"folder", false},
+                        Case{"fifo", false}, Case{"socket", false}, Case{"link", false}, Case{"zero", false},
+                        Case{"dangling", false}}) {
     SCOPED_TRACE(c.name);
     NameEntry e;
-    ASSERT_EQ(readNameEntry(path(c.name), 4096, e), noErr);
+    ASSERT_EQ(readNameEntry(path(c.name), kMax, e), noErr);
     EXPECT_TRUE(e.exists);
     EXPECT_EQ(e.id, idOf(path(c.name))) << "the entry itself, never what a link leads to";
     EXPECT_EQ(e.readable, c.readable);
-    if (c.readable) EXPECT_EQ(std::string(e.bytes.begin(), e.bytes.end()), "token\n12\nAMY\n");
+    if (c.readable) EXPECT_EQ(e.bytes, contents(c.name));
     else EXPECT_TRUE(e.bytes.empty());
   }
+  NameEntry link;
+  ASSERT_EQ(readNameEntry(path("link"), kMax, link), noErr);
+  EXPECT_NE(link.id, idOf(path("link"), true)) << "not the file it leads to";
   NameEntry gone;
-  EXPECT_EQ(readNameEntry(path("gone"), 4096, gone), noErr);
+  EXPECT_EQ(readNameEntry(path("gone"), kMax, gone), noErr);
   EXPECT_FALSE(gone.exists);
-  failFileOp(path("lock"), FileOp::Open, EACCES, 1);
-  NameEntry unreadable;
-  EXPECT_EQ(readNameEntry(path("lock"), 4096, unreadable), noErr);
-  EXPECT_TRUE(unreadable.exists && !unreadable.readable) << "a file that may not be read";
-  EXPECT_EQ(unreadable.id, made);
 
   EXPECT_EQ(renameFile(path("link"), path("link.aside")), noErr);
   EXPECT_EQ(removeEntry(path("link.aside")), noErr);
-  EXPECT_EQ(contents("lock"), (std::vector<uint8_t>{'t', 'o', 'k', 'e', 'n', '\n', '1', '2', '\n', 'A', 'M', 'Y', '\n'}))
-      << "what the link led to stays";
+  EXPECT_EQ(contents("elsewhere/lock"), std::vector<uint8_t>(text.begin(), text.end())) << "what the link led to stays";
   EXPECT_EQ(removeEntry(path("fifo")), noErr);
+  EXPECT_EQ(removeEntry(path("socket")), noErr);
   EXPECT_EQ(removeEntry(path("folder")), noErr);
   fs::create_directory(path("full"));
   write("full/x", {1});
   EXPECT_NE(removeEntry(path("full")), noErr) << "a folder with something in it stays";
   EXPECT_TRUE(fileExists(path("full/x")));
+}
+
+// Only an open that fails for what the entry is (an entry this user may not open) tells that
+// something other than a readable file is there. Any other failure, descriptors used up or a
+// share that did not answer, is a failed look, never another copy's readable lock file taken
+// for something else.
+TEST_F(Files, ANameThatCouldNotBeOpenedIsKnownOnlyWhenTheFailureTellsWhatItIs) {
+  EntryId made;
+  ASSERT_EQ(createExclusive(path("lock"), "token\n12\nAMY\n", &made), noErr);
+  struct Case { int err; int code; };
+  for (const Case& c : {Case{EACCES, noErr}, Case{EPERM, noErr}, Case{EMFILE, tmfoErr},
+                        Case{ENFILE, tmfoErr}, Case{EIO, ioErr}, Case{ESTALE, ioErr}}) {
+    SCOPED_TRACE(c.err);
+    failFileOp(path("lock"), FileOp::Open, c.err, 1);
+    NameEntry e;
+    EXPECT_EQ(readNameEntry(path("lock"), 4096, e), c.code);
+    EXPECT_EQ(lastError(), c.code);
+    EXPECT_FALSE(e.readable);
+    EXPECT_TRUE(e.bytes.empty());
+    EXPECT_EQ(e.exists, c.code == noErr) << "known by itself, or not at all";
+    if (c.code == noErr) {
+      EXPECT_EQ(e.id, made);
+    }
+  }
+  // Descriptors really used up: no number below the limit is free.
+  const int code = inChild([&] {
+    const int free = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    if (free < 0) return 10;
+    ::close(free);
+    const rlimit lim{static_cast<rlim_t>(free), static_cast<rlim_t>(free)};
+    if (::setrlimit(RLIMIT_NOFILE, &lim) != 0) return 11;
+    NameEntry e;
+    return readNameEntry(path("lock"), 4096, e) == tmfoErr && !e.exists ? 0 : 1;
+  });
+  EXPECT_EQ(code, 0);
 }
 
 TEST_F(Files, RangeLocksGrantedOnlyLocallyHoldNothing) {
