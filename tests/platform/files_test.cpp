@@ -546,27 +546,59 @@ TEST_F(Files, FilesMadeInAClassFolderTakeItsGroup) {
   ::umask(mask);
 }
 
-// A user who may not give the folder's group still gets the file, in its own group.
-TEST_F(Files, FileInAFolderOfAGroupTheUserIsNotInKeepsTheUsersGroup) {
-  if (::geteuid() != 0) GTEST_SKIP() << "only root can make a folder of a group the user is not in";
-  const std::string folder = path("others");
-  fs::create_directory(folder);
-  ASSERT_EQ(::chown(folder.c_str(), static_cast<uid_t>(-1), 12345), 0);
-  ASSERT_EQ(::chmod(folder.c_str(), 0777), 0);
+// A user who may not give the folder's group still gets its files, in its own group, and that
+// group may not write them: the folder granted it nothing. The group may write them only when
+// they have the folder's group and it may write in the folder; the others exactly when they may
+// write in the folder (and then the file's group too). Lock files stay read by all, written by
+// their maker. Made by the folder's owner, as root a child of another user, in the class's group
+// but not in the other.
+TEST_F(Files, SharedFilesGetGroupWriteOnlyWithTheFoldersGroup) {
+  const bool root = ::geteuid() == 0;
+  const std::optional<gid_t> classGroup = testsupport::classGroup();
+  const uid_t user = root ? 65534 : ::geteuid();
+  const gid_t own = root ? 65534 : ::getegid();
   ASSERT_EQ(::chmod(dir_.c_str(), 0755), 0);
-  const int code = inChild([&] {
-    const gid_t nobody = 65534;
-    if (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(65534) != 0) return 10;
-    if (createNoReplace(folder + "/R.plimrec", pattern(10, 1)) != noErr) return 1;
-    if (createExclusive(folder + "/.R.plimrec.lock-1", "token\n") != noErr) return 2;
-    RecordFile f;
-    if (f.createBeside(folder + "/S.plimrec", true) != noErr || f.putInPlace() != noErr) return 3;
-    struct stat st {};
-    for (const char* name : {"/R.plimrec", "/.R.plimrec.lock-1", "/S.plimrec"})
-      if (::stat((folder + name).c_str(), &st) != 0 || st.st_gid != nobody) return 4;
-    return 0;
-  });
-  EXPECT_EQ(code, 0);
+  struct Case { const char* folder; bool usersGroup; mode_t folderMode; mode_t fileMode; };
+  const Case cases[] = {{"class-775", true, 0775, 0664}, {"class-755", true, 0755, 0644},
+                        {"class-777", true, 0777, 0666}, {"other-775", false, 0775, 0644},
+                        {"other-755", false, 0755, 0644}, {"other-777", false, 0777, 0666}};
+  int ran = 0;
+  for (const Case& c : cases) {
+    if (c.usersGroup ? !classGroup : !root) continue;   // only root makes a folder of another group
+    const gid_t group = c.usersGroup ? *classGroup : 12346;
+    const std::string folder = path(c.folder);
+    SCOPED_TRACE(folder);
+    ++ran;
+    fs::create_directory(folder);
+    ASSERT_EQ(::chown(folder.c_str(), user, group), 0);
+    ASSERT_EQ(::chmod(folder.c_str(), c.folderMode), 0);
+    const std::string linked = folder + "/R.plimrec", created = folder + "/C.plimrec",
+                      beside = folder + "/S.plimrec", lock = folder + "/.R.plimrec.lock-1";
+    const int code = inChild([&] {
+      if (root) {
+        const gid_t groups[] = {*classGroup};
+        if (::setgroups(1, groups) != 0 || ::setgid(own) != 0 || ::setuid(user) != 0) return 10;
+      }
+      ::umask(022);
+      if (createNoReplace(linked, pattern(10, 1)) != noErr) return 1;
+      failFileOp(created, FileOp::Link, EPERM);   // made under its name, then filled
+      if (createNoReplace(created, pattern(10, 1)) != noErr) return 2;
+      RecordFile f;
+      if (f.createBeside(beside, true) != noErr || f.putInPlace() != noErr) return 3;
+      return createExclusive(lock, "token\n") == noErr ? 0 : 4;
+    });
+    ASSERT_EQ(code, 0);
+    struct Made { const std::string& file; mode_t mode; };
+    for (const Made& m : {Made{linked, c.fileMode}, Made{created, c.fileMode}, Made{beside, c.fileMode},
+                          Made{lock, 0644}}) {
+      SCOPED_TRACE(m.file);
+      struct stat st {};
+      ASSERT_EQ(::stat(m.file.c_str(), &st), 0);
+      EXPECT_EQ(st.st_gid, c.usersGroup ? group : own);
+      EXPECT_EQ(st.st_mode & 07777, m.mode);
+    }
+  }
+  if (ran == 0) GTEST_SKIP() << testsupport::kNoClassGroup;
 }
 
 TEST_F(Files, LookingAtANameTellsMissingFromUnreadable) {
