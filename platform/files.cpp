@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include <QString>
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -153,6 +154,19 @@ mode_t shareInFolder(int fd, const std::string& dir) {
   return static_cast<mode_t>(sharedFileMode(dir, foldersGroup));
 }
 
+// The template mkostemp names a temporary file by, beside the file `name` in `dir`: "." + name +
+// ".XXXXXX", the name cut short where that would pass the folder's limit on one name. It only
+// needs to be unique in the folder, which mkostemp sees to; a cut keeps whole UTF-8 characters.
+std::string temporaryBeside(const std::string& dir, const std::string& name) {
+  constexpr std::string_view kTail = ".XXXXXX";
+  const long limit = ::pathconf(dir.c_str(), _PC_NAME_MAX);
+  const std::size_t nameMax = limit > 0 ? static_cast<std::size_t>(limit) : 255;
+  const std::size_t room = nameMax > 1 + kTail.size() ? nameMax - 1 - kTail.size() : 0;
+  std::size_t keep = std::min(name.size(), room);
+  while (keep > 0 && keep < name.size() && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80) --keep;
+  return dir + "/." + name.substr(0, keep) + std::string(kTail);
+}
+
 // Writes `len` bytes from the start of a new file, syncs and closes it. The result code.
 int fillAndClose(int fd, const uint8_t* bytes, std::size_t len) {
   int e = writeAll(fd, bytes, len, 0);
@@ -283,7 +297,7 @@ int RecordFile::createBeside(const std::string& target, bool shared) {
   close();
   const std::string real = realOf(target);
   if (injected(target, FileOp::Create) != 0 || injected(real, FileOp::Create) != 0) return fail();
-  std::string tmp = dirOf(real) + "/." + baseOf(real) + ".XXXXXX";
+  std::string tmp = temporaryBeside(dirOf(real), baseOf(real));
   if (tmp.size() > 4095) return setResult(bdNamErr);
   const int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
   if (fd < 0) return fail();
@@ -565,7 +579,7 @@ int removeEntry(const std::string& path) {
 int createNoReplace(const std::string& path, const std::vector<uint8_t>& bytes) {
   if (injected(path, FileOp::Create) != 0) return fail();
   const std::string dir = dirOf(path);
-  std::string tmp = dir + "/." + baseOf(path) + ".XXXXXX";
+  std::string tmp = temporaryBeside(dir, baseOf(path));
   if (tmp.size() > 4095) return setResult(bdNamErr);
   int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
   if (fd < 0) return fail();

@@ -42,7 +42,8 @@ class RecordFile {
   // and writing, with the permissions and group `target` has. A new name gets the usual ones,
   // or, when `shared`, the folder's group and the permissions of a file the folder's users
   // share (sharedFileMode). A group the user may not give stays the user's own. path() names
-  // the temporary file until putInPlace gives it `target`'s name.
+  // the temporary file until putInPlace gives it `target`'s name; its name is cut short where
+  // a long `target` name leaves no room for it.
   int createBeside(const std::string& target, bool shared = false);
   // Syncs and closes the file made by createBeside, then renames it over its target in one
   // step and syncs the folder. On failure the temporary file is removed and the target stays

@@ -16,6 +16,8 @@
 #include <iterator>
 #include <optional>
 
+#include <QString>
+
 #include "platform/files.h"
 #include "tests/support/classgroup.h"
 #include "tests/support/fifo.h"
@@ -409,6 +411,49 @@ TEST_F(Files, FileBuiltBesideItsNameReplacesItOnlyWhenPutInPlace) {
   EXPECT_FALSE(f.isOpen());
   EXPECT_EQ(contents("class.plimrec"), pattern(1024, 3));
   EXPECT_EQ(f.createBeside(path("nowhere/x.plimrec")), fnfErr);
+}
+
+// A file is built beside its name under a temporary name made from it. For a name near the
+// limit of one name (255 bytes) that one is cut short, between characters, and the file is made
+// and replaced all the same, with nothing else left in the folder.
+TEST_F(Files, FilesOfTheLongestNamesAreMadeAndReplaced) {
+  // `bytes` long, in ASCII or in Japanese (three bytes a character) after one or two ASCII
+  // letters, so that a cut at a fixed byte falls inside a character.
+  const auto nameOf = [](std::size_t bytes, bool japanese) {
+    if (!japanese) return std::string(bytes, 'n');
+    std::string name(bytes % 3, 'n');
+    while (name.size() < bytes) name += "\u65E5";
+    return name;
+  };
+  const auto onlyThere = [&](const std::string& name) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir_)) names.push_back(e.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{name}) << "nothing else left";
+  };
+  for (const std::size_t bytes : {247u, 248u, 255u}) {
+    for (const bool japanese : {false, true}) {
+      SCOPED_TRACE(std::to_string(bytes) + (japanese ? " bytes, Japanese" : " bytes, ASCII"));
+      const std::string name = nameOf(bytes, japanese), file = path(name);
+      ASSERT_EQ(name.size(), bytes);
+      for (int seed : {1, 2}) {   // made, then replaced
+        RecordFile f;
+        ASSERT_EQ(f.createBeside(file, true), noErr);
+        const std::string temporary = fs::path(f.path()).filename().string();
+        EXPECT_LE(temporary.size(), 255u);
+        EXPECT_EQ(QString::fromUtf8(temporary).toUtf8().toStdString(), temporary) << "whole characters";
+        ASSERT_EQ(f.writeAt(0, pattern(100, seed).data(), 100), noErr);
+        ASSERT_EQ(f.putInPlace(), noErr);
+        EXPECT_EQ(contents(name), pattern(100, seed));
+        onlyThere(name);
+      }
+      ASSERT_TRUE(fs::remove(file));
+      ASSERT_EQ(createNoReplace(file, pattern(10, 3)), noErr);
+      EXPECT_EQ(createNoReplace(file, pattern(10, 4)), dupFNErr);
+      EXPECT_EQ(contents(name), pattern(10, 3));
+      onlyThere(name);
+      ASSERT_TRUE(fs::remove(file));
+    }
+  }
 }
 
 // ---- Names in a shared folder ----
