@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include <QString>
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -136,11 +137,34 @@ void syncFolder(const std::string& dir) {
 // a set-group-ID folder would, so that a class folder's files stay the class's. Only where the
 // user may give it that group: otherwise (EPERM, or a file system that keeps no groups) it
 // keeps the user's own, and the file is made all the same. Called before the file is filled,
-// and before its mode is set (a change of group may clear set-ID bits).
-void takeGroupOf(int fd, const std::string& from) {
+// and before its mode is set (a change of group may clear set-ID bits). True when the file has
+// that group now, as the file system tells it afterwards.
+bool takeGroupOf(int fd, const std::string& from) {
   struct stat want {}, have {};
-  if (::stat(from.c_str(), &want) != 0 || ::fstat(fd, &have) != 0 || have.st_gid == want.st_gid) return;
+  if (::stat(from.c_str(), &want) != 0 || ::fstat(fd, &have) != 0) return false;
+  if (have.st_gid == want.st_gid) return true;
   (void)::fchown(fd, static_cast<uid_t>(-1), want.st_gid);
+  return ::fstat(fd, &have) == 0 && have.st_gid == want.st_gid;
+}
+
+// The new file open at `fd`, shared by the users of its folder `dir`: given the folder's group
+// where it may be, and then the permissions of a shared file of the group it has.
+mode_t shareInFolder(int fd, const std::string& dir) {
+  const bool foldersGroup = takeGroupOf(fd, dir);
+  return static_cast<mode_t>(sharedFileMode(dir, foldersGroup));
+}
+
+// The template mkostemp names a temporary file by, beside the file `name` in `dir`: "." + name +
+// ".XXXXXX", the name cut short where that would pass the folder's limit on one name. It only
+// needs to be unique in the folder, which mkostemp sees to; a cut keeps whole UTF-8 characters.
+std::string temporaryBeside(const std::string& dir, const std::string& name) {
+  constexpr std::string_view kTail = ".XXXXXX";
+  const long limit = ::pathconf(dir.c_str(), _PC_NAME_MAX);
+  const std::size_t nameMax = limit > 0 ? static_cast<std::size_t>(limit) : 255;
+  const std::size_t room = nameMax > 1 + kTail.size() ? nameMax - 1 - kTail.size() : 0;
+  std::size_t keep = std::min(name.size(), room);
+  while (keep > 0 && keep < name.size() && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80) --keep;
+  return dir + "/." + name.substr(0, keep) + std::string(kTail);
 }
 
 // Writes `len` bytes from the start of a new file, syncs and closes it. The result code.
@@ -156,14 +180,20 @@ EntryId idOf(const struct stat& st) {
 }
 
 // A new file under `path` itself, made only when no file has that name (dupFNErr when one
-// does), given its folder's group and `mode` whatever the umask, filled and synced; removed
-// again when filling failed. `made`, when given, receives its identity.
-int createFilled(const std::string& path, const uint8_t* bytes, std::size_t len, mode_t mode,
+// does), filled and synced; removed again when filling failed. It has its folder's group where
+// the user may give it that, and, whatever the umask, a shared file's permissions (`shared`) or
+// a lock file's: read by all, written by its maker. `made`, when given, receives its identity.
+int createFilled(const std::string& path, const uint8_t* bytes, std::size_t len, bool shared,
                  EntryId* made = nullptr) {
-  const int fd = openRetry(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, mode);
+  const int fd = openRetry(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
   if (fd < 0) return errno == EEXIST ? dupFNErr : errFromErrno(errno);
-  takeGroupOf(fd, dirOf(path));
-  ::fchmod(fd, mode);
+  const std::string dir = dirOf(path);
+  if (shared) {
+    ::fchmod(fd, shareInFolder(fd, dir));
+  } else {
+    takeGroupOf(fd, dir);
+    ::fchmod(fd, 0644);
+  }
   if (struct stat st {}; made != nullptr && ::fstat(fd, &st) == 0) *made = idOf(st);
   const int e = fillAndClose(fd, bytes, len);
   if (e != noErr) ::unlink(path.c_str());
@@ -267,7 +297,7 @@ int RecordFile::createBeside(const std::string& target, bool shared) {
   close();
   const std::string real = realOf(target);
   if (injected(target, FileOp::Create) != 0 || injected(real, FileOp::Create) != 0) return fail();
-  std::string tmp = dirOf(real) + "/." + baseOf(real) + ".XXXXXX";
+  std::string tmp = temporaryBeside(dirOf(real), baseOf(real));
   if (tmp.size() > 4095) return setResult(bdNamErr);
   const int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
   if (fd < 0) return fail();
@@ -279,8 +309,7 @@ int RecordFile::createBeside(const std::string& target, bool shared) {
     mode = st.st_mode & 07777;
     takeGroupOf(fd, real);
   } else {
-    mode = shared ? sharedFileMode(dirOf(real)) : 0666 & ~currentUmask();
-    if (shared) takeGroupOf(fd, dirOf(real));
+    mode = shared ? shareInFolder(fd, dirOf(real)) : 0666 & ~currentUmask();
   }
   if (::fchmod(fd, mode) != 0) {
     const int e = errFromErrno(errno);
@@ -480,7 +509,9 @@ int readNameEntry(const std::string& path, std::size_t maxBytes, NameEntry& out)
   struct stat st {};
   if (fd < 0) {
     if (errno == ENOENT) return setResult(noErr);
-    // A link, or an entry this user may not open: known by itself.
+    // A link, an entry this user may not open, or a socket: known by itself. Any other failure
+    // (no descriptor left, a share that did not answer) says nothing of what is there.
+    if (errno != ELOOP && errno != EACCES && errno != EPERM && errno != ENXIO) return fail();
     if (::lstat(path.c_str(), &st) != 0) return errno == ENOENT ? setResult(noErr) : fail();
     out.exists = true;
     out.id = idOf(st);
@@ -514,7 +545,7 @@ int createExclusive(const std::string& path, const std::string& bytes, EntryId* 
   if (injected(path, FileOp::Create) != 0) return fail();
   // Every copy reads the holder's token, whatever the umask of the one that made the file.
   return setResult(
-      createFilled(path, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), 0644, made));
+      createFilled(path, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), false, made));
 }
 
 int renameNoReplace(const std::string& from, const std::string& to) {
@@ -548,13 +579,11 @@ int removeEntry(const std::string& path) {
 int createNoReplace(const std::string& path, const std::vector<uint8_t>& bytes) {
   if (injected(path, FileOp::Create) != 0) return fail();
   const std::string dir = dirOf(path);
-  const auto mode = static_cast<mode_t>(sharedFileMode(dir));
-  std::string tmp = dir + "/." + baseOf(path) + ".XXXXXX";
+  std::string tmp = temporaryBeside(dir, baseOf(path));
   if (tmp.size() > 4095) return setResult(bdNamErr);
   int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
   if (fd < 0) return fail();
-  takeGroupOf(fd, dir);
-  ::fchmod(fd, mode);
+  ::fchmod(fd, shareInFolder(fd, dir));
   int e = fillAndClose(fd, bytes.data(), bytes.size());
   if (e == noErr) e = renameNoReplace(tmp, path);
   if (e != noErr) ::unlink(tmp.c_str());
@@ -563,17 +592,18 @@ int createNoReplace(const std::string& path, const std::vector<uint8_t>& bytes) 
     return setResult(e);
   }
   // Neither a link nor a rename that does not replace: made under its own name, then filled.
-  e = createFilled(path, bytes.data(), bytes.size(), mode);
+  e = createFilled(path, bytes.data(), bytes.size(), true);
   if (e == noErr) syncFolder(dir);
   return setResult(e);
 }
 
-unsigned sharedFileMode(const std::string& folder) {
+unsigned sharedFileMode(const std::string& folder, bool foldersGroup) {
   mode_t mode = (0666 & ~currentUmask() & ~mode_t{0022}) | 0600;
   struct stat st {};
   if (::stat(folder.c_str(), &st) == 0) {
-    if ((st.st_mode & S_IWGRP) != 0) mode |= 0060;
-    if ((st.st_mode & S_IWOTH) != 0) mode |= 0006;
+    if (foldersGroup && (st.st_mode & S_IWGRP) != 0) mode |= 0060;
+    // The file's group is among the others: never shut out of what everybody may do.
+    if ((st.st_mode & S_IWOTH) != 0) mode |= 0066;
   }
   return mode;
 }

@@ -40,9 +40,10 @@ class RecordFile {
   int create(const std::string& path);
   // Creates a new, empty temporary file beside `target` (a link to it followed), for reading
   // and writing, with the permissions and group `target` has. A new name gets the usual ones,
-  // or, when `shared`, those of a file the folder's users share (sharedFileMode) and the
-  // folder's group. A group the user may not give stays the user's own. path() names the
-  // temporary file until putInPlace gives it `target`'s name.
+  // or, when `shared`, the folder's group and the permissions of a file the folder's users
+  // share (sharedFileMode). A group the user may not give stays the user's own. path() names
+  // the temporary file until putInPlace gives it `target`'s name; its name is cut short where
+  // a long `target` name leaves no room for it.
   int createBeside(const std::string& target, bool shared = false);
   // Syncs and closes the file made by createBeside, then renames it over its target in one
   // step and syncs the folder. On failure the temporary file is removed and the target stays
@@ -133,8 +134,8 @@ struct EntryId {
 };
 // What a name in a shared folder holds, looked at without following a link at it and without
 // writing: whether something is there, which entry it is, and, for a regular file of at most
-// `maxBytes` that this user may read, its bytes (`readable`; a folder, a FIFO, a link, a larger
-// file or one that may not be read is known only by its identity).
+// `maxBytes` that this user may read, its bytes (`readable`; a folder, a FIFO, a socket, a link,
+// a larger file or one that may not be read is known only by its identity).
 struct NameEntry {
   bool exists = false;
   EntryId id;
@@ -142,8 +143,8 @@ struct NameEntry {
   std::vector<uint8_t> bytes;
 };
 // noErr when the name could be looked at, whatever it holds; the result code when not even that
-// (a share that did not answer, a folder the user may not search), or when the read of a file it
-// opened failed.
+// (a share that did not answer, a folder the user may not search, no file descriptor left), or
+// when the read of a file it opened failed.
 int readNameEntry(const std::string& path, std::size_t maxBytes, NameEntry& out);
 // Creates `path` holding `bytes` only where no file has that name (O_CREAT | O_EXCL: one step
 // on local file systems, NFSv3 and later, and SMB), readable by everybody, of its folder's group
@@ -161,13 +162,14 @@ int removeEntry(const std::string& path);
 // A new file holding `bytes` at `path`, never in place of another: written and synced beside
 // it, then given the name by renameNoReplace, or, where the file system does neither, created
 // under its final name with O_CREAT | O_EXCL and then filled. dupFNErr when a file has the name
-// (it is left as it is). The new file has sharedFileMode's permissions and, where the user may
-// give it that, its folder's group (as a set-group-ID folder gives it).
+// (it is left as it is). The new file has, where the user may give it that, its folder's group
+// (as a set-group-ID folder gives it), and sharedFileMode's permissions for the group it has.
 int createNoReplace(const std::string& path, const std::vector<uint8_t>& bytes);
-// The permissions of a new file that the users of `folder` share: the group and the others
-// may write it (and read it) exactly when they may write in the folder; otherwise read as the
-// umask allows, write for the owner.
-unsigned sharedFileMode(const std::string& folder);
+// The permissions of a new file that the users of `folder` share: the others may write it (and
+// read it) exactly when they may write in the folder, and so may its group then, or when it has
+// the folder's group (`foldersGroup`) and that group may write in the folder; otherwise read
+// as the umask allows, write for the owner.
+unsigned sharedFileMode(const std::string& folder, bool foldersGroup);
 // The path "." + the file's name + `suffix` in the folder of the file `path` leads to (links
 // followed), so that every name of the file gives the same one.
 std::string besideName(const std::string& path, const std::string& suffix);

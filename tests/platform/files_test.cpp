@@ -16,8 +16,11 @@
 #include <iterator>
 #include <optional>
 
+#include <QString>
+
 #include "platform/files.h"
 #include "tests/support/classgroup.h"
+#include "tests/support/fifo.h"
 
 namespace {
 
@@ -410,6 +413,49 @@ TEST_F(Files, FileBuiltBesideItsNameReplacesItOnlyWhenPutInPlace) {
   EXPECT_EQ(f.createBeside(path("nowhere/x.plimrec")), fnfErr);
 }
 
+// A file is built beside its name under a temporary name made from it. For a name near the
+// limit of one name (255 bytes) that one is cut short, between characters, and the file is made
+// and replaced all the same, with nothing else left in the folder.
+TEST_F(Files, FilesOfTheLongestNamesAreMadeAndReplaced) {
+  // `bytes` long, in ASCII or in Japanese (three bytes a character) after one or two ASCII
+  // letters, so that a cut at a fixed byte falls inside a character.
+  const auto nameOf = [](std::size_t bytes, bool japanese) {
+    if (!japanese) return std::string(bytes, 'n');
+    std::string name(bytes % 3, 'n');
+    while (name.size() < bytes) name += "\u65E5";
+    return name;
+  };
+  const auto onlyThere = [&](const std::string& name) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir_)) names.push_back(e.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{name}) << "nothing else left";
+  };
+  for (const std::size_t bytes : {247u, 248u, 255u}) {
+    for (const bool japanese : {false, true}) {
+      SCOPED_TRACE(std::to_string(bytes) + (japanese ? " bytes, Japanese" : " bytes, ASCII"));
+      const std::string name = nameOf(bytes, japanese), file = path(name);
+      ASSERT_EQ(name.size(), bytes);
+      for (int seed : {1, 2}) {   // made, then replaced
+        RecordFile f;
+        ASSERT_EQ(f.createBeside(file, true), noErr);
+        const std::string temporary = fs::path(f.path()).filename().string();
+        EXPECT_LE(temporary.size(), 255u);
+        EXPECT_EQ(QString::fromUtf8(temporary).toUtf8().toStdString(), temporary) << "whole characters";
+        ASSERT_EQ(f.writeAt(0, pattern(100, seed).data(), 100), noErr);
+        ASSERT_EQ(f.putInPlace(), noErr);
+        EXPECT_EQ(contents(name), pattern(100, seed));
+        onlyThere(name);
+      }
+      ASSERT_TRUE(fs::remove(file));
+      ASSERT_EQ(createNoReplace(file, pattern(10, 3)), noErr);
+      EXPECT_EQ(createNoReplace(file, pattern(10, 4)), dupFNErr);
+      EXPECT_EQ(contents(name), pattern(10, 3));
+      onlyThere(name);
+      ASSERT_TRUE(fs::remove(file));
+    }
+  }
+}
+
 // ---- Names in a shared folder ----
 
 TEST_F(Files, ExclusiveCreationTakesANameOnlyOnce) {
@@ -545,27 +591,59 @@ TEST_F(Files, FilesMadeInAClassFolderTakeItsGroup) {
   ::umask(mask);
 }
 
-// A user who may not give the folder's group still gets the file, in its own group.
-TEST_F(Files, FileInAFolderOfAGroupTheUserIsNotInKeepsTheUsersGroup) {
-  if (::geteuid() != 0) GTEST_SKIP() << "only root can make a folder of a group the user is not in";
-  const std::string folder = path("others");
-  fs::create_directory(folder);
-  ASSERT_EQ(::chown(folder.c_str(), static_cast<uid_t>(-1), 12345), 0);
-  ASSERT_EQ(::chmod(folder.c_str(), 0777), 0);
+// A user who may not give the folder's group still gets its files, in its own group, and that
+// group may not write them: the folder granted it nothing. The group may write them only when
+// they have the folder's group and it may write in the folder; the others exactly when they may
+// write in the folder (and then the file's group too). Lock files stay read by all, written by
+// their maker. Made by the folder's owner, as root a child of another user, in the class's group
+// but not in the other.
+TEST_F(Files, SharedFilesGetGroupWriteOnlyWithTheFoldersGroup) {
+  const bool root = ::geteuid() == 0;
+  const std::optional<gid_t> classGroup = testsupport::classGroup();
+  const uid_t user = root ? 65534 : ::geteuid();
+  const gid_t own = root ? 65534 : ::getegid();
   ASSERT_EQ(::chmod(dir_.c_str(), 0755), 0);
-  const int code = inChild([&] {
-    const gid_t nobody = 65534;
-    if (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(65534) != 0) return 10;
-    if (createNoReplace(folder + "/R.plimrec", pattern(10, 1)) != noErr) return 1;
-    if (createExclusive(folder + "/.R.plimrec.lock-1", "token\n") != noErr) return 2;
-    RecordFile f;
-    if (f.createBeside(folder + "/S.plimrec", true) != noErr || f.putInPlace() != noErr) return 3;
-    struct stat st {};
-    for (const char* name : {"/R.plimrec", "/.R.plimrec.lock-1", "/S.plimrec"})
-      if (::stat((folder + name).c_str(), &st) != 0 || st.st_gid != nobody) return 4;
-    return 0;
-  });
-  EXPECT_EQ(code, 0);
+  struct Case { const char* folder; bool usersGroup; mode_t folderMode; mode_t fileMode; };
+  const Case cases[] = {{"class-775", true, 0775, 0664}, {"class-755", true, 0755, 0644},
+                        {"class-777", true, 0777, 0666}, {"other-775", false, 0775, 0644},
+                        {"other-755", false, 0755, 0644}, {"other-777", false, 0777, 0666}};
+  int ran = 0;
+  for (const Case& c : cases) {
+    if (c.usersGroup ? !classGroup : !root) continue;   // only root makes a folder of another group
+    const gid_t group = c.usersGroup ? *classGroup : 12346;
+    const std::string folder = path(c.folder);
+    SCOPED_TRACE(folder);
+    ++ran;
+    fs::create_directory(folder);
+    ASSERT_EQ(::chown(folder.c_str(), user, group), 0);
+    ASSERT_EQ(::chmod(folder.c_str(), c.folderMode), 0);
+    const std::string linked = folder + "/R.plimrec", created = folder + "/C.plimrec",
+                      beside = folder + "/S.plimrec", lock = folder + "/.R.plimrec.lock-1";
+    const int code = inChild([&] {
+      if (root) {
+        const gid_t groups[] = {*classGroup};
+        if (::setgroups(1, groups) != 0 || ::setgid(own) != 0 || ::setuid(user) != 0) return 10;
+      }
+      ::umask(022);
+      if (createNoReplace(linked, pattern(10, 1)) != noErr) return 1;
+      failFileOp(created, FileOp::Link, EPERM);   // made under its name, then filled
+      if (createNoReplace(created, pattern(10, 1)) != noErr) return 2;
+      RecordFile f;
+      if (f.createBeside(beside, true) != noErr || f.putInPlace() != noErr) return 3;
+      return createExclusive(lock, "token\n") == noErr ? 0 : 4;
+    });
+    ASSERT_EQ(code, 0);
+    struct Made { const std::string& file; mode_t mode; };
+    for (const Made& m : {Made{linked, c.fileMode}, Made{created, c.fileMode}, Made{beside, c.fileMode},
+                          Made{lock, 0644}}) {
+      SCOPED_TRACE(m.file);
+      struct stat st {};
+      ASSERT_EQ(::stat(m.file.c_str(), &st), 0);
+      EXPECT_EQ(st.st_gid, c.usersGroup ? group : own);
+      EXPECT_EQ(st.st_mode & 07777, m.mode);
+    }
+  }
+  if (ran == 0) GTEST_SKIP() << testsupport::kNoClassGroup;
 }
 
 TEST_F(Files, LookingAtANameTellsMissingFromUnreadable) {
@@ -585,56 +663,101 @@ TEST_F(Files, LookingAtANameTellsMissingFromUnreadable) {
 
 // What a name in a shared folder holds is looked at without following a link at it: a regular
 // file small enough is read; anything else is known only by which entry it is, the link itself
-// for a link. A link is renamed and removed as itself; what it leads to stays.
+// for a link. Followed, a link to a file elsewhere holding a lock file's text would pass for that
+// lock file, and so would a larger file read in part. A link is renamed and removed as itself;
+// what it leads to stays.
 TEST_F(Files, NameEntriesAreLookedAtWithoutFollowingLinks) {
-  const auto idOf = [](const std::string& p) {
+  const auto idOf = [](const std::string& p, bool followed = false) {
     struct stat st {};
-    EXPECT_EQ(::lstat(p.c_str(), &st), 0) << p;
+    EXPECT_EQ(followed ? ::stat(p.c_str(), &st) : ::lstat(p.c_str(), &st), 0) << p;
     return EntryId{static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)};
   };
+  constexpr std::size_t kMax = 4096;
+  const std::string text = "0123456789abcdef0123456789abcdef\n77\nX\n";
   EntryId made;
-  ASSERT_EQ(createExclusive(path("lock"), "token\n12\nAMY\n", &made), noErr);
+  ASSERT_EQ(createExclusive(path("lock"), text, &made), noErr);
   EXPECT_EQ(made, idOf(path("lock")));
-  write("large", pattern(5000, 2));
+  fs::create_directory(path("elsewhere"));
+  ASSERT_EQ(createExclusive(path("elsewhere/lock"), text), noErr);
+  write("limit", std::vector<uint8_t>(text.begin(), text.end()));
+  ASSERT_EQ(::truncate(path("limit").c_str(), kMax), 0);
+  write("large", std::vector<uint8_t>(text.begin(), text.end()));
+  ASSERT_EQ(::truncate(path("large").c_str(), kMax + 1), 0);
   fs::create_directory(path("folder"));
   ASSERT_EQ(::mkfifo(path("fifo").c_str(), 0600), 0);
-  fs::create_symlink(path("lock"), path("link"));
+  testsupport::makeSocket(path("socket"));
+  fs::create_symlink(path("elsewhere/lock"), path("link"));
+  fs::create_symlink("/dev/zero", path("zero"));
   fs::create_symlink(path("nowhere"), path("dangling"));
 
   struct Case {
     const char* name;
     bool readable;
   };
-  for (const Case& c : {Case{"lock", true}, Case{"large", false}, Case{"folder", false},
-                        Case{"fifo", false}, Case{"link", false}, Case{"dangling", false}}) {
+  for (const Case& c : {Case{"lock", true}, Case{"limit", true}, Case{"large", false}, Case{"folder", false},
+                        Case{"fifo", false}, Case{"socket", false}, Case{"link", false}, Case{"zero", false},
+                        Case{"dangling", false}}) {
     SCOPED_TRACE(c.name);
     NameEntry e;
-    ASSERT_EQ(readNameEntry(path(c.name), 4096, e), noErr);
+    ASSERT_EQ(readNameEntry(path(c.name), kMax, e), noErr);
     EXPECT_TRUE(e.exists);
     EXPECT_EQ(e.id, idOf(path(c.name))) << "the entry itself, never what a link leads to";
     EXPECT_EQ(e.readable, c.readable);
-    if (c.readable) EXPECT_EQ(std::string(e.bytes.begin(), e.bytes.end()), "token\n12\nAMY\n");
+    if (c.readable) EXPECT_EQ(e.bytes, contents(c.name));
     else EXPECT_TRUE(e.bytes.empty());
   }
+  NameEntry link;
+  ASSERT_EQ(readNameEntry(path("link"), kMax, link), noErr);
+  EXPECT_NE(link.id, idOf(path("link"), true)) << "not the file it leads to";
   NameEntry gone;
-  EXPECT_EQ(readNameEntry(path("gone"), 4096, gone), noErr);
+  EXPECT_EQ(readNameEntry(path("gone"), kMax, gone), noErr);
   EXPECT_FALSE(gone.exists);
-  failFileOp(path("lock"), FileOp::Open, EACCES, 1);
-  NameEntry unreadable;
-  EXPECT_EQ(readNameEntry(path("lock"), 4096, unreadable), noErr);
-  EXPECT_TRUE(unreadable.exists && !unreadable.readable) << "a file that may not be read";
-  EXPECT_EQ(unreadable.id, made);
 
   EXPECT_EQ(renameFile(path("link"), path("link.aside")), noErr);
   EXPECT_EQ(removeEntry(path("link.aside")), noErr);
-  EXPECT_EQ(contents("lock"), (std::vector<uint8_t>{'t', 'o', 'k', 'e', 'n', '\n', '1', '2', '\n', 'A', 'M', 'Y', '\n'}))
-      << "what the link led to stays";
+  EXPECT_EQ(contents("elsewhere/lock"), std::vector<uint8_t>(text.begin(), text.end())) << "what the link led to stays";
   EXPECT_EQ(removeEntry(path("fifo")), noErr);
+  EXPECT_EQ(removeEntry(path("socket")), noErr);
   EXPECT_EQ(removeEntry(path("folder")), noErr);
   fs::create_directory(path("full"));
   write("full/x", {1});
   EXPECT_NE(removeEntry(path("full")), noErr) << "a folder with something in it stays";
   EXPECT_TRUE(fileExists(path("full/x")));
+}
+
+// Only an open that fails for what the entry is (an entry this user may not open) tells that
+// something other than a readable file is there. Any other failure, descriptors used up or a
+// share that did not answer, is a failed look, never another copy's readable lock file taken
+// for something else.
+TEST_F(Files, ANameThatCouldNotBeOpenedIsKnownOnlyWhenTheFailureTellsWhatItIs) {
+  EntryId made;
+  ASSERT_EQ(createExclusive(path("lock"), "token\n12\nAMY\n", &made), noErr);
+  struct Case { int err; int code; };
+  for (const Case& c : {Case{EACCES, noErr}, Case{EPERM, noErr}, Case{EMFILE, tmfoErr},
+                        Case{ENFILE, tmfoErr}, Case{EIO, ioErr}, Case{ESTALE, ioErr}}) {
+    SCOPED_TRACE(c.err);
+    failFileOp(path("lock"), FileOp::Open, c.err, 1);
+    NameEntry e;
+    EXPECT_EQ(readNameEntry(path("lock"), 4096, e), c.code);
+    EXPECT_EQ(lastError(), c.code);
+    EXPECT_FALSE(e.readable);
+    EXPECT_TRUE(e.bytes.empty());
+    EXPECT_EQ(e.exists, c.code == noErr) << "known by itself, or not at all";
+    if (c.code == noErr) {
+      EXPECT_EQ(e.id, made);
+    }
+  }
+  // Descriptors really used up: no number below the limit is free.
+  const int code = inChild([&] {
+    const int free = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    if (free < 0) return 10;
+    ::close(free);
+    const rlimit lim{static_cast<rlim_t>(free), static_cast<rlim_t>(free)};
+    if (::setrlimit(RLIMIT_NOFILE, &lim) != 0) return 11;
+    NameEntry e;
+    return readNameEntry(path("lock"), 4096, e) == tmfoErr && !e.exists ? 0 : 1;
+  });
+  EXPECT_EQ(code, 0);
 }
 
 TEST_F(Files, RangeLocksGrantedOnlyLocallyHoldNothing) {

@@ -627,6 +627,12 @@ const Planted kPlanted[] = {
        return std::string();
      },
      false},
+    {"Socket",
+     [](const std::string& at) {
+       testsupport::makeSocket(at);
+       return std::string();
+     },
+     false},
     {"DanglingLink",
      [](const std::string& at) {
        std::filesystem::create_symlink(at + ".nowhere", at);

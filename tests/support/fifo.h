@@ -1,9 +1,12 @@
-// A FIFO for the tests of names that do not name files, with a watch over it: once `graceMs`
-// have passed, a reader blocked opening it is let go (its write end is opened and closed at once)
-// and counted, so a program that would wait on it for ever fails the test instead of hanging.
+// A FIFO and a socket for the tests of names that do not name files, and a watch over a FIFO:
+// once `graceMs` have passed, a reader blocked opening it is let go (its write end is opened and
+// closed at once) and counted, so a program that would wait on it for ever fails the test
+// instead of hanging.
 #pragma once
 #include <fcntl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -16,6 +19,18 @@ namespace testsupport {
 
 inline void makeFifo(const std::string& path) {
   if (::mkfifo(path.c_str(), 0600) != 0) throw std::runtime_error("mkfifo " + path);
+}
+
+// A socket bound at `path`, which stays there once the socket is closed.
+inline void makeSocket(const std::string& path) {
+  sockaddr_un addr{};
+  addr.sun_family = AF_UNIX;
+  if (path.size() >= sizeof addr.sun_path) throw std::runtime_error("too long for a socket: " + path);
+  path.copy(addr.sun_path, path.size());
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  const bool bound = fd >= 0 && ::bind(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) == 0;
+  if (fd >= 0) ::close(fd);
+  if (!bound) throw std::runtime_error("bind " + path);
 }
 
 class FifoWatch {
