@@ -10,7 +10,6 @@
 #include <cstdio>
 
 #include <QString>
-#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -155,16 +154,10 @@ mode_t shareInFolder(int fd, const std::string& dir) {
 }
 
 // The template mkostemp names a temporary file by, beside the file `name` in `dir`: "." + name +
-// ".XXXXXX", the name cut short where that would pass the folder's limit on one name. It only
-// needs to be unique in the folder, which mkostemp sees to; a cut keeps whole UTF-8 characters.
+// ".XXXXXX", cut short where needed. It only needs to be unique in the folder, which mkostemp
+// sees to.
 std::string temporaryBeside(const std::string& dir, const std::string& name) {
-  constexpr std::string_view kTail = ".XXXXXX";
-  const long limit = ::pathconf(dir.c_str(), _PC_NAME_MAX);
-  const std::size_t nameMax = limit > 0 ? static_cast<std::size_t>(limit) : 255;
-  const std::size_t room = nameMax > 1 + kTail.size() ? nameMax - 1 - kTail.size() : 0;
-  std::size_t keep = std::min(name.size(), room);
-  while (keep > 0 && keep < name.size() && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80) --keep;
-  return dir + "/." + name.substr(0, keep) + std::string(kTail);
+  return fittedPath(dir + "/." + name, ".XXXXXX");
 }
 
 // Writes `len` bytes from the start of a new file, syncs and closes it. The result code.
@@ -606,6 +599,18 @@ unsigned sharedFileMode(const std::string& folder, bool foldersGroup) {
     if ((st.st_mode & S_IWOTH) != 0) mode |= 0066;
   }
   return mode;
+}
+
+std::string fittedPath(const std::string& path, const std::string& tail) {
+  const std::string dir = dirOf(path);
+  const std::size_t slash = path.find_last_of('/');
+  const std::string head = slash == std::string::npos ? path : path.substr(slash + 1);
+  const long limit = ::pathconf(dir.c_str(), _PC_NAME_MAX);
+  const std::size_t max = limit > 0 ? static_cast<std::size_t>(limit) : 255;
+  if (head.size() + tail.size() <= max) return path + tail;
+  std::size_t keep = max > tail.size() ? max - tail.size() : 0;
+  while (keep > 0 && (static_cast<unsigned char>(head[keep]) & 0xC0) == 0x80) --keep;
+  return path.substr(0, path.size() - head.size() + keep) + tail;
 }
 
 std::string besideName(const std::string& path, const std::string& suffix) {

@@ -170,6 +170,10 @@ int createNoReplace(const std::string& path, const std::vector<uint8_t>& bytes);
 // the folder's group (`foldersGroup`) and that group may write in the folder; otherwise read
 // as the umask allows, write for the owner.
 unsigned sharedFileMode(const std::string& folder, bool foldersGroup);
+// `path` + `tail`, the last name of `path` cut short, between two UTF-8 characters, where the
+// name with `tail` would be longer than its folder takes (as its file system says; 255 bytes
+// where it does not).
+std::string fittedPath(const std::string& path, const std::string& tail);
 // The path "." + the file's name + `suffix` in the folder of the file `path` leads to (links
 // followed), so that every name of the file gives the same one.
 std::string besideName(const std::string& path, const std::string& suffix);

@@ -1,7 +1,5 @@
 #include "records/lock.h"
 
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -33,28 +31,6 @@ void atStep(SharedStep step) {
 
 // ---- The lock file ----
 
-// The folder part of a path besideName made, and the name in it.
-std::string folderOf(const std::string& path) {
-  const std::size_t slash = path.find_last_of('/');
-  return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-}
-std::string nameOf(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
-
-// The most bytes a name in `folder` may have.
-std::size_t longestName(const std::string& folder) {
-  const long max = ::pathconf(folder.c_str(), _PC_NAME_MAX);
-  return max > 0 ? static_cast<std::size_t>(max) : 255;
-}
-
-// `head` + `tail`, with `head` cut short, between two UTF-8 characters, where the whole would be
-// longer than `max` bytes.
-std::string fitted(const std::string& head, const std::string& tail, std::size_t max) {
-  if (head.size() + tail.size() <= max) return head + tail;
-  std::size_t cut = max > tail.size() ? max - tail.size() : 0;
-  while (cut > 0 && (static_cast<unsigned char>(head[cut]) & 0xC0) == 0x80) --cut;
-  return head.substr(0, cut) + tail;
-}
-
 // 64-bit FNV-1a in hex: the same in every build and on every computer.
 std::string nameHash(const std::string& text) {
   uint64_t h = 0xcbf29ce484222325u;
@@ -67,8 +43,7 @@ std::string nameHash(const std::string& text) {
 // The name a lock file is moved aside under before it is removed: its own, a dot and `token`,
 // cut short where the folder takes no name that long; the token alone keeps it unique.
 std::string asideName(const std::string& lockFile, const std::string& token) {
-  const std::string folder = folderOf(lockFile);
-  return folder + "/" + fitted(nameOf(lockFile), "." + token, longestName(folder));
+  return plat::fittedPath(lockFile, "." + token);
 }
 
 // What is at a lock file's name: another copy's lock file (a regular file this copy can read:
@@ -488,14 +463,13 @@ void releaseLockFile() {
 
 std::string lockFileName(const std::string& recordsFile, int dirrec) {
   const std::string suffix = ".lock-" + std::to_string(dirrec);
-  const std::string lockFile = plat::besideName(recordsFile, suffix);
-  const std::string folder = folderOf(lockFile), name = nameOf(lockFile);
-  const std::size_t max = longestName(folder);
-  if (name.size() <= max) return lockFile;
-  // The records file's name cut short, and a hash of all of it: every copy makes the same name,
-  // and files of one folder whose names differ only past the cut get names of their own.
-  const std::string dotted = name.substr(0, name.size() - suffix.size());
-  return folder + "/" + fitted(dotted, "~" + nameHash(dotted) + suffix, max);
+  const std::string dotted = plat::besideName(recordsFile, "");
+  const std::string lockFile = dotted + suffix;
+  if (plat::fittedPath(dotted, suffix) == lockFile) return lockFile;
+  // The records file's name cut short, and a hash of all of it (never of the folder, which other
+  // computers may reach by another path): every copy makes the same name, and files of one
+  // folder whose names differ only past the cut get names of their own.
+  return plat::fittedPath(dotted, "~" + nameHash(dotted.substr(dotted.find_last_of('/') + 1)) + suffix);
 }
 
 }  // namespace records
