@@ -438,25 +438,26 @@ void giveUpSection() {
   dropSection();
 }
 
-// Another copy's lock file, one that took this copy's over, is left as it is. One that looked
-// like this copy's is moved aside before it is removed: one that another copy made meanwhile is
-// put back, and where that fails left aside, never removed.
+// Another copy's lock file, one that took this copy's over, is left as it is. One that is this
+// copy's (its token, or, unread, the very file it made) is moved aside before it is removed: one
+// that another copy made meanwhile is put back, and where that fails left aside, never removed.
+// What cannot be looked at is left where it is: at worst this copy's own, which the next copy
+// takes over after one wait.
 void releaseLockFile() {
   State& s = state();
   if (s.lockToken.empty()) return;
-  Seen now;
-  const int e = lookAtLockName(s.lockFile, now);
-  // One that cannot be looked at, or is the file this copy made but cannot read, is taken for
-  // this copy's own.
-  const bool mine = e != plat::noErr || isMine(now) ||
-                    (now.exists() && !now.isLockFile() && now.entry.id == s.lockFileId);
+  const auto mine = [&s](const std::string& path) {
+    Seen now;
+    (void)lookAtLockName(path, now);
+    // Read, a lock file is known by its token (another may have the number of one removed).
+    return now.isLockFile() ? isMine(now) : now.exists() && now.entry.id == s.lockFileId;
+  };
   const std::string aside = asideName(s.lockFile, s.lockToken);
-  if (mine && plat::renameFile(s.lockFile, aside) == plat::noErr) {
-    Seen moved;
-    if (lookAtLockName(aside, moved) == plat::noErr && moved.isLockFile() && !isMine(moved))
-      (void)plat::renameNoReplace(aside, s.lockFile);
-    else
+  if (mine(s.lockFile) && plat::renameFile(s.lockFile, aside) == plat::noErr) {
+    if (mine(aside))
       (void)plat::removeEntry(aside);
+    else
+      (void)plat::renameNoReplace(aside, s.lockFile);
   }
   s.lockToken.clear();
 }

@@ -387,6 +387,29 @@ TEST_F(AddGame, AReleaseWritesOnlyASectionThisCopyHolds) {
   }
 }
 
+// A copy whose section was taken over lets go of its lock file without removing the taker's,
+// even where neither its lock file's name nor the name it moves it aside under can be looked at
+// (no file descriptor left): what it cannot tell for its own stays.
+TEST_F(AddGame, AReleaseThatCannotLookLeavesTheLockFileAtItsName) {
+  State& s = state();
+  s.RECID = 1234;
+  s.RECNAME = "ME";
+  ASSERT_TRUE(OPENZSAVEFILE());
+  ASSERT_TRUE(LOCKDIRREC());
+  const std::string lock = lockFileName(s.ZFSSAVE, 1);
+  const std::string taker = "0123456789abcdef0123456789abcdef\n999\nOTHER\n";
+  ASSERT_EQ(plat::renameFile(lock, lock + ".gone"), 0);
+  ASSERT_EQ(plat::removeEntry(lock + ".gone"), 0);
+  ASSERT_EQ(plat::createExclusive(lock, taker), 0);
+  plat::failFileOp(lock, plat::FileOp::Open, EMFILE);
+  plat::failFileOp(lock + "." + s.lockToken, plat::FileOp::Open, EMFILE);
+  closeAllFiles();
+  plat::clearFileFaults();
+  std::vector<uint8_t> bytes;
+  ASSERT_EQ(plat::readFile(lock, bytes), 0);
+  EXPECT_EQ(std::string(bytes.begin(), bytes.end()), taker);
+}
+
 // A lock file this copy makes but cannot read back, when it is made or later when the copy
 // checks it, is no lock another copy could see: it is removed, and the lock word alone guards
 // the section. The take ends after one look at the lock word (its 20 ms read-back) and, where
