@@ -23,9 +23,9 @@
 // Byte-range locks are still taken on the section's records where the file system grants them
 // (they keep the copies of one computer apart without the five-second waits; a holder's range
 // lock cannot be taken over, so a copy that has waited for one a long while asks whether to wait
-// again: records/rangelock.h), and the lock word
-// and holder name are still written in the directory, so that a copy that cannot make a lock
-// file waits on them as the lock word's protocol says.
+// again: records/rangelock.h), and the lock word and holder name are still written in the
+// directory, so that a copy that cannot make a lock file waits on them as the lock word's
+// protocol says.
 //
 // Before each write of the directory or of a game record the holder checks that the lock file
 // still carries its token (and the lock word its record id), so that a holder stopped past a
