@@ -30,6 +30,14 @@ std::string_view trim(std::string_view s) {
   return s;
 }
 
+// readFile refuses a file larger than it may read with paramErr, which the system's EINVAL and
+// EBADF give too: only the size tells them apart.
+bool configTooLarge(const std::string& path) {
+  std::error_code ec;
+  const std::uintmax_t size = std::filesystem::file_size(path, ec);
+  return !ec && size > kConfigMaxBytes;
+}
+
 Places& placesSet() {
   static Places p = [] {
     const char* test = std::getenv("PLIM_TEST_CONFIG");
@@ -183,7 +191,8 @@ std::string defaultRecordsPath() {
   std::vector<uint8_t> bytes;
   const int e = plat::readFile(config, bytes, kConfigMaxBytes);
   if (e == plat::fnfErr) return own;   // no configuration: nothing set
-  if (e == plat::paramErr) return wrong("could not be read: it is larger than 64 KB");
+  if (e == plat::paramErr && configTooLarge(config))
+    return wrong("could not be read: it is larger than 64 KB");
   if (e != plat::noErr)
     return wrong("could not be read: " + plat::fileProblemReason(plat::FileAction::Read, e));
   const std::string text(bytes.begin(), bytes.end());

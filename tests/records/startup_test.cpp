@@ -261,22 +261,27 @@ TEST_F(Startup, ConfigurationProblemsAreNamedAndTheUsersOwnFileIsUsed) {
     std::function<void()> plant;
     std::string problem;
   };
+  // A configuration that would do, whose `op` fails with `err`.
+  const auto failing = [&](plat::FileOp op, int err) {
+    return [&conf, op, err] {
+      ASSERT_EQ(testsupport::writeText(conf, "records=/s/C.plimrec\n"), 0);
+      plat::failFileOp(conf, op, err);
+    };
+  };
   const Case cases[] = {
       {"a relative path", [&] { ASSERT_EQ(testsupport::writeText(conf, "records=rel/x.plimrec\n"), 0); },
        "names the Records file \"rel/x.plimrec\", which is not a whole path starting with /"},
       {"a path from the home", [&] { ASSERT_EQ(testsupport::writeText(conf, "records = ~/x.plimrec\n"), 0); },
        "names the Records file \"~/x.plimrec\", which is not a whole path starting with /"},
-      {"unreadable",
-       [&] {
-         ASSERT_EQ(testsupport::writeText(conf, "records=/s/C.plimrec\n"), 0);
-         plat::failFileOp(conf, plat::FileOp::Open, EACCES);
-       },
-       "could not be read: you may not read it"},
+      {"unreadable", failing(plat::FileOp::Open, EACCES), "could not be read: you may not read it"},
       {"a folder", [&] { ASSERT_EQ(::mkdir(conf.c_str(), 0755), 0); },
        "could not be read: it is a folder or a device, not a file"},
       {"a FIFO", [&] { testsupport::makeFifo(conf); }, "could not be read: it is a folder or a device, not a file"},
       {"over 64 KB", [&] { ASSERT_EQ(testsupport::writeText(conf, big), 0); },
        "could not be read: it is larger than 64 KB"},
+      // The system's EINVAL and EBADF come back as the code a file too large gets.
+      {"EINVAL on the read", failing(plat::FileOp::Read, EINVAL), "could not be read: the system reported error -50"},
+      {"EBADF on the open", failing(plat::FileOp::Open, EBADF), "could not be read: the system reported error -50"},
   };
   const std::filesystem::path startedIn = dir.path() / "started-in";
   const testsupport::CurrentFolder startedThere(startedIn);
