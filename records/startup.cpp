@@ -246,8 +246,6 @@ void startRecordsFile() {
   readCurrentFile();
 }
 
-void LOADSAVEFILEINFO() { takeCurrentFile(); }
-
 bool retryCurrentFile() {
   State& s = state();
   if (!s.currentUnread) return true;

@@ -41,8 +41,6 @@ void startRecordsFile();
 // too when that is the same.
 bool retryCurrentFile();
 
-// ZFSSAVE's write access (a note when it cannot be written), title and sound words.
-void LOADSAVEFILEINFO();
 // The title of ZFSWHICH into ZRECTITLE (record 0 read as stored, on file 2). A name that is
 // no records file of this version (no regular file, another size or version) gets the
 // damaged-file note, a file that cannot be opened or read the note that says why: false, and

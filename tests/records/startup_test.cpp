@@ -444,36 +444,49 @@ TEST_F(Startup, WithoutAFolderOfYourOwnRecordsActionsSayWhyAndMakeNothing) {
   EXPECT_EQ(notes.size(), 5u);
 }
 
+// A records file the user may not write, at start-up or handed over: the note that says so, and
+// no record scoring; once it may be written, neither.
 TEST_F(Startup, ReadOnlyFileGivesTheNoteAndNoRecordScoring) {
   State& s = state();
-  s.ZFSSAVE = newRecordsFile();
-  withoutWriteAccess(s.ZFSSAVE, dir.path(), [&] {
-    EXPECT_EQ(IsFileAccessReadOnly(s.ZFSSAVE), -1);
-    LOADSAVEFILEINFO();
-  });
-  EXPECT_EQ(s.ZLOCKEDRECFILE, -1);
-  ASSERT_EQ(notes.size(), 1u);
-  EXPECT_EQ(notes[0],
-            "You do not have access to write to the file shown below. You will not be able to save "
-            "record scoring games in it.\r" + s.ZFSSAVE);
-  EXPECT_EQ(plat::lastError(), 0) << "the test leaves no error behind";
+  const std::string path = newRecordsFile();
+  ASSERT_EQ(testsupport::writeText(places().configFile, "records=" + path + "\n"), 0);
+  const std::pair<const char*, std::function<void()>> ways[] = {
+      {"start-up", [] { startRecordsFile(); }},
+      {"an open request", [&] { EXPECT_EQ(FINDEROPENREC(path), OpenOutcome::RecordsFile); }},
+  };
+  for (const auto& [what, take] : ways) {
+    SCOPED_TRACE(what);
+    notes.clear();
+    withoutWriteAccess(path, dir.path(), [&] {
+      EXPECT_EQ(IsFileAccessReadOnly(path), -1);
+      take();
+    });
+    EXPECT_EQ(s.ZFSSAVE, path);
+    EXPECT_EQ(s.ZLOCKEDRECFILE, -1);
+    EXPECT_EQ(notes, std::vector<plat::MacStr>{"You do not have access to write to the file shown below. You "
+                                               "will not be able to save record scoring games in it.\r" + path});
+    EXPECT_EQ(plat::lastError(), 0) << "the test leaves no error behind";
 
-  notes.clear();
-  LOADSAVEFILEINFO();
-  EXPECT_EQ(IsFileAccessReadOnly(s.ZFSSAVE), 0);
-  EXPECT_EQ(s.ZLOCKEDRECFILE, 0);
-  EXPECT_TRUE(notes.empty());
+    notes.clear();
+    take();
+    EXPECT_EQ(IsFileAccessReadOnly(path), 0);
+    EXPECT_EQ(s.ZLOCKEDRECFILE, 0);
+    EXPECT_TRUE(notes.empty());
+  }
   EXPECT_EQ(IsFileAccessReadOnly(dir.file("nothing-here")), -1);
 }
 
 TEST_F(Startup, TitleAndSoundWordsAreReadAsStored) {
   State& s = state();
-  s.ZFSSAVE = newRecordsFile();
-  editInfo(s.ZFSSAVE, [](Record& r) {
+  const std::string path = dir.file("plimora/Records.plimrec");
+  std::filesystem::create_directories(dir.path() / "plimora");
+  ASSERT_EQ(testsupport::createEmptyRecordsFile(path), 0);
+  editInfo(path, [](Record& r) {
     setWord(r, info::kSoundOff, 1);
     setSlotText(r, info::kTitle, info::kTitleLen, "Room 12");
   });
-  LOADSAVEFILEINFO();
+  startRecordsFile();
+  EXPECT_EQ(s.ZFSSAVE, path);
   EXPECT_EQ(s.ZSAVETITLE, "Room 12");
   EXPECT_NE(s.ZNOSOUNDPREF, 0);
   EXPECT_EQ(s.ZNOSOUNDPREF, word(s.HINFO, info::kSoundOff)) << "unconverted";
@@ -481,9 +494,10 @@ TEST_F(Startup, TitleAndSoundWordsAreReadAsStored) {
   EXPECT_EQ(SETINITIALSOUND(), 0);
 
   // A title slot whose length byte runs past it is clamped.
-  editInfo(s.ZFSSAVE, [](Record& r) { r[info::kTitle] = 200; });
-  LOADSAVEFILEINFO();
+  editInfo(path, [](Record& r) { r[info::kTitle] = 200; });
+  startRecordsFile();
   EXPECT_EQ(s.ZSAVETITLE.size(), 61u);
+  EXPECT_TRUE(notes.empty());
 }
 
 TEST_F(Startup, OpenRequestsByKind) {
