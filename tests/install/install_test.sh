@@ -34,8 +34,9 @@ export QT_QPA_PLATFORM=offscreen
 mkfifo "$tmp/state"
 exec 3<>"$tmp/state"   # held open both ways, so neither side waits for the other to open it
 export PLIM_STATE_LOG=$tmp/state
-mkdir -p "$tmp/home/data" "$tmp/home/config" "$tmp/elsewhere" "$tmp/class/sub"
-export XDG_DATA_HOME=$tmp/home/data XDG_CONFIG_HOME=$tmp/home/config
+mkdir -p "$tmp/home/data" "$tmp/home/config" "$tmp/home/cache" "$tmp/elsewhere" "$tmp/class/sub"
+# Nothing the programs, Qt or the desktop tools write goes under the real home.
+export HOME=$tmp/home XDG_DATA_HOME=$tmp/home/data XDG_CONFIG_HOME=$tmp/home/config XDG_CACHE_HOME=$tmp/home/cache
 # The programs read this configuration, which is not there, never the machine's.
 export PLIM_TEST_CONFIG=$tmp/etc/plimkit.conf
 # Each step's copies meet only each other.
