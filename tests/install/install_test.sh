@@ -174,7 +174,10 @@ kill "$installed"
 check "the README's class folder: the records file Plimkit makes there is the class's to write"
 # The README's steps in the temporary folder: a folder of the class's group with group write and
 # the set-group-ID bit, and a configuration (read in place of the system's) naming a records
-# file in it. Root may give any group; another user one of its own besides its primary one.
+# file in it. The machine's groups are left alone: in place of the README's groupadd and
+# usermod, root gives a group no account has, and a member of the class is a process started in
+# that group, as a login after usermod starts one; another user takes a group of its own besides
+# its primary one.
 if [ "$(id -u)" -eq 0 ]; then
   class=12345
 else
