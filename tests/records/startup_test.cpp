@@ -414,15 +414,22 @@ TEST_F(Startup, OnlyTheUsersOwnFolderIsMade) {
 }
 
 // With no records file of the user's own, each records action says why it cannot be done, and
-// none makes a file; a records file handed over is then used.
+// none makes a file; a records file handed over is then used. A configuration that cannot be used
+// does not promise the user's own file then.
 TEST_F(Startup, WithoutAFolderOfYourOwnRecordsActionsSayWhyAndMakeNothing) {
   const testsupport::EnvVar xdg("XDG_DATA_HOME", std::nullopt), home("HOME", std::nullopt);
-  setPlaces({places().configFile, ""});
+  const std::string conf = places().configFile;
+  setPlaces({conf, ""});
+  ASSERT_EQ(testsupport::writeText(conf, "records=rel/x.plimrec\n"), 0);
   const std::filesystem::path startedIn = dir.path() / "started-in";
   const testsupport::CurrentFolder startedThere(startedIn);
   State& s = state();
   startRecordsFile();
   EXPECT_EQ(SETINITIALSOUND(), -1) << "sound on, as with a new file";
+  ASSERT_EQ(notes.size(), 2u);
+  EXPECT_EQ(notes[0], "The configuration file shown below names the Records file \"rel/x.plimrec\", which is "
+                      "not a whole path starting with /.\r" + conf);
+  notes.erase(notes.begin());
 
   EXPECT_FALSE(scoreBeatsThreshold(1000)) << "no offer";
   s.ZDIRREC = 1;
