@@ -309,13 +309,6 @@ Pass onePass() {
   return Pass::Leave;
 }
 
-// Shows the text of a checked equation's fault and goes back to editing it.
-[[noreturn]] void refusedReplay() {
-  EQERROR();
-  graph::QSERVICE(graph::kEqEditLoop);
-  EDITLOOPEXIT();
-}
-
 [[noreturn]] void enter(int mode) {
   Z().ZY = Z().VT;
   graph::QSERVICE(mode);
@@ -535,12 +528,6 @@ void EDITLOOPMODE3() { enter(graph::kEqShowStart); }
 void EDITLOOPMODE4() { enter(graph::kEqEditLoop); }
 void EDITLOOPMODE5() { enter(graph::kEqReenter); }
 void EDITLOOPMODE12() { enter(graph::kEqResetStart); }
-
-void EDITLOOPPARSE() {
-  graph::QSERVICE(graph::kEqCheck);
-  if (state().QERROR != 0) refusedReplay();
-  EDITLOOPEXIT();
-}
 
 void EDITLOOPEXIT() {
   shell::State& z = Z();

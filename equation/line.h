@@ -11,7 +11,6 @@ namespace equation {
 [[noreturn]] void EDITLOOPMODE4();
 [[noreturn]] void EDITLOOPMODE5();
 [[noreturn]] void EDITLOOPMODE12();
-[[noreturn]] void EDITLOOPPARSE();
 [[noreturn]] void EDITLOOPEXIT();
 
 // The service modes' routines (installed in the equation service).

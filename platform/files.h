@@ -13,8 +13,8 @@ namespace plat {
 
 enum OSErr : int {
   noErr = 0, dskFulErr = -34, ioErr = -36, bdNamErr = -37, fnOpnErr = -38, eofErr = -39,
-  posErr = -40, tmfoErr = -42, fnfErr = -43, wPrErr = -44, fLckdErr = -45, vLckdErr = -46,
-  fBsyErr = -47, dupFNErr = -48, opWrErr = -49, paramErr = -50, permErr = -54, wrPermErr = -61,
+  posErr = -40, tmfoErr = -42, fnfErr = -43, fLckdErr = -45, vLckdErr = -46,
+  fBsyErr = -47, dupFNErr = -48, paramErr = -50, permErr = -54, wrPermErr = -61,
   unimpErr = -4,       // the file system cannot do what was asked
   notFileErr = -1302,  // the name is a folder, a FIFO, a device or a socket, not a file
   notFolderErr = -1407 // a part of the path before the last is a file, not a folder

@@ -168,7 +168,4 @@ int16_t SECURITYFAILED(const plat::MacStr& DISKPASS, const plat::MacStr& DISKMAS
   return -1;
 }
 
-int16_t COPYGAMEINDEX(int n) { return static_cast<int16_t>(int32_t{n - 1} * 512); }
-int16_t OTREPGAMEINDEX(int n) { return static_cast<int16_t>(int32_t{n - 1} * 512); }
-
 }  // namespace records

@@ -48,8 +48,4 @@ void setHashingUnavailable(bool unavailable);
 // Overwrites the text's bytes, then empties it.
 void wipePassword(plat::MacStr& s);
 
-// The index in 16-bit words of game n (1 to 10) in the copy and replay buffers.
-int16_t COPYGAMEINDEX(int n);
-int16_t OTREPGAMEINDEX(int n);
-
 }  // namespace records

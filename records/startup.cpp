@@ -30,6 +30,14 @@ std::string_view trim(std::string_view s) {
   return s;
 }
 
+// readFile refuses a file larger than it may read with paramErr, which the system's EINVAL and
+// EBADF give too: only the size tells them apart.
+bool configTooLarge(const std::string& path) {
+  std::error_code ec;
+  const std::uintmax_t size = std::filesystem::file_size(path, ec);
+  return !ec && size > kConfigMaxBytes;
+}
+
 Places& placesSet() {
   static Places p = [] {
     const char* test = std::getenv("PLIM_TEST_CONFIG");
@@ -38,12 +46,20 @@ Places& placesSet() {
   return p;
 }
 
+// The user's own data folder; empty when the environment names no whole path to one, since a
+// relative one would be a different folder for each folder Plimkit is started from.
 std::string userDataDir() {
   if (!places().dataHome.empty()) return places().dataHome;
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg == '/') return xdg;
-  if (const char* home = std::getenv("HOME"); home != nullptr && *home != 0)
+  if (const char* home = std::getenv("HOME"); home != nullptr && *home == '/')
     return std::string(home) + "/.local/share";
-  return ".";
+  return {};
+}
+
+// The user's own records file, or empty when there is no folder of the user's own for it.
+std::string ownRecordsPath() {
+  const std::string data = userDataDir();
+  return data.empty() ? data : data + "/plimora/Records.plimrec";
 }
 
 // The type of a file that is not ours, as the note names it.
@@ -125,16 +141,29 @@ Title takeCurrentFile() {
 // note names it and says what failed, and the program carries on without it.
 bool readCurrentFile() {
   State& s = state();
+  if (s.ZFSSAVE.empty()) {
+    s.currentUnread = true;
+    forgetCurrentFile();
+    hooks().note(kNoOwnFolderNote);
+    return false;
+  }
   bool exists = false;
   int e = plat::lookAt(s.ZFSSAVE, exists);
   plat::FileAction failed = plat::FileAction::Read;
   if (e == plat::noErr && !exists) {
-    std::error_code ec;
-    std::filesystem::create_directories(std::filesystem::path(s.ZFSSAVE).parent_path(), ec);
-    if (hooks().atStep) hooks().atStep(SharedStep::CreatingRecordsFile);
-    e = plat::createNoReplace(s.ZFSSAVE, emptyRecordsFileBytes());
-    if (e == plat::dupFNErr) e = plat::noErr;   // another copy made it meanwhile: it is used
     failed = plat::FileAction::Create;
+    // Only the user's own folder is made. A configured file's missing folder is one not made yet,
+    // or a typo: made here, it would be this user's, and the class could not write in it.
+    if (s.ZFSSAVE == ownRecordsPath()) {
+      std::error_code ec;
+      std::filesystem::create_directories(std::filesystem::path(s.ZFSSAVE).parent_path(), ec);
+      if (ec) e = plat::errFromErrno(ec.value());
+    }
+    if (e == plat::noErr) {
+      if (hooks().atStep) hooks().atStep(SharedStep::CreatingRecordsFile);
+      e = plat::createNoReplace(s.ZFSSAVE, emptyRecordsFileBytes());
+      if (e == plat::dupFNErr) e = plat::noErr;   // another copy made it meanwhile: it is used
+    }
   }
   if (e == plat::noErr) return takeCurrentFile() == Title::Read;
   s.currentUnread = true;
@@ -151,17 +180,19 @@ void setPlaces(Places p) { placesSet() = std::move(p); }
 
 std::string defaultRecordsPath() {
   const std::string& config = places().configFile;
-  const std::string own = userDataDir() + "/plimora/Records.plimrec";
+  const std::string own = ownRecordsPath();
   // Something wrong with the configuration: the note names the file, and the user's own file is
-  // used, never a name made up from a bad setting.
+  // used, never a name made up from a bad setting (without one, start-up's note says why).
   const auto wrong = [&](const std::string& what) {
-    noteWithName("The configuration file shown below " + what + "." + kConfigNoteEnd, config);
+    noteWithName("The configuration file shown below " + what + "." + (own.empty() ? "" : kConfigNoteEnd),
+                 config);
     return own;
   };
   std::vector<uint8_t> bytes;
   const int e = plat::readFile(config, bytes, kConfigMaxBytes);
   if (e == plat::fnfErr) return own;   // no configuration: nothing set
-  if (e == plat::paramErr) return wrong("could not be read: it is larger than 64 KB");
+  if (e == plat::paramErr && configTooLarge(config))
+    return wrong("could not be read: it is larger than 64 KB");
   if (e != plat::noErr)
     return wrong("could not be read: " + plat::fileProblemReason(plat::FileAction::Read, e));
   const std::string text(bytes.begin(), bytes.end());
@@ -214,8 +245,6 @@ void startRecordsFile() {
   s.ZFSSAVE = defaultRecordsPath();
   readCurrentFile();
 }
-
-void LOADSAVEFILEINFO() { takeCurrentFile(); }
 
 bool retryCurrentFile() {
   State& s = state();

@@ -20,17 +20,20 @@ const Places& places();
 // Tests point both into a folder of their own.
 void setPlaces(Places p);
 // The installation's default records file: the `records=` line of the configuration file, else
-// Records.plimrec in the user's data folder. A configuration file that cannot be read, is no
+// Records.plimrec in the user's data folder; empty when the user has no data folder (neither
+// XDG_DATA_HOME nor HOME names a whole path). A configuration file that cannot be read, is no
 // regular file or is larger than 64 KB, or whose `records=` is not a whole path, gets a note
 // that names it and says what is wrong; the user's own records file is used then.
 std::string defaultRecordsPath();
 
 // Start-up: ZFSSAVE := the default records file, made as a new, empty records file only when
 // no file has its name (never in place of one, whatever another copy does at the same moment);
-// then its write access, title and sound words. A file that cannot be looked at, made, opened
-// or read gets a note that names it and says what failed; the program then carries on without
-// a current records file (currentUnread), and the next records action tries it again. The
-// caller then sets ZONSOUND from SETINITIALSOUND().
+// then its write access, title and sound words. Only the user's own data folder is made when
+// missing, never the folder of a configured file. A file that cannot be looked at, made, opened
+// or read gets a note that names it and says what failed (no data folder of the user's own:
+// kNoOwnFolderNote); the program then carries on without a current records file
+// (currentUnread), and the next records action tries it again. The caller then sets ZONSOUND
+// from SETINITIALSOUND().
 void startRecordsFile();
 // Before a records action on the current records file: when start-up could not read it, it is
 // tried again as start-up tries it (its note shown again when it fails, or the damaged-file
@@ -38,8 +41,6 @@ void startRecordsFile();
 // too when that is the same.
 bool retryCurrentFile();
 
-// ZFSSAVE's write access (a note when it cannot be written), title and sound words.
-void LOADSAVEFILEINFO();
 // The title of ZFSWHICH into ZRECTITLE (record 0 read as stored, on file 2). A name that is
 // no records file of this version (no regular file, another size or version) gets the
 // damaged-file note, a file that cannot be opened or read the note that says why: false, and
@@ -77,5 +78,9 @@ constexpr const char* kReadOnlyNote =
 constexpr const char* kDamagedNote = "The Records file shown below is damaged and cannot be used.";
 constexpr const char* kMissingNote = "The Records file shown below cannot be found.";
 constexpr const char* kConfigNoteEnd = " Plimora keeps its records in your own Records file.";
+constexpr const char* kNoOwnFolderNote =
+    "Plimora has no folder of your own to keep its records in: neither XDG_DATA_HOME nor HOME "
+    "names a whole path. No Records are kept or shown until a Records file is opened from the "
+    "file manager.";
 
 }  // namespace records

@@ -188,11 +188,6 @@ void buildStartupMenus() {
   PROGRAMSMENU();
 }
 
-void STARTUP() {
-  startupSequence();
-  jumpTo(MAINLOOP);
-}
-
 void startupSequence() {
   State& s = state();
   startupSettings();

@@ -3,7 +3,6 @@
 
 namespace shell {
 
-[[noreturn]] void STARTUP();   // entry: startupSequence, then MAINLOOP
 void startupSequence();        // everything before the main loop
 void startupSettings();        // steps of start-up before the screen is measured
 void SCREENSETUP();

@@ -247,17 +247,4 @@ TEST_F(Line, ExitGoesToTheProgramsHandler) {
   EXPECT_EQ(state().QK, 3.0f);
 }
 
-TEST_F(Line, ReplayedShotIsCheckedWithoutEditing) {
-  static int accepted = 0;
-  accepted = 0;
-  shell::programHooks(1).accepted = [] {
-    ++accepted;
-    shell::endProgram(0);
-  };
-  state().QS = "Y=X^2";
-  EXPECT_EQ(shell::runEntries(equation::EDITLOOPPARSE), 0);
-  EXPECT_EQ(accepted, 1);
-  EXPECT_EQ(state().ZCONIC, 1);
-}
-
 }  // namespace

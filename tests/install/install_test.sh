@@ -34,8 +34,9 @@ export QT_QPA_PLATFORM=offscreen
 mkfifo "$tmp/state"
 exec 3<>"$tmp/state"   # held open both ways, so neither side waits for the other to open it
 export PLIM_STATE_LOG=$tmp/state
-mkdir -p "$tmp/home/data" "$tmp/home/config" "$tmp/elsewhere" "$tmp/class/sub"
-export XDG_DATA_HOME=$tmp/home/data XDG_CONFIG_HOME=$tmp/home/config
+mkdir -p "$tmp/home/data" "$tmp/home/config" "$tmp/home/cache" "$tmp/elsewhere" "$tmp/class/sub"
+# Nothing the programs, Qt or the desktop tools write goes under the real home.
+export HOME=$tmp/home XDG_DATA_HOME=$tmp/home/data XDG_CONFIG_HOME=$tmp/home/config XDG_CACHE_HOME=$tmp/home/cache
 # The programs read this configuration, which is not there, never the machine's.
 export PLIM_TEST_CONFIG=$tmp/etc/plimkit.conf
 # Each step's copies meet only each other.
@@ -173,7 +174,10 @@ kill "$installed"
 check "the README's class folder: the records file Plimkit makes there is the class's to write"
 # The README's steps in the temporary folder: a folder of the class's group with group write and
 # the set-group-ID bit, and a configuration (read in place of the system's) naming a records
-# file in it. Root may give any group; another user one of its own besides its primary one.
+# file in it. The machine's groups are left alone: in place of the README's groupadd and
+# usermod, root gives a group no account has, and a member of the class is a process started in
+# that group, as a login after usermod starts one; another user takes a group of its own besides
+# its primary one.
 if [ "$(id -u)" -eq 0 ]; then
   class=12345
 else

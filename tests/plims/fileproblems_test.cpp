@@ -5,12 +5,14 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <tuple>
 
 #include "records/addgame.h"
 #include "records/fatal.h"
 #include "shell/ui.h"
 #include "tests/plims/fixture.h"
+#include "tests/support/env.h"
 #include "tests/support/recordsfile.h"
 
 namespace {
@@ -185,6 +187,33 @@ TEST_F(FileProblems, AFinishedGameStaysWhenTheRecordsFileCannotBeOpened) {
   expectNote("opened: you may not read it.", recordsPath);
   EXPECT_EQ(field(26), "Your game was NOT added to the Records.");
   EXPECT_EQ(shots(), 1);
+}
+
+// With neither a configured records file nor a folder of the student's own (no whole HOME), Plimkit
+// starts without a current records file and says why; a finished game then stays on the screen
+// with that note, and no file is made in the folder Plimkit was started from.
+TEST_F(FileProblems, AFinishedGameWithNoRecordsFileOfYourOwnSaysWhy) {
+  const testsupport::EnvVar xdg("XDG_DATA_HOME", std::nullopt), home("HOME", "home");
+  const std::filesystem::path startedIn = dir.path() / "started-in";
+  const testsupport::CurrentFolder startedThere(startedIn);
+  testsupport::freshPlimkit(800, 600);
+  records::setPlaces({dir.file("plimkit.conf"), ""});
+  shell::resetHooks();
+  plimkit::install();
+  shell::start();
+  EXPECT_EQ(lastNote(), records::kNoOwnFolderNote);
+  EXPECT_EQ(records::state().ZFSSAVE, "");
+
+  startGame();
+  const std::size_t notesBefore = plat::test::alertsShown().size();
+  ASSERT_TRUE(continueWith(diagonalBoard(), {shot("Y=X")}));
+  EXPECT_EQ(plat::test::alertsShown().size(), notesBefore + 1);
+  EXPECT_EQ(lastNote(), records::kNoOwnFolderNote);
+  EXPECT_FALSE(plat::windowExists(records::kFatalWindow));
+  EXPECT_EQ(shell::state().ZTRACE, 2) << "no offer";
+  EXPECT_EQ(field(24), "Game's over! ");
+  EXPECT_EQ(shots(), 1);
+  EXPECT_TRUE(std::filesystem::is_empty(startedIn));
 }
 
 }  // namespace

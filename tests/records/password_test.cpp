@@ -164,12 +164,5 @@ TEST_F(RecordsTest, SecurityFailedTable) {
   resetPasswordHashCost();
 }
 
-TEST(GameIndexes, CopyAndReplayBuffers) {
-  EXPECT_EQ(COPYGAMEINDEX(1), 0);
-  EXPECT_EQ(COPYGAMEINDEX(10), 4608);
-  EXPECT_EQ(OTREPGAMEINDEX(2), 512);
-  EXPECT_EQ(OTREPGAMEINDEX(10), 4608);
-}
-
 }  // namespace
 }  // namespace records

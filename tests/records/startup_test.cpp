@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <set>
 #include <sys/stat.h>
 #include <unistd.h>
 #include "platform/files.h"
@@ -14,6 +16,7 @@
 #include "records/validate.h"
 #include "helpers.h"
 #include "copies.h"
+#include "tests/support/env.h"
 #include "tests/support/fifo.h"
 #include "tests/support/nobody.h"
 #include "tests/support/recordsfile.h"
@@ -258,27 +261,30 @@ TEST_F(Startup, ConfigurationProblemsAreNamedAndTheUsersOwnFileIsUsed) {
     std::function<void()> plant;
     std::string problem;
   };
+  // A configuration that would do, whose `op` fails with `err`.
+  const auto failing = [&](plat::FileOp op, int err) {
+    return [&conf, op, err] {
+      ASSERT_EQ(testsupport::writeText(conf, "records=/s/C.plimrec\n"), 0);
+      plat::failFileOp(conf, op, err);
+    };
+  };
   const Case cases[] = {
       {"a relative path", [&] { ASSERT_EQ(testsupport::writeText(conf, "records=rel/x.plimrec\n"), 0); },
        "names the Records file \"rel/x.plimrec\", which is not a whole path starting with /"},
       {"a path from the home", [&] { ASSERT_EQ(testsupport::writeText(conf, "records = ~/x.plimrec\n"), 0); },
        "names the Records file \"~/x.plimrec\", which is not a whole path starting with /"},
-      {"unreadable",
-       [&] {
-         ASSERT_EQ(testsupport::writeText(conf, "records=/s/C.plimrec\n"), 0);
-         plat::failFileOp(conf, plat::FileOp::Open, EACCES);
-       },
-       "could not be read: you may not read it"},
+      {"unreadable", failing(plat::FileOp::Open, EACCES), "could not be read: you may not read it"},
       {"a folder", [&] { ASSERT_EQ(::mkdir(conf.c_str(), 0755), 0); },
        "could not be read: it is a folder or a device, not a file"},
       {"a FIFO", [&] { testsupport::makeFifo(conf); }, "could not be read: it is a folder or a device, not a file"},
       {"over 64 KB", [&] { ASSERT_EQ(testsupport::writeText(conf, big), 0); },
        "could not be read: it is larger than 64 KB"},
+      // The system's EINVAL and EBADF come back as the code a file too large gets.
+      {"EINVAL on the read", failing(plat::FileOp::Read, EINVAL), "could not be read: the system reported error -50"},
+      {"EBADF on the open", failing(plat::FileOp::Open, EBADF), "could not be read: the system reported error -50"},
   };
   const std::filesystem::path startedIn = dir.path() / "started-in";
-  std::filesystem::create_directory(startedIn);
-  const std::filesystem::path before = std::filesystem::current_path();
-  std::filesystem::current_path(startedIn);
+  const testsupport::CurrentFolder startedThere(startedIn);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     std::filesystem::remove_all(conf);
@@ -294,7 +300,6 @@ TEST_F(Startup, ConfigurationProblemsAreNamedAndTheUsersOwnFileIsUsed) {
     EXPECT_TRUE(looksLikeRecordsFile(state().ZFSSAVE));
     EXPECT_TRUE(std::filesystem::is_empty(startedIn)) << "nothing made where Plimkit was started";
   }
-  std::filesystem::current_path(before);
   std::filesystem::remove_all(conf);
 }
 
@@ -309,36 +314,186 @@ TEST_F(Startup, PathThroughAFileSaysAPartOfItIsNotAFolder) {
   EXPECT_TRUE(state().currentUnread);
 }
 
+// Every entry under `root`, as paths relative to it.
+std::set<std::string> entriesUnder(const std::filesystem::path& root) {
+  std::set<std::string> found;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(root))
+    found.insert(std::filesystem::relative(e.path(), root).string());
+  return found;
+}
+
+// Start-up makes only the user's own data folder, with its missing parents. A configured file's
+// missing folder is not made (it would be this user's, and the class could not write in it): the
+// note names the file. With no whole XDG_DATA_HOME or HOME there is no own file, never one under
+// the folder Plimkit was started from: start-up goes on without one, and says why.
+TEST_F(Startup, OnlyTheUsersOwnFolderIsMade) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> folders;   // there before start-up
+    const char* readOnly;               // one of them the user may not write in, or none
+    const char* configured;             // the configuration's records file, or none
+    const char* dataHome;               // the data folder start-up is given, or none: the environment's
+    std::optional<std::string> xdgDataHome, home;   // "@" stands for the case's folder
+    const char* current;                // the current records file, or none
+    std::vector<std::string> made;
+    const char* notMade;                // why the current file could not be created, or none
+    bool ownFolderNote;
+  };
+  const char* const missing = "the folder does not exist";
+  const std::vector<std::string> ownFolder = {"home", "home/.local", "home/.local/share",
+                                              "home/.local/share/plimora",
+                                              "home/.local/share/plimora/Records.plimrec"};
+  const Case cases[] = {
+      {"a configured file in a missing folder", {"class"}, nullptr, "class/room12/Room12.plimrec", "data",
+       {}, {}, "class/room12/Room12.plimrec", {}, missing, false},
+      {"a configured file in a missing folder the user cannot make", {"locked"}, "locked",
+       "locked/room12/Room12.plimrec", "data", {}, {}, "locked/room12/Room12.plimrec", {}, missing, false},
+      {"a configured file in an existing class folder", {"class"}, nullptr, "class/Room12.plimrec", "data",
+       {}, {}, "class/Room12.plimrec", {"class/Room12.plimrec"}, nullptr, false},
+      {"the user's own data folder missing", {}, nullptr, nullptr, "home/.local/share", {}, {},
+       "home/.local/share/plimora/Records.plimrec", ownFolder, nullptr, false},
+      {"the user's own data folder where the user cannot make it", {"locked"}, "locked", nullptr,
+       "locked/share", {}, {}, "locked/share/plimora/Records.plimrec", {}, "you may not write in that folder",
+       false},
+      {"XDG_DATA_HOME relative, HOME whole", {}, nullptr, nullptr, nullptr, "home/.local/share", "@/home",
+       "home/.local/share/plimora/Records.plimrec", ownFolder, nullptr, false},
+      {"HOME unset", {}, nullptr, nullptr, nullptr, {}, {}, nullptr, {}, nullptr, true},
+      {"HOME relative", {}, nullptr, nullptr, nullptr, {}, "home", nullptr, {}, nullptr, true},
+      {"XDG_DATA_HOME and HOME relative", {}, nullptr, nullptr, nullptr, "share", "home", nullptr, {}, nullptr,
+       true},
+  };
+  // Nobody must reach the cases' folders.
+  ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+  const std::filesystem::path startedIn = dir.path() / "started-in";
+  const testsupport::CurrentFolder startedThere(startedIn);
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::filesystem::path root = dir.path() / std::to_string(++n);
+    std::filesystem::create_directory(root);
+    const auto at = [&](const std::optional<std::string>& v) -> std::optional<std::string> {
+      if (!v || v->front() != '@') return v;
+      return root.string() + v->substr(1);
+    };
+    const testsupport::EnvVar xdg("XDG_DATA_HOME", at(c.xdgDataHome)), home("HOME", at(c.home));
+    for (const std::string& f : c.folders) std::filesystem::create_directory(root / f);
+    const std::string conf = (root / "plimkit.conf").string();
+    if (c.configured != nullptr) {
+      ASSERT_EQ(testsupport::writeText(conf, "records=" + (root / c.configured).string() + "\n"), 0);
+    }
+    setPlaces({conf, c.dataHome != nullptr ? (root / c.dataHome).string() : ""});
+    if (c.readOnly != nullptr) {
+      ASSERT_EQ(::chmod((root / c.readOnly).c_str(), 0555), 0);
+    }
+    const std::set<std::string> there = entriesUnder(root);
+    notes.clear();
+
+    if (c.readOnly != nullptr) {
+      testsupport::asNobody([] { startRecordsFile(); });   // root makes folders anywhere
+      ::chmod((root / c.readOnly).c_str(), 0755);
+    } else {
+      startRecordsFile();
+    }
+
+    State& s = state();
+    const std::string current = c.current != nullptr ? (root / c.current).string() : "";
+    EXPECT_EQ(s.ZFSSAVE, current);
+    std::vector<std::string> made;
+    for (const std::string& e : entriesUnder(root))
+      if (!there.contains(e)) made.push_back(e);
+    EXPECT_EQ(made, c.made);
+    EXPECT_TRUE(std::filesystem::is_empty(startedIn)) << "nothing made where Plimkit was started";
+    std::vector<plat::MacStr> expected;
+    if (c.ownFolderNote) expected.push_back(kNoOwnFolderNote);
+    if (c.notMade != nullptr)
+      expected.push_back("The file shown below could not be created: " + std::string(c.notMade) + ".\r" + current);
+    EXPECT_EQ(notes, expected);
+    EXPECT_EQ(s.currentUnread, !expected.empty());
+    EXPECT_EQ(looksLikeRecordsFile(current), expected.empty());
+  }
+}
+
+// With no records file of the user's own, each records action says why it cannot be done, and
+// none makes a file; a records file handed over is then used. A configuration that cannot be used
+// does not promise the user's own file then.
+TEST_F(Startup, WithoutAFolderOfYourOwnRecordsActionsSayWhyAndMakeNothing) {
+  const testsupport::EnvVar xdg("XDG_DATA_HOME", std::nullopt), home("HOME", std::nullopt);
+  const std::string conf = places().configFile;
+  setPlaces({conf, ""});
+  ASSERT_EQ(testsupport::writeText(conf, "records=rel/x.plimrec\n"), 0);
+  const std::filesystem::path startedIn = dir.path() / "started-in";
+  const testsupport::CurrentFolder startedThere(startedIn);
+  State& s = state();
+  startRecordsFile();
+  EXPECT_EQ(SETINITIALSOUND(), -1) << "sound on, as with a new file";
+  ASSERT_EQ(notes.size(), 2u);
+  EXPECT_EQ(notes[0], "The configuration file shown below names the Records file \"rel/x.plimrec\", which is "
+                      "not a whole path starting with /.\r" + conf);
+  notes.erase(notes.begin());
+
+  EXPECT_FALSE(scoreBeatsThreshold(1000)) << "no offer";
+  s.ZDIRREC = 1;
+  s.ZGAMESTREC = 2;
+  makeGameIn(1000, "AMY");
+  EXPECT_EQ(s.ZADDRECFAILED, -2);
+  s.ZFSREAD = s.ZFSSAVE;
+  EXPECT_FALSE(OPENZREADFILE()) << "a records list";
+  EXPECT_FALSE(retryCurrentFile());
+  EXPECT_EQ(notes, std::vector<plat::MacStr>(5, kNoOwnFolderNote));
+  EXPECT_TRUE(std::filesystem::is_empty(startedIn));
+
+  const std::string handed = newRecordsFile();
+  EXPECT_EQ(FINDEROPENREC(handed), OpenOutcome::RecordsFile);
+  EXPECT_FALSE(s.currentUnread);
+  EXPECT_TRUE(scoreBeatsThreshold(1000));
+  makeGameIn(1000, "AMY");
+  EXPECT_EQ(s.ZADDRECFAILED, 0);
+  EXPECT_EQ(notes.size(), 5u);
+}
+
+// A records file the user may not write, at start-up or handed over: the note that says so, and
+// no record scoring; once it may be written, neither.
 TEST_F(Startup, ReadOnlyFileGivesTheNoteAndNoRecordScoring) {
   State& s = state();
-  s.ZFSSAVE = newRecordsFile();
-  withoutWriteAccess(s.ZFSSAVE, dir.path(), [&] {
-    EXPECT_EQ(IsFileAccessReadOnly(s.ZFSSAVE), -1);
-    LOADSAVEFILEINFO();
-  });
-  EXPECT_EQ(s.ZLOCKEDRECFILE, -1);
-  ASSERT_EQ(notes.size(), 1u);
-  EXPECT_EQ(notes[0],
-            "You do not have access to write to the file shown below. You will not be able to save "
-            "record scoring games in it.\r" + s.ZFSSAVE);
-  EXPECT_EQ(plat::lastError(), 0) << "the test leaves no error behind";
+  const std::string path = newRecordsFile();
+  ASSERT_EQ(testsupport::writeText(places().configFile, "records=" + path + "\n"), 0);
+  const std::pair<const char*, std::function<void()>> ways[] = {
+      {"start-up", [] { startRecordsFile(); }},
+      {"an open request", [&] { EXPECT_EQ(FINDEROPENREC(path), OpenOutcome::RecordsFile); }},
+  };
+  for (const auto& [what, take] : ways) {
+    SCOPED_TRACE(what);
+    notes.clear();
+    withoutWriteAccess(path, dir.path(), [&] {
+      EXPECT_EQ(IsFileAccessReadOnly(path), -1);
+      take();
+    });
+    EXPECT_EQ(s.ZFSSAVE, path);
+    EXPECT_EQ(s.ZLOCKEDRECFILE, -1);
+    EXPECT_EQ(notes, std::vector<plat::MacStr>{"You do not have access to write to the file shown below. You "
+                                               "will not be able to save record scoring games in it.\r" + path});
+    EXPECT_EQ(plat::lastError(), 0) << "the test leaves no error behind";
 
-  notes.clear();
-  LOADSAVEFILEINFO();
-  EXPECT_EQ(IsFileAccessReadOnly(s.ZFSSAVE), 0);
-  EXPECT_EQ(s.ZLOCKEDRECFILE, 0);
-  EXPECT_TRUE(notes.empty());
+    notes.clear();
+    take();
+    EXPECT_EQ(IsFileAccessReadOnly(path), 0);
+    EXPECT_EQ(s.ZLOCKEDRECFILE, 0);
+    EXPECT_TRUE(notes.empty());
+  }
   EXPECT_EQ(IsFileAccessReadOnly(dir.file("nothing-here")), -1);
 }
 
 TEST_F(Startup, TitleAndSoundWordsAreReadAsStored) {
   State& s = state();
-  s.ZFSSAVE = newRecordsFile();
-  editInfo(s.ZFSSAVE, [](Record& r) {
+  const std::string path = dir.file("plimora/Records.plimrec");
+  std::filesystem::create_directories(dir.path() / "plimora");
+  ASSERT_EQ(testsupport::createEmptyRecordsFile(path), 0);
+  editInfo(path, [](Record& r) {
     setWord(r, info::kSoundOff, 1);
     setSlotText(r, info::kTitle, info::kTitleLen, "Room 12");
   });
-  LOADSAVEFILEINFO();
+  startRecordsFile();
+  EXPECT_EQ(s.ZFSSAVE, path);
   EXPECT_EQ(s.ZSAVETITLE, "Room 12");
   EXPECT_NE(s.ZNOSOUNDPREF, 0);
   EXPECT_EQ(s.ZNOSOUNDPREF, word(s.HINFO, info::kSoundOff)) << "unconverted";
@@ -346,9 +501,10 @@ TEST_F(Startup, TitleAndSoundWordsAreReadAsStored) {
   EXPECT_EQ(SETINITIALSOUND(), 0);
 
   // A title slot whose length byte runs past it is clamped.
-  editInfo(s.ZFSSAVE, [](Record& r) { r[info::kTitle] = 200; });
-  LOADSAVEFILEINFO();
+  editInfo(path, [](Record& r) { r[info::kTitle] = 200; });
+  startRecordsFile();
   EXPECT_EQ(s.ZSAVETITLE.size(), 61u);
+  EXPECT_TRUE(notes.empty());
 }
 
 TEST_F(Startup, OpenRequestsByKind) {

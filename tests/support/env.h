@@ -1,6 +1,8 @@
-// An environment variable set (or unset) for a test and put back when it ends.
+// An environment variable set (or unset) for a test, and the process's current folder, put back
+// when it ends.
 #pragma once
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -22,6 +24,21 @@ class EnvVar {
   }
   const char* name_;
   std::optional<std::string> old_;
+};
+
+// The folder a program is started from, made empty here.
+class CurrentFolder {
+ public:
+  explicit CurrentFolder(const std::filesystem::path& folder) : old_(std::filesystem::current_path()) {
+    std::filesystem::create_directories(folder);
+    std::filesystem::current_path(folder);
+  }
+  ~CurrentFolder() { std::filesystem::current_path(old_); }
+  CurrentFolder(const CurrentFolder&) = delete;
+  CurrentFolder& operator=(const CurrentFolder&) = delete;
+
+ private:
+  std::filesystem::path old_;
 };
 
 }  // namespace testsupport
