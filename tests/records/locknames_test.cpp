@@ -45,8 +45,8 @@ std::string recordsName(std::size_t bytes, bool japanese, char last = 'z') {
   return name + last + ext;
 }
 
-// An empty records file made at `path` by the test itself: the program makes a new one through a
-// temporary name beside it, which a name this long leaves no room for.
+// An empty records file made at `path` by the test itself, without a temporary name beside it,
+// so that only the lock files' names are under test here.
 void writeRecordsFile(const std::string& path) {
   const std::vector<uint8_t> bytes = emptyRecordsFileBytes();
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
