@@ -42,8 +42,9 @@ constexpr int kGamesEach = 50;
 // An adder or the reader of the test below: fresh state, nothing shown. No copy there is ever
 // stopped or killed, and with byte-range locks granted a copy takes a section only once its
 // holder has let go of it whole, so none may wait on another as on a holder that might be dead
-// (exit 11), however busy the machine. A poll for a range lock sleeps a millisecond: its length
-// changes nothing but the processor time spent.
+// (exit 11), however busy the machine. A poll for a range lock sleeps a millisecond and leaves
+// the copy's clock still: its length changes nothing but the processor time spent, and no copy
+// waits out a live holder's range lock, nor is asked whether to wait again (exit 13).
 void becomeLiveCopy(const std::string& path) {
   testsupport::becomeRecordsCopy(path);
   hooks().pause = [](Wait which, int) {
