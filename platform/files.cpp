@@ -602,10 +602,8 @@ unsigned sharedFileMode(const std::string& folder, bool foldersGroup) {
 }
 
 std::string fittedPath(const std::string& path, const std::string& tail) {
-  const std::string dir = dirOf(path);
-  const std::size_t slash = path.find_last_of('/');
-  const std::string head = slash == std::string::npos ? path : path.substr(slash + 1);
-  const long limit = ::pathconf(dir.c_str(), _PC_NAME_MAX);
+  const std::string head = baseOf(path);
+  const long limit = ::pathconf(dirOf(path).c_str(), _PC_NAME_MAX);
   const std::size_t max = limit > 0 ? static_cast<std::size_t>(limit) : 255;
   if (head.size() + tail.size() <= max) return path + tail;
   std::size_t keep = max > tail.size() ? max - tail.size() : 0;

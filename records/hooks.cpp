@@ -37,6 +37,10 @@ Hooks& hooks() {
 
 void resetHooks() { hooks() = defaults(); }
 
+void atStep(SharedStep step) {
+  if (hooks().atStep) hooks().atStep(step);
+}
+
 void noteFileProblem(plat::FileAction action, int code, const std::string& path) {
   noteFileProblem(action, plat::fileProblemReason(action, code), path);
 }

@@ -60,6 +60,8 @@ struct Hooks {
 };
 
 Hooks& hooks();
+// Tells hooks().atStep, where a test set it, that a copy is at `step`.
+void atStep(SharedStep step);
 // Back to the platform layer's pauses, field, cursor and alerts.
 void resetHooks();
 

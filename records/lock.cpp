@@ -25,10 +25,6 @@ constexpr int kVanishingTries = 20;
 // A lock file holds a token, a record id and a name: anything larger is none.
 constexpr std::size_t kLockFileMaxBytes = 4096;
 
-void atStep(SharedStep step) {
-  if (hooks().atStep) hooks().atStep(step);
-}
-
 // ---- The lock file ----
 
 // 64-bit FNV-1a in hex: the same in every build and on every computer.

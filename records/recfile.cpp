@@ -147,7 +147,7 @@ bool updateInfoRecord(const std::function<void(Record& hinfo)>& change) {
   // Where the file system refuses range locks the record is read fresh and written back at once.
   s.infoHeld = lock == Range::Taken;
   if (!GETRESINFOREC()) return false;
-  if (hooks().atStep) hooks().atStep(SharedStep::InfoRead);
+  atStep(SharedStep::InfoRead);
   change(s.HINFO);
   if (!PUTRELINFOREC()) return false;
   if (s.infoHeld) dropRange(s.file1, 0, 1);

@@ -160,7 +160,7 @@ bool readCurrentFile() {
       if (ec) e = plat::errFromErrno(ec.value());
     }
     if (e == plat::noErr) {
-      if (hooks().atStep) hooks().atStep(SharedStep::CreatingRecordsFile);
+      atStep(SharedStep::CreatingRecordsFile);
       e = plat::createNoReplace(s.ZFSSAVE, emptyRecordsFileBytes());
       if (e == plat::dupFNErr) e = plat::noErr;   // another copy made it meanwhile: it is used
     }
