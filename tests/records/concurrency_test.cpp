@@ -165,58 +165,70 @@ TEST_F(RecordsTest, EightProcessesAddingAtOnceLoseNothing) {
   addAtOnceAndCheck(newRecordsFile(), kAdders, kGamesEach);
 }
 
+// The five-second wait on a dead copy's lock file is measured on the clock, however long each
+// pause really takes.
 TEST_F(RecordsTest, CopyKilledWhileHoldingTheLockCostsTheNextWriterOneWait) {
-  const std::string path = newRecordsFile();
-  int ready[2];
-  ASSERT_EQ(::pipe(ready), 0);
-  const pid_t pid = ::fork();
-  ASSERT_GE(pid, 0);
-  if (pid == 0) {
+  for (const int stretch : {1, 2}) {
+    SCOPED_TRACE(stretch == 1 ? "pauses as long as asked" : "pauses twice as long as asked");
+    const std::string path = newRecordsFile(stretch == 1 ? "Class.plimrec" : "Slow.plimrec");
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      ::close(ready[0]);
+      testsupport::becomeRecordsCopy(path);
+      State& s = state();
+      s.RECID = 4321;
+      s.RECNAME = "DEAD";
+      if (!OPENZSAVEFILE() || !LOCKDIRREC()) ::_exit(2);
+      (void)!::write(ready[1], "x", 1);
+      for (;;) ::pause();
+    }
+    ::close(ready[1]);
+    char b;
+    ASSERT_EQ(::read(ready[0], &b, 1), 1);
     ::close(ready[0]);
-    testsupport::becomeRecordsCopy(path);
+    ::kill(pid, SIGKILL);
+    EXPECT_EQ(waitExit(pid), 100 + SIGKILL);
+
+    std::vector<uint8_t> bytes;
+    ASSERT_EQ(plat::readFile(path, bytes), 0);
+    ASSERT_EQ(plat::getBE16(bytes.data() + 1024), 4321) << "the dead copy's word stays";
+    ASSERT_TRUE(plat::fileExists(lockFileName(path, 1))) << "and so does its lock file";
+
+    // This copy waits on the platform's virtual clock and shows the message in its window.
+    plat::test::reset();
+    resetHooks();
+    hooks().note = [this](const plat::MacStr& m) { notes.push_back(m); };
+    hooks().pause = [stretch](Wait, int ms) { plat::pauseMs(ms * stretch); };
+    const int64_t start = plat::clockMs();
+    int64_t takenOverAt = -1;
+    hooks().atStep = [&](SharedStep step) {
+      if (step == SharedStep::BeforeTakeover) takenOverAt = plat::clockMs() - start;
+    };
+    plat::openWindow(1, "Plimshot", plat::Rect{0, 0, 640, 400});
+    plat::setPort(1);
+    plat::addEditText(1, kMessageField, plat::Rect{20, 360, 600, 380}, "One moment-updating the Records");
     State& s = state();
-    s.RECID = 4321;
-    s.RECNAME = "DEAD";
-    if (!OPENZSAVEFILE() || !LOCKDIRREC()) ::_exit(2);
-    (void)!::write(ready[1], "x", 1);
-    for (;;) ::pause();
+    s.ZFSSAVE = path;
+    makeGame(gameJ(), 55);
+    addFinishedGame(55, "AMY");
+    EXPECT_EQ(s.ZADDRECFAILED, 0);
+    EXPECT_EQ(takenOverAt, 5000) << "one five-second wait";
+    EXPECT_EQ(plat::clockMs() - start, 5000 + 500 * stretch) << "then the pause after the update";
+    EXPECT_EQ(plat::controlTitle(1, kMessageField), kLockWaitMessage);
+    EXPECT_TRUE(notes.empty());
+    EXPECT_FALSE(plat::fileExists(lockFileName(path, 1)));
+    s.ZFSREAD = path;
+    ASSERT_TRUE(OPENZREADFILE());
+    ASSERT_TRUE(GETDIRREC());
+    EXPECT_EQ(word(s.H, dir::kLock), 0);
+    EXPECT_EQ(slotText(s.H, dir::kHolder, dir::kHolderLen), "");
+    EXPECT_EQ(word(s.H, dir::kCount), 1);
+    EXPECT_EQ(slotText(s.H, dir::kNames + dir::kNameLen, dir::kNameLen), "AMY");
+    closeAllFiles();
   }
-  ::close(ready[1]);
-  char b;
-  ASSERT_EQ(::read(ready[0], &b, 1), 1);
-  ::kill(pid, SIGKILL);
-  EXPECT_EQ(waitExit(pid), 100 + SIGKILL);
-
-  std::vector<uint8_t> bytes;
-  ASSERT_EQ(plat::readFile(path, bytes), 0);
-  ASSERT_EQ(plat::getBE16(bytes.data() + 1024), 4321) << "the dead copy's word stays";
-  ASSERT_TRUE(plat::fileExists(lockFileName(path, 1))) << "and so does its lock file";
-
-  // This copy waits on the platform's virtual clock and shows the message in its window.
-  plat::test::reset();
-  resetHooks();
-  hooks().note = [this](const plat::MacStr& m) { notes.push_back(m); };
-  plat::openWindow(1, "Plimshot", plat::Rect{0, 0, 640, 400});
-  plat::setPort(1);
-  plat::addEditText(1, kMessageField, plat::Rect{20, 360, 600, 380}, "One moment-updating the Records");
-  State& s = state();
-  s.ZFSSAVE = path;
-  makeGame(gameJ(), 55);
-  const uint32_t start = plat::ticks();
-  addFinishedGame(55, "AMY");
-  EXPECT_EQ(s.ZADDRECFAILED, 0);
-  EXPECT_EQ(plat::ticks() - start, 300u + 30u) << "one five-second wait, then the pause after the update";
-  EXPECT_EQ(plat::controlTitle(1, kMessageField), kLockWaitMessage);
-  EXPECT_TRUE(notes.empty());
-  EXPECT_FALSE(plat::fileExists(lockFileName(path, 1)));
-  s.ZFSREAD = path;
-  ASSERT_TRUE(OPENZREADFILE());
-  ASSERT_TRUE(GETDIRREC());
-  EXPECT_EQ(word(s.H, dir::kLock), 0);
-  EXPECT_EQ(slotText(s.H, dir::kHolder, dir::kHolderLen), "");
-  EXPECT_EQ(word(s.H, dir::kCount), 1);
-  EXPECT_EQ(slotText(s.H, dir::kNames + dir::kNameLen, dir::kNameLen), "AMY");
-  closeAllFiles();
 }
 
 // How the copies of a class share the file: byte-range locks refused (SMB without them), granted
