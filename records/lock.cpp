@@ -137,9 +137,10 @@ enum class Takeover { Taken, Lost, NotPutBack, Unusable };
 
 // What was `seen` at the lock file's name, unchanged across a whole wait, is renamed aside to a
 // name of this copy's; if it is not what was seen (another copy took the old one over and made a
-// fresh one meanwhile), it is put back. One that cannot be put back may be a live holder's: it is
-// left where it is, never removed (NotPutBack). What was seen is removed, unless it is a folder
-// with something in it: that stays aside. Unusable when nothing can be moved from the name.
+// fresh one meanwhile), it is put back. One that cannot be put back (another copy made one at the
+// name meanwhile, or the file system cannot rename without replacing) is removed all the same
+// (NotPutBack). Whatever is removed so stays aside only when it is a folder with something in it.
+// Unusable when nothing can be moved from the name.
 Takeover takeOverLockFile(const Seen& seen) {
   const State& s = state();
   const std::string aside = asideName(s.lockFile, plat::uniqueToken());
@@ -151,7 +152,11 @@ Takeover takeOverLockFile(const Seen& seen) {
     (void)plat::removeEntry(aside);
     return Takeover::Taken;
   }
-  return plat::renameNoReplace(aside, s.lockFile) == plat::noErr ? Takeover::Lost : Takeover::NotPutBack;
+  if (plat::renameNoReplace(aside, s.lockFile) == plat::noErr) return Takeover::Lost;
+  // Its holder looks only at the lock file's name: it has lost this one either way, and starts
+  // again at its next check. Left aside, it would stay there for good.
+  (void)plat::removeEntry(aside);
+  return Takeover::NotPutBack;
 }
 
 // Nothing can be moved from the lock file's name: the lock word alone guards the section. The
@@ -221,8 +226,8 @@ bool takeSection(bool& tookOver) {
         break;
       case Takeover::Lost: break;
       case Takeover::NotPutBack:
-        // Its holder finds its lock file gone before its next write and starts again; this
-        // copy waits as for a busy section, and looks again.
+        // Its holder finds its lock file gone at its next check and starts again; this copy
+        // waits as for a busy section, and looks again.
         hooks().message(kLockWaitMessage);
         hooks().pause(Wait::Holder, kStaleWaitMs);
         break;

@@ -7,8 +7,9 @@
 // there waits, polling, with the message shown; a lock file that still carries the same token
 // after a whole five-second wait of this copy's own is taken over: renamed to a name of this
 // copy's, checked to be the one it saw (a slower taker might otherwise have renamed a fresh one,
-// which is put back; one that cannot be put back is left aside, never removed, and the taker
-// waits as for a busy section), and made afresh. No file times are compared: the class's clocks
+// which is put back; one that cannot be put back is removed, as its holder has lost it either
+// way and starts again at its next check, and the taker waits as for a busy section), and made
+// afresh. No file times are compared: the class's clocks
 // differ. A lock file this copy made but cannot read back is removed again: the lock word alone
 // guards the section then, as where none can be made.
 //

@@ -554,10 +554,10 @@ TEST_P(SharedLockFile, StaleLockFileIsTakenOverOnceByOneOfTwoWaitingCopies) {
   expectListed(path, {{20, "B"}, {10, "C"}});
 }
 
-// As above, but C cannot put B's fresh lock file back: it leaves it where it moved it, never
-// removes it, and waits as for a busy section before it looks again. B finds its lock file gone
+// As above, but C cannot put B's fresh lock file back: it removes it, rather than leave it aside
+// for good, and waits as for a busy section before it looks again. B finds its lock file gone
 // before it writes anything, and adds its game again.
-TEST_P(SharedLockFile, FreshLockFileThatCannotBePutBackIsLeftAsideAndWaitedFor) {
+TEST_P(SharedLockFile, FreshLockFileThatCannotBePutBackIsRemovedAndWaitedFor) {
   const std::string path = newRecordsFile();
   const SharingSwitch sharing(GetParam(), path);
   ASSERT_NO_FATAL_FAILURE(leaveADeadHoldersLockFile(path));
@@ -577,12 +577,12 @@ TEST_P(SharedLockFile, FreshLockFileThatCannotBePutBackIsLeftAsideAndWaitedFor) 
   for (int s = c.next(); s != taken && s != recordstest::kEnded; s = c.next()) cTold.push_back(s);
   ASSERT_FALSE(cTold.empty());
   EXPECT_EQ(cTold.front(), kWaitStarts) << "C waited before it looked again";
-  EXPECT_EQ(lockFilesOf(path, "B"), 1) << "B's lock file is where C moved it, not removed";
+  EXPECT_EQ(lockFilesOf(path, "B"), 0) << "B's lock file is gone, neither under its name nor aside";
   c.release();
   EXPECT_EQ(c.finish(), 0);
   b.release();
   EXPECT_EQ(b.finish(), 0);
-  expectListed(path, {{20, "B"}, {10, "C"}}, 1);
+  expectListed(path, {{20, "B"}, {10, "C"}});
 }
 
 // A holder held past the takeover of its section, on a file system that renames only by
