@@ -72,7 +72,7 @@ void insertIntoDirectory() {
   setWordAt(h, dir::kIds, s.MYREC, s.RECID);
 }
 
-bool ADDPUTGAMEREC() {
+Hold ADDPUTGAMEREC() {
   State& s = state();
   insertIntoDirectory();
 
@@ -84,11 +84,12 @@ bool ADDPUTGAMEREC() {
 void ADDGAMEREC() {
   State& s = state();
   hooks().cursor(plat::Cursor::Watch);
-  // Another copy can take the section over meanwhile (it took this copy for dead): the update
-  // is then made again, from the directory it left. A file refused before any of the update was
-  // written ends it with its note; so does a directory that fails validation (the damaged-file
-  // note). A wait the user gave up closed the file: nothing more is shown.
-  do {
+  // Another copy can take the section over meanwhile (it took this copy for dead), or its lock
+  // file may not be looked at: nothing more is written, and the update is made again from the
+  // directory on disk. A file refused before any of the update was written ends it with its note;
+  // so does a directory that fails validation (the damaged-file note). A wait the user gave up
+  // closed the file: nothing more is shown.
+  for (;;) {
     s.ZADDRECFAILED = 0;
     if (!s.file1.isOpen() || !LOCKDIRREC()) {
       s.ZADDRECFAILED = -2;
@@ -96,11 +97,14 @@ void ADDGAMEREC() {
       hooks().cursor(plat::Cursor::Arrow);
       return;
     }
+    Hold held = Hold::Held;
     if (word(s.H, dir::kThreshold) >= s.RECSCORE)
       s.ZADDRECFAILED = -1;
     else
-      ADDPUTGAMEREC();
-  } while (!RELEASEDIRREC(true));
+      held = ADDPUTGAMEREC();
+    if (held == Hold::Lost) loseSection();
+    if (held == Hold::Held && RELEASEDIRREC(true)) break;
+  }
   closeAllFiles();
   hooks().cursor(plat::Cursor::Arrow);
 }

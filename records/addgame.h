@@ -2,6 +2,7 @@
 #pragma once
 #include "platform/types.h"
 #include "records/layout.h"
+#include "records/lock.h"
 
 namespace records {
 
@@ -16,9 +17,9 @@ void addFinishedGame(int score, const plat::MacStr& names);
 // File 1 open for writing; RECID, RECNAME, RECSCORE, RECDATE set; the game record in file
 // order. Takes the lock, re-tests the threshold, inserts, releases, closes all files.
 void ADDGAMEREC();
-// Inserts the game into H and writes its game record (the section held). False, and nothing
-// written, when the section is no longer this copy's (another copy took it over).
-bool ADDPUTGAMEREC();
+// Inserts the game into H and writes its game record (the section held). Nothing is written
+// unless the section is still Held (records/lock.h): a Lost one is still to be let go.
+Hold ADDPUTGAMEREC();
 // The insertion alone: RECSCORE, RECNAME, RECDATE and RECID into H (valid), MYREC the slot.
 void insertIntoDirectory();
 

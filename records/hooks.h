@@ -34,6 +34,8 @@ enum class Wait {
                  // file could not be put back
   Confirm,       // the 20 ms before a lock word just written is read back
   Retake,        // the 50 ms before a section found taken meanwhile is taken again
+  LookAgain,     // the 50 ms before a held section's lock file that could not be looked at is
+                 // looked at again
   AfterUpdate,   // the half second after a records update
 };
 

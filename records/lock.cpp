@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include "platform/files.h"
 #include "records/byteorder.h"
 #include "records/fatal.h"
@@ -24,6 +25,9 @@ constexpr int kSectionRecords = 1 + kGamesPerSection;
 constexpr int kVanishingTries = 20;
 // A lock file holds a token, a record id and a name: anything larger is none.
 constexpr std::size_t kLockFileMaxBytes = 4096;
+// A held section's lock file that cannot be looked at is looked at this many times in all, 50 ms
+// apart, before the section is taken for lost.
+constexpr int kHeldLookTries = 20;
 
 // ---- The lock file ----
 
@@ -94,6 +98,32 @@ bool lockFileIsOurs() {
   return lookAtLockName(s.lockFile, now) == plat::noErr && isMine(now);
 }
 
+// lockFileIsOurs for a section held with an update under way: a look that fails says nothing of
+// the lock file, so it is made again after a pause, kHeldLookTries times in all.
+bool heldLockFileIsOurs() {
+  const State& s = state();
+  if (s.sectionByWordOnly) return true;
+  for (int tries = 1;; ++tries) {
+    Seen now;
+    if (lookAtLockName(s.lockFile, now) == plat::noErr) return isMine(now);
+    if (tries == kHeldLookTries) return false;
+    hooks().pause(Wait::LookAgain, kLockFilePollMs);
+  }
+}
+
+// Whether a lock file this copy could not make is one the class must hear of: a folder that
+// refuses the copy's files, a full disk, a share that lets a file be made but not read. Not
+// another copy's lock file, nor a failure that passes (no descriptor left, a disk that did not
+// answer).
+void keepRefusedLockFileNote(int code) {
+  State& s = state();
+  if (code != plat::permErr && code != plat::vLckdErr && code != plat::dskFulErr) return;
+  const std::string& file = s.file1.path();
+  if (s.lockFilesRefused.contains(file)) return;
+  s.refusedNoteDue = file;
+  s.refusedNoteCode = code;
+}
+
 enum class Made { Held, Busy, Unusable };
 
 // The section's lock file made with this copy's token, and read back once: one that cannot be
@@ -106,7 +136,9 @@ Made makeLockFile() {
   const int e = plat::createExclusive(s.lockFile, lockFileText(), &made);
   if (e != plat::noErr) {
     s.lockToken.clear();
-    return e == plat::dupFNErr ? Made::Busy : Made::Unusable;
+    if (e == plat::dupFNErr) return Made::Busy;
+    keepRefusedLockFileNote(e);
+    return Made::Unusable;
   }
   Seen back;
   const int look = lookAtLockName(s.lockFile, back);
@@ -115,6 +147,8 @@ Made makeLockFile() {
     s.lockToken.clear();   // taken over already: not this copy's to remove
     return Made::Busy;
   }
+  // Made, but unreadable or without its token: no other copy could read it either.
+  if (look == plat::noErr) keepRefusedLockFileNote(plat::permErr);
   releaseLockFile();
   return Made::Unusable;
 }
@@ -184,6 +218,7 @@ void dropSection() {
   s.sectionHeld = false;
   s.sectionByWordOnly = false;
   s.lockWordWritten = s.updateWritten = false;
+  noteRefusedLockFile();
 }
 
 // The section's range lock where granted, then its lock file where one can be made (the lock
@@ -296,12 +331,13 @@ bool writeLockWord() {
   return false;
 }
 
-// PUTDIRREC while the section is still this copy's; false, and nothing written, otherwise.
-bool writeHeldDirectory() {
+// PUTDIRREC while the section is still this copy's; what the check found (nothing written
+// unless Held).
+Hold writeHeldDirectory() {
   atStep(SharedStep::BeforeDirectoryWrite);
-  if (!sectionStillHeld()) return false;
-  PUTDIRREC();
-  return true;
+  const Hold held = sectionStillHeld();
+  if (held == Hold::Held) PUTDIRREC();
+  return held;
 }
 
 // After taking over a dead holder's lock: every rank whose game record does not carry the id
@@ -388,40 +424,45 @@ bool LOCKDIRREC() {
     }
     bool removed = false;
     if (tookOver && !dropBrokenRanks(removed)) return false;
-    if (removed && !writeHeldDirectory()) {
-      if (refused()) return false;
-      dropSection();
-      continue;
+    if (removed) {
+      const Hold held = writeHeldDirectory();
+      if (held == Hold::Refused) return false;
+      if (held == Hold::Lost) {
+        loseSection();
+        continue;
+      }
     }
     atStep(SharedStep::LockTaken);
     return true;
   }
 }
 
-bool sectionStillHeld() {
+Hold sectionStillHeld() {
   const State& s = state();
-  if (!s.sectionHeld || !lockFileIsOurs()) return false;
+  if (!s.sectionHeld) return refused() ? Hold::Refused : Hold::Lost;
+  if (!heldLockFileIsOurs()) return Hold::Lost;
   Record h{};
-  return directoryOnDisk(h) && isThisCopys(h);
+  if (!directoryOnDisk(h)) return Hold::Refused;
+  return isThisCopys(h) ? Hold::Held : Hold::Lost;
 }
 
-bool writeHeldRecord(int n, const Record& rec) {
+Hold writeHeldRecord(int n, const Record& rec) {
   State& s = state();
-  if (!sectionStillHeld()) return false;
+  const Hold held = sectionStillHeld();
+  if (held != Hold::Held) return held;
   s.updateWritten = true;
   int e = s.file1.writeRecord(n, rec.data());
   if (e == plat::noErr) e = s.file1.sync();
   if (e != plat::noErr) DISKERROR("ADDPUTGAMEREC", "WRITE", s.file1.path(), n);
-  return true;
+  return Hold::Held;
 }
 
 bool RELEASEDIRREC(bool clearHolder) {
   State& s = state();
   atStep(SharedStep::BeforeDirectoryWrite);
-  if (!sectionStillHeld()) {
-    dropSection();
-    return false;
-  }
+  const Hold held = sectionStillHeld();
+  if (held == Hold::Lost) loseSection();
+  if (held != Hold::Held) return false;
   setWord(s.H, dir::kLock, 0);
   if (clearHolder) setSlotText(s.H, dir::kHolder, dir::kHolderLen, "");
   PUTDIRREC();
@@ -429,6 +470,22 @@ bool RELEASEDIRREC(bool clearHolder) {
     DISKERROR("PUTDIRREC", numberText(e), s.file1.path(), s.ZDIRREC);
   dropSection();
   return true;
+}
+
+void loseSection() {
+  State& s = state();
+  // Another copy's lock word stays as it is; so does this copy's once a part of the update went
+  // out. The directory is read as it is, whatever comes of the read: nothing is refused here.
+  Record h{};
+  bool ownWord = false;
+  if (!s.updateWritten && s.file1.readRecord(s.ZDIRREC, h.data()) == plat::noErr) {
+    getDirOrder(h);
+    ownWord = isThisCopys(h);
+  }
+  if (ownWord)
+    giveUpSection();
+  else
+    dropSection();
 }
 
 void giveUpSection() {
@@ -461,6 +518,18 @@ void releaseLockFile() {
       (void)plat::renameNoReplace(aside, s.lockFile);
   }
   s.lockToken.clear();
+}
+
+void noteRefusedLockFile() {
+  State& s = state();
+  if (s.refusedNoteDue.empty()) return;
+  const std::string file = std::exchange(s.refusedNoteDue, {});
+  s.lockFilesRefused.insert(file);
+  // The folder the lock files go in: the one of the file the name leads to.
+  const std::string beside = plat::besideName(file, "");
+  hooks().cursor(plat::Cursor::Arrow);
+  noteWithName(s.refusedNoteCode == plat::dskFulErr ? kNoLockFilesDiskFullNote : kNoLockFilesNote,
+               beside.substr(0, beside.find_last_of('/')));
 }
 
 std::string lockFileName(const std::string& recordsFile, int dirrec) {

@@ -78,6 +78,7 @@ void closeAllFiles() {
   s.file2.close();
   s.sectionHeld = s.infoHeld = s.file1WaitedOut = false;
   s.lockWordWritten = s.updateWritten = false;
+  noteRefusedLockFile();
 }
 
 bool scoreBeatsThreshold(int score) {

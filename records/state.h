@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include "platform/files.h"
 #include "records/layout.h"
@@ -43,6 +44,11 @@ struct State {
     std::string token;
   };
   std::map<std::string, Stuck> stuck;
+  // Records files whose folder refused this copy's lock file, their note shown this session; and
+  // the one whose note waits until the section is let go (empty: none), with its result code.
+  std::set<std::string> lockFilesRefused;
+  std::string refusedNoteDue;
+  int refusedNoteCode = 0;
   bool infoHeld = false;        // file 1 holds the exclusive range lock of record 0
   bool waitGivenUp = false;     // the last LOCKDIRREC ended because the user chose not to wait
                                 // again for another copy's range lock

@@ -496,9 +496,17 @@ void PASTEGAMES() {
     records::Record& rec = records::gameRecord();
     std::memcpy(rec.data(), s.COPY.ARRAY.data() + (i - 1) * records::kRecLen, records::kRecLen);
     if (vorbit) records::putVOOrder(rec); else records::putPMOrder(rec);
-    const bool held = r.RECSCORE <= records::word(H(), records::dir::kThreshold) || records::ADDPUTGAMEREC();
+    const records::Hold held = r.RECSCORE <= records::word(H(), records::dir::kThreshold)
+                                   ? records::Hold::Held
+                                   : records::ADDPUTGAMEREC();
     if (vorbit) records::getVOOrder(rec); else records::getPMOrder(rec);
-    if (!held) return;   // taken over: nothing more is written
+    // Refused with its note: the list as after Cancel. Lost: nothing more is written, and the
+    // paste is cancelled as any action on a section another copy changed.
+    if (held == records::Hold::Refused) shell::jumpTo(SEERECSECTION);
+    if (held == records::Hold::Lost) {
+      records::loseSection();
+      DIRCONFLICT();
+    }
   }
 }
 

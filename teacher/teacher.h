@@ -84,8 +84,9 @@ void RELEASEORCONFLICT();
 [[noreturn]] void COPYRECORDS();
 [[noreturn]] void PASTERECORDS();
 // The copy buffer's games into the section held under its lock (file 1 open for writing), each
-// whose score is above the section's threshold at its turn; none more once another copy has
-// taken the section over.
+// whose score is above the section's threshold at its turn. Once the section is no longer held
+// (another copy took it over, or its lock file could not be looked at), nothing more is written
+// and the conflict note cancels the paste; a refused file goes back to the list.
 void PASTEGAMES();
 
 // --- Creating a records file ---------------------------------------------------------------------

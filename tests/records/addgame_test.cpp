@@ -22,6 +22,8 @@ namespace {
 using recordstest::RecordsTest;
 using recordstest::gameJ;
 using recordstest::gameK;
+using recordstest::makeGame;
+using recordstest::expectListedGames;
 
 // A directory: slots by rank with their scores, entries parked after the last rank.
 struct Section {
@@ -112,7 +114,7 @@ TEST_F(AddGame, InsertionTable) {
     setWord(gameJ(), 0, 4242);
     ConvertPutPMrecordgame();
     ASSERT_TRUE(LOCKDIRREC());
-    EXPECT_TRUE(ADDPUTGAMEREC());
+    EXPECT_EQ(ADDPUTGAMEREC(), Hold::Held);
     EXPECT_TRUE(RELEASEDIRREC(true));
     closeAllFiles();
     EXPECT_EQ(s.MYREC, c.slot);
@@ -328,6 +330,7 @@ TEST_F(AddGame, WithoutALockFileACopyWrittenOverInItsCheckWaitsForTheOther) {
   EXPECT_EQ(state().ZADDRECFAILED, 0);
   EXPECT_EQ(pauses, (std::vector<int>{20, 5000, 20, 500}));
   EXPECT_EQ(messages, std::vector<plat::MacStr>{kLockWaitMessage});
+  EXPECT_EQ(notes, std::vector<plat::MacStr>{std::string(kNoLockFilesNote) + "\r" + dir.path().string()});
   const Record after = readDir();
   EXPECT_EQ(word(after, dir::kLock), 0);
   EXPECT_EQ(ranks(after), (std::vector<int>{1, 2}));
@@ -366,19 +369,21 @@ TEST_F(AddGame, AReleaseWritesOnlyASectionThisCopyHolds) {
     plat::RecordFile::refuseRangeLocks(true);
     if (!c.lockFile) plat::failFileOp(lockFileName(s.ZFSSAVE, 1), plat::FileOp::Create, EACCES);
     pauses.clear();
+    notes.clear();
     s.RECID = 1234;
     s.RECNAME = "ME";
     ASSERT_TRUE(OPENZSAVEFILE());
     ASSERT_TRUE(LOCKDIRREC());
     EXPECT_EQ(pauses, c.pauses);
-    EXPECT_TRUE(sectionStillHeld());
+    EXPECT_EQ(sectionStillHeld(), Hold::Held);
     c.otherCopy(s.ZFSSAVE);
-    EXPECT_FALSE(sectionStillHeld());
+    EXPECT_EQ(sectionStillHeld(), Hold::Lost);
     setWord(s.H, dir::kCount, 1);   // what this copy would have written
     EXPECT_FALSE(RELEASEDIRREC(true));
     plat::RecordFile::refuseRangeLocks(false);
     plat::clearFileFaults();
     closeAllFiles();
+    EXPECT_EQ(notes.size(), c.lockFile ? 0u : 1u) << "the folder refuses lock files";
     const Record after = readDir();
     EXPECT_EQ(word(after, dir::kLock), c.lockWordAfter);
     EXPECT_EQ(word(after, dir::kCount), 0);
@@ -488,6 +493,150 @@ TEST_F(AddGame, HolderThatChangesDuringTheWaitIsWaitedOnAgain) {
   EXPECT_EQ(plat::getBE16(bytes.data() + 1024), 0);
   EXPECT_EQ(bytes[1024 + 644], 0);
   closeAllFiles();
+}
+
+// A check before a write under the section that cannot look at the lock file (no descriptor
+// left, a disk or a share that did not answer) looks again; one that never can takes the section
+// for lost, writes nothing more under it, and the add starts again from the directory on disk. A
+// game reported added is listed, and every listed game has its own record, whatever the looks.
+TEST_F(AddGame, ChecksThatCannotLookAtTheLockFileListNoGameWithoutItsRecord) {
+  struct Case {
+    const char* what;
+    SharedStep at;   // the looks at the lock file fail from here, in every add
+    int err;
+    int times;       // -1: every time, until the test ends
+    bool rangesRefused;
+  };
+  const Case cases[] = {
+      {"one EMFILE at the game record's check", SharedStep::LockTaken, EMFILE, 1, false},
+      {"one EMFILE at the game record's check, range locks refused", SharedStep::LockTaken, EMFILE, 1, true},
+      {"one EIO at the game record's check", SharedStep::LockTaken, EIO, 1, false},
+      {"one EIO at the game record's check, range locks refused", SharedStep::LockTaken, EIO, 1, true},
+      {"every look from the game record's check", SharedStep::LockTaken, ESTALE, -1, false},
+      {"every look from the game record's check, range locks refused", SharedStep::LockTaken, ESTALE, -1, true},
+      {"one EMFILE at the directory's check", SharedStep::BeforeDirectoryWrite, EMFILE, 1, false},
+      {"every look from the directory's check", SharedStep::BeforeDirectoryWrite, EMFILE, -1, true},
+  };
+  State& s = state();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string folder = dir.file(c.what);
+    std::filesystem::create_directory(folder);
+    s.ZFSSAVE = folder + "/Class.plimrec";
+    ASSERT_EQ(testsupport::createEmptyRecordsFile(s.ZFSSAVE), 0);
+    const std::string lockFile = lockFileName(s.ZFSSAVE, 1);
+    plat::RecordFile::refuseRangeLocks(c.rangesRefused);
+    hooks().atStep = [&](SharedStep step) {
+      if (step == c.at) plat::failFileOp(lockFile, plat::FileOp::Open, c.err, c.times);
+    };
+    const std::vector<int> scores = {10, 40, 20, 30};
+    for (const int score : scores) {
+      makeGame(gameJ(), score);
+      addFinishedGame(score, "P" + std::to_string(score));
+      EXPECT_EQ(s.ZADDRECFAILED, 0) << "the game of " << score;
+    }
+    hooks().atStep = nullptr;
+    plat::clearFileFaults();
+    plat::RecordFile::refuseRangeLocks(false);
+    EXPECT_TRUE(notes.empty());
+    // A lock file left where it could never be looked at costs the next add one wait, no more.
+    makeGame(gameJ(), 5);
+    addFinishedGame(5, "P5");
+    EXPECT_EQ(s.ZADDRECFAILED, 0);
+    expectListedGames(s.ZFSSAVE, {{40, "P40"}, {30, "P30"}, {20, "P20"}, {10, "P10"}, {5, "P5"}});
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1) << "nothing left beside the file";
+  }
+}
+
+// A slower copy takes this copy's lock file for a stale one, moves it aside and, finding it is
+// not the one it waited on, puts it back, all between this copy's two checks: the first finds
+// the section lost, so nothing goes out under it, and the add is made again.
+TEST_F(AddGame, LockFileMovedAsideAndBackBetweenTheChecksLosesNoGame) {
+  State& s = state();
+  const std::string lockFile = lockFileName(s.ZFSSAVE, 1), aside = lockFile + ".taker";
+  int step = 0;
+  hooks().atStep = [&](SharedStep at) {
+    if (step == 0 && at == SharedStep::LockTaken) {
+      ASSERT_EQ(plat::renameFile(lockFile, aside), 0);
+      step = 1;
+    } else if (step == 1) {
+      ASSERT_EQ(plat::renameNoReplace(aside, lockFile), 0);
+      step = 2;
+    }
+  };
+  makeGame(gameJ(), 55);
+  addFinishedGame(55, "AMY");
+  hooks().atStep = nullptr;
+  EXPECT_EQ(step, 2);
+  EXPECT_EQ(s.ZADDRECFAILED, 0);
+  EXPECT_EQ(std::count(waits.begin(), waits.end(), Wait::LockFileLook), 100) << "the lock file put back: one wait";
+  expectListedGames(s.ZFSSAVE, {{55, "AMY"}});
+  EXPECT_FALSE(plat::fileExists(lockFile));
+}
+
+// A copy that cannot make its lock file beside the records file falls back on the lock word, and
+// the class must hear of it: the first add of a session shows a note naming the folder once it
+// has let the section go (a note shown while the section is held would hold every other copy
+// up); the game is added all the same, a second add shows none, and once the folder is mended
+// the next add makes its lock file again. A failure that passes is no such news.
+TEST_F(AddGame, AFolderThatRefusesLockFilesIsNamedInANoteOncePerSession) {
+  struct Case {
+    const char* what;
+    plat::FileOp op;   // on the lock file
+    int err;
+    int times;          // -1: until the folder is mended
+    const char* note;   // nullptr: none
+  };
+  const Case cases[] = {
+      {"may not create files there", plat::FileOp::Create, EACCES, -1, kNoLockFilesNote},
+      {"a read-only file system", plat::FileOp::Create, EROFS, -1, kNoLockFilesNote},
+      {"no room left for the account", plat::FileOp::Create, EDQUOT, -1, kNoLockFilesDiskFullNote},
+      {"a full disk", plat::FileOp::Create, ENOSPC, -1, kNoLockFilesDiskFullNote},
+      {"made but may not be read", plat::FileOp::Open, EACCES, -1, kNoLockFilesNote},
+      {"no descriptor left for the create", plat::FileOp::Create, EMFILE, 1, nullptr},
+      {"no descriptor left to read it back", plat::FileOp::Open, EMFILE, 1, nullptr},
+  };
+  State& s = state();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    s.ZFSSAVE = newRecordsFile(std::string(c.what) + ".plimrec");
+    const std::string path = s.ZFSSAVE, lockFile = lockFileName(path, 1);
+    notes.clear();
+    // At the note the section is let go: its lock word free, its range lock free, no lock file.
+    hooks().note = [&](const plat::MacStr& m) {
+      notes.push_back(m);
+      plat::RecordFile other;
+      ASSERT_EQ(other.open(path, true), 0);
+      Record h{};
+      ASSERT_EQ(other.readRecord(1, h.data()), 0);
+      getDirOrder(h);
+      EXPECT_EQ(word(h, dir::kLock), 0);
+      EXPECT_TRUE(other.tryLock(int64_t{1} * kRecLen, int64_t{11} * kRecLen, true));
+      EXPECT_FALSE(plat::fileExists(lockFile));
+    };
+    plat::failFileOp(lockFile, c.op, c.err, c.times);
+    makeGame(gameJ(), 30);
+    addFinishedGame(30, "A");
+    EXPECT_EQ(s.ZADDRECFAILED, 0);
+    const std::vector<plat::MacStr> once =
+        c.note == nullptr ? std::vector<plat::MacStr>{} : std::vector<plat::MacStr>{std::string(c.note) + "\r" + dir.path().string()};
+    EXPECT_EQ(notes, once);
+    makeGame(gameJ(), 20);
+    addFinishedGame(20, "B");
+    EXPECT_EQ(s.ZADDRECFAILED, 0);
+    EXPECT_EQ(notes, once) << "no second note in the session";
+    plat::clearFileFaults();
+    bool made = false;
+    hooks().atStep = [&](SharedStep at) {
+      if (at == SharedStep::LockTaken) made = plat::fileExists(lockFile);
+    };
+    makeGame(gameJ(), 10);
+    addFinishedGame(10, "C");
+    hooks().atStep = nullptr;
+    EXPECT_TRUE(made) << "the folder mended, the lock file is made again";
+    EXPECT_EQ(notes, once);
+    expectListedGames(path, {{30, "A"}, {20, "B"}, {10, "C"}});
+  }
 }
 
 TEST_F(AddGame, WriterWaitsForTheRangeLockWithTheMessageOnce) {
@@ -705,8 +854,10 @@ TEST_F(AddGame, FailureUnderTheSectionIsANoteUntilAPartOfTheUpdateIsWritten) {
     EXPECT_TRUE(failed);
     EXPECT_EQ(s.ZADDRECFAILED, -2);
     const std::string what = c.op == plat::FileOp::Read ? "read" : "changed";
-    EXPECT_EQ(notes, std::vector<plat::MacStr>{"The file shown below could not be " + what +
-                                               ": the disk reported an error.\r" + path});
+    std::vector<plat::MacStr> expected = {"The file shown below could not be " + what +
+                                          ": the disk reported an error.\r" + path};
+    if (!c.lockFile) expected.insert(expected.begin(), std::string(kNoLockFilesNote) + "\r" + dir.path().string());
+    EXPECT_EQ(notes, expected);
     EXPECT_FALSE(s.file1.isOpen());
     EXPECT_FALSE(plat::fileExists(lockFile)) << "no lock file left";
     ASSERT_EQ(plat::readFile(path, after), 0);

@@ -32,6 +32,7 @@ namespace {
 
 using recordstest::RecordsTest;
 using recordstest::gameJ;
+using recordstest::makeGame;
 using recordstest::Copy;
 using recordstest::kWaitStarts;
 using recordstest::step;
@@ -51,18 +52,6 @@ void becomeLiveCopy(const std::string& path) {
     if (which == Wait::RangeLock) ::usleep(1000);
     else if (which != Wait::AfterUpdate) ::_exit(11);
   };
-}
-
-// The game of a score carries its score in its first shot, so a record written for one game
-// and listed for another shows.
-void makeGame(Record& j, int score) {
-  j.fill(0);
-  for (int i = 0; i < pm::kItems; ++i) {
-    setWordAt(j, pm::kX, i, static_cast<int16_t>((score + i) % 21));
-    setWordAt(j, pm::kY, i, static_cast<int16_t>((score * 3 + i) % 17));
-  }
-  setWord(j, pm::kShotCount, 1);
-  setSlotText(j, pm::kShots + pm::kShotLen, pm::kShotLen, "S" + std::to_string(score));
 }
 
 int waitExit(pid_t pid) {
@@ -245,26 +234,43 @@ const char* sharingName(Sharing s) {
   return "";
 }
 
+// The note a copy that cannot make lock files beside the records file `path` is shown, once in a
+// session, naming the folder; empty where it can make them.
+plat::MacStr gRefusedLockFileNote;
+
 // Copies forked after it share the file so.
 struct SharingSwitch {
   SharingSwitch(Sharing sharing, const std::string& path) {
     plat::RecordFile::refuseRangeLocks(sharing != Sharing::RangesLocalOnly);
     plat::RecordFile::grantRangeLocksLocallyOnly(sharing == Sharing::RangesLocalOnly);
-    if (sharing == Sharing::NoLockFile) plat::failFileOp(lockFileName(path, 1), plat::FileOp::Create, EACCES);
+    if (sharing == Sharing::NoLockFile) {
+      plat::failFileOp(lockFileName(path, 1), plat::FileOp::Create, EACCES);
+      gRefusedLockFileNote =
+          std::string(kNoLockFilesNote) + "\r" + std::filesystem::path(path).parent_path().string();
+    }
   }
   ~SharingSwitch() {
     plat::RecordFile::refuseRangeLocks(false);
     plat::RecordFile::grantRangeLocksLocallyOnly(false);
     plat::clearFileFaults();
+    gRefusedLockFileNote.clear();
   }
 };
 
-// A copy's whole update: the game of `score` added under the names `names`.
+// A copy's whole update: the game of `score` added under the names `names`. The copy ends with
+// exit status 4 at any other note than the one that the folder refuses its lock files, and with 7
+// unless it was shown that one exactly where SharingSwitch made the folder so.
 std::function<int()> adds(int score, const std::string& names) {
   return [score, names] {
+    int refusedNotes = 0;
+    hooks().note = [&refusedNotes](const plat::MacStr& m) {
+      if (m != gRefusedLockFileNote) ::_exit(4);
+      ++refusedNotes;
+    };
     makeGame(gameJ(), score);
     addFinishedGame(score, names);
-    return state().ZADDRECFAILED == 0 ? 0 : 5;
+    if (state().ZADDRECFAILED != 0) return 5;
+    return refusedNotes == (gRefusedLockFileNote.empty() ? 0 : 1) ? 0 : 7;
   };
 }
 
@@ -295,23 +301,7 @@ int lockFilesOf(const std::string& path, const std::string& holder) {
 // `setAside` files set aside and the entries named `alsoThere`.
 void expectListed(const std::string& path, const std::vector<std::pair<int, std::string>>& games,
                   int setAside = 0, std::vector<std::string> alsoThere = {}) {
-  State& s = state();
-  s.ZFSREAD = path;
-  ASSERT_TRUE(OPENZREADFILE());
-  ASSERT_TRUE(GETDIRREC());
-  EXPECT_EQ(word(s.H, dir::kLock), 0);
-  ASSERT_EQ(word(s.H, dir::kCount), static_cast<int>(games.size()));
-  for (int r = 1; r <= static_cast<int>(games.size()); ++r) {
-    const auto& [score, names] = games[static_cast<std::size_t>(r - 1)];
-    const int slot = wordAt(s.H, dir::kRanks, r);
-    EXPECT_EQ(wordAt(s.H, dir::kScores, slot), score) << "rank " << r;
-    EXPECT_EQ(slotText(s.H, dir::kNames + slot * dir::kNameLen, dir::kNameLen), names) << "rank " << r;
-    s.RN = static_cast<int16_t>(r);
-    GETGAMEREC();
-    EXPECT_EQ(s.MATCHERROR, 0) << "rank " << r << " has its own game record";
-    EXPECT_EQ(slotText(gameJ(), pm::kShots + pm::kShotLen, pm::kShotLen), "S" + std::to_string(score));
-  }
-  closeAllFiles();
+  ASSERT_NO_FATAL_FAILURE(recordstest::expectListedGames(path, games));
   std::vector<std::string> left;
   const std::string asidePrefix = std::filesystem::path(lockFileName(path, 1)).filename().string() + ".";
   int aside = 0;

@@ -6,11 +6,15 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
+#include "records/addgame.h"
+#include "records/byteorder.h"
 #include "records/fatal.h"
 #include "records/hooks.h"
 #include "records/layout.h"
 #include "records/password.h"
+#include "records/recfile.h"
 #include "records/startup.h"
 #include "records/state.h"
 #include "tests/support/places.h"
@@ -32,6 +36,42 @@ using testsupport::TempDir;
 inline records::Record& gameJ() { return records::hooks().J(); }
 // The same for the Vorbit game record K.
 inline records::Record& gameK() { return records::hooks().K(); }
+
+// The game of a score carries its score in its first shot, so a record written for one game
+// and listed for another shows.
+inline void makeGame(records::Record& j, int score) {
+  using namespace records;
+  j.fill(0);
+  for (int i = 0; i < pm::kItems; ++i) {
+    setWordAt(j, pm::kX, i, static_cast<int16_t>((score + i) % 21));
+    setWordAt(j, pm::kY, i, static_cast<int16_t>((score * 3 + i) % 17));
+  }
+  setWord(j, pm::kShotCount, 1);
+  setSlotText(j, pm::kShots + pm::kShotLen, pm::kShotLen, "S" + std::to_string(score));
+}
+
+// Section 1 of `path` lists exactly these games (score, names) in this order, each with its own
+// game record (made by makeGame), with the lock free.
+inline void expectListedGames(const std::string& path, const std::vector<std::pair<int, std::string>>& games) {
+  using namespace records;
+  State& s = state();
+  s.ZFSREAD = path;
+  ASSERT_TRUE(OPENZREADFILE());
+  ASSERT_TRUE(GETDIRREC());
+  EXPECT_EQ(word(s.H, dir::kLock), 0);
+  ASSERT_EQ(word(s.H, dir::kCount), static_cast<int>(games.size()));
+  for (int r = 1; r <= static_cast<int>(games.size()); ++r) {
+    const auto& [score, names] = games[static_cast<std::size_t>(r - 1)];
+    const int slot = wordAt(s.H, dir::kRanks, r);
+    EXPECT_EQ(wordAt(s.H, dir::kScores, slot), score) << "rank " << r;
+    EXPECT_EQ(slotText(s.H, dir::kNames + slot * dir::kNameLen, dir::kNameLen), names) << "rank " << r;
+    s.RN = static_cast<int16_t>(r);
+    GETGAMEREC();
+    EXPECT_EQ(s.MATCHERROR, 0) << "rank " << r << " has its own game record";
+    EXPECT_EQ(slotText(gameJ(), pm::kShots + pm::kShotLen, pm::kShotLen), "S" + std::to_string(score));
+  }
+  closeAllFiles();
+}
 
 // Fresh records state with recording hooks; waits advance a virtual clock in milliseconds, the
 // clock the records code's waits end by.

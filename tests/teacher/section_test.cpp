@@ -532,6 +532,59 @@ INSTANTIATE_TEST_SUITE_P(
                       TakenOverCase{"PasteRangeLocksLocal", true, true}),
     CaseName());
 
+// The paste's lock file is not seen at the check before its first game record: for one look
+// (no descriptor left for a moment), for every look, or because a slower copy moved it aside and
+// puts it back at the next step. A look that passes is made again and the paste goes in whole;
+// a section no longer held gets nothing more written, the conflict note cancels the paste, and
+// no listed game points at a record that is not its own.
+struct LostLockFileCase {
+  const char* name;
+  friend void PrintTo(const LostLockFileCase& c, std::ostream* os) { *os << c.name; }
+  int failedLooks;   // -1: every look; 0: the lock file moved aside and back instead
+  bool cancelled;
+};
+
+class PasteLosingItsLockFile : public Section, public ::testing::WithParamInterface<LostLockFileCase> {};
+
+TEST_P(PasteLosingItsLockFile, IsCancelledOrGoesInWholeAndNoGamePointsAtAnotherGamesRecord) {
+  const LostLockFileCase& c = GetParam();
+  addGames(room, {100, 90, 80});
+  const std::string other = dir.file("Other.plimrec");
+  ASSERT_EQ(testsupport::createEmptyRecordsFile(other), 0);
+  addGames(other, {70, 60});
+  const std::string lockFile = records::lockFileName(room, 1), aside = lockFile + ".taker";
+  int step = 0;
+  const auto loseIt = [&] {
+    records::hooks().atStep = [&](records::SharedStep at) {
+      if (step == 0 && at == records::SharedStep::LockTaken) {
+        step = 1;
+        if (c.failedLooks != 0) plat::failFileOp(lockFile, plat::FileOp::Open, EMFILE, c.failedLooks);
+        else ASSERT_EQ(plat::renameFile(lockFile, aside), 0);
+      } else if (step == 1 && c.failedLooks == 0) {
+        ASSERT_EQ(plat::renameNoReplace(aside, lockFile), 0);
+        step = 2;
+      }
+    };
+  };
+  ASSERT_TRUE(play({enter(), typeLine("P"), choose(other), menu(kPlimNovice), clickRow(1), clickRow(2),
+                    button(102), choose(room), menu(kPlimNovice), loseIt, button(103)}));
+  records::hooks().atStep = nullptr;
+  plat::clearFileFaults();
+  if (step == 1 && c.failedLooks == 0) ASSERT_EQ(plat::renameNoReplace(aside, lockFile), 0);
+  EXPECT_EQ(newNotes(), c.cancelled ? std::vector<plat::MacStr>{kConflict} : std::vector<plat::MacStr>{});
+  const records::Record h = directory(room);
+  EXPECT_EQ(dirWord(h, kCount), c.cancelled ? 3 : 5);
+  for (int rank = 1; rank <= dirWord(h, kCount); ++rank)
+    EXPECT_EQ(static_cast<int16_t>(plat::getBE16(game(room, rank).data())), id(h, rank)) << "rank " << rank << " has its own game record";
+  EXPECT_EQ(trace(), 2) << "the current list";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, PasteLosingItsLockFile,
+    ::testing::Values(LostLockFileCase{"OneLookFails", 1, false}, LostLockFileCase{"EveryLookFails", -1, true},
+                      LostLockFileCase{"MovedAsideAndBack", 0, true}),
+    CaseName());
+
 // --- Replay ----------------------------------------------------------------------------------------
 
 TEST_F(Section, ChosenGamesReplayInRankOrderOfferingTheNext) {
