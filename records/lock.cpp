@@ -190,7 +190,7 @@ bool takeSection(bool& tookOver) {
   State& s = state();
   int vanished = 0;
   for (;;) {
-    if (takeRangeAsWriter(s.file1, s.ZDIRREC, kSectionRecords, kLockWaitMessage) == Range::GivenUp)
+    if (takeRangeAsWriter(s.file1, s.ZDIRREC, kSectionRecords, kWriterWaitMessage) == Range::GivenUp)
       return false;
     s.sectionHeld = true;
     s.sectionByWordOnly = false;
@@ -228,7 +228,7 @@ bool takeSection(bool& tookOver) {
         break;
       case Takeover::Unusable:
         lockFileInTheWay(seen);
-        if (takeRangeAsWriter(s.file1, s.ZDIRREC, kSectionRecords, kLockWaitMessage) == Range::GivenUp)
+        if (takeRangeAsWriter(s.file1, s.ZDIRREC, kSectionRecords, kWriterWaitMessage) == Range::GivenUp)
           return false;
         s.sectionHeld = true;
         s.sectionByWordOnly = true;

@@ -19,9 +19,9 @@ bool heldHere(int n) {
 }
 }  // namespace
 
-plat::MacStr stillBusyQuestion(const std::string& path) {
+plat::MacStr stillBusyQuestion(const std::string& path, int waitedSeconds) {
   return "Another copy of Plimora has been using the Records file shown below for " +
-         std::to_string(kWriterWaitMs / 1000) +
+         std::to_string(waitedSeconds) +
          " seconds. It may have been stopped on its computer. Wait for it again?\r" +
          plat::shownPath(path);
 }
@@ -46,11 +46,11 @@ Range takeRange(plat::RecordFile& f, int firstRecord, int records, bool exclusiv
 }
 
 Range takeRangeAsWriter(plat::RecordFile& f, int firstRecord, int records, const char* waitMessage) {
-  for (;;) {
+  for (int waitedMs = kWriterWaitMs;; waitedMs += kWriterWaitMs) {
     const Range r = takeRange(f, firstRecord, records, true, waitMessage, kWriterWaitMs);
     if (r != Range::WaitedOut) return r;
     hooks().cursor(plat::Cursor::Arrow);
-    if (!hooks().ask(stillBusyQuestion(f.path()), kWaitAgainButton)) return Range::GivenUp;
+    if (!hooks().ask(stillBusyQuestion(f.path(), waitedMs / 1000), kWaitAgainButton)) return Range::GivenUp;
     hooks().cursor(plat::Cursor::Watch);
   }
 }

@@ -18,9 +18,13 @@ constexpr int kReaderWaitMs = 5000;
 // user's word.
 constexpr int kWriterWaitMs = 30000;
 
-// The question asked after each kWriterWaitMs of a writer's wait on another copy: its file's
-// whole path after a return; kWaitAgainButton or Cancel, the default.
-plat::MacStr stillBusyQuestion(const std::string& path);
+// Shown while a writer waits for another copy's range lock: that wait may be long.
+constexpr const char* kWriterWaitMessage =
+    "One moment - waiting for another copy of Plimora to finish with the Records";
+// The question asked after each kWriterWaitMs of a writer's wait on another copy, saying how long
+// the copy has waited in all: its file's whole path after a return; kWaitAgainButton or Cancel,
+// the default.
+plat::MacStr stillBusyQuestion(const std::string& path, int waitedSeconds);
 constexpr const char* kWaitAgainButton = "Try Again";
 // Teacher Options' note, with the file's whole path, when a change was given up so.
 constexpr const char* kChangeNotMadeNote =

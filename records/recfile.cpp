@@ -137,7 +137,7 @@ bool PUTRELINFOREC() {
 
 bool updateInfoRecord(const std::function<void(Record& hinfo)>& change) {
   State& s = state();
-  const Range lock = takeRangeAsWriter(s.file1, 0, 1, nullptr);
+  const Range lock = takeRangeAsWriter(s.file1, 0, 1, kWriterWaitMessage);
   if (lock == Range::GivenUp) {
     const std::string path = s.file1.path();
     closeAllFiles();

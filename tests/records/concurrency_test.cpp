@@ -363,7 +363,7 @@ TEST_F(RecordsTest, ReadersWaitForAStoppedHolderFiveSecondsAtMost) {
   ASSERT_TRUE(OPENZSAVEFILE());
   EXPECT_FALSE(updateInfoRecord([](Record& r) { setSlotText(r, info::kTitle, info::kTitleLen, "Room 9"); }));
   EXPECT_EQ(askedAtMs, std::vector<long>{5000 + kWriterWaitMs}) << "the check, then the writers' wait";
-  EXPECT_EQ(questions, std::vector<plat::MacStr>{stillBusyQuestion(path)});
+  EXPECT_EQ(questions, std::vector<plat::MacStr>{stillBusyQuestion(path, kWriterWaitMs / 1000)});
   EXPECT_EQ(notes, std::vector<plat::MacStr>{std::string(kChangeNotMadeNote) + "\r" + path});
   EXPECT_FALSE(s.file1.isOpen());
   changing.close();

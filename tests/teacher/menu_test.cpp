@@ -180,7 +180,7 @@ TEST_F(Menu, TitleChangeBesideACopyThatNeverLetsGoIsNotMadeWhenGivenUp) {
   const auto alerts = plat::test::alertsShown();
   ASSERT_GE(alerts.size(), 2u);
   EXPECT_EQ(alerts[alerts.size() - 2].kind, "caution");
-  EXPECT_EQ(alerts[alerts.size() - 2].message, records::stillBusyQuestion(room));
+  EXPECT_EQ(alerts[alerts.size() - 2].message, records::stillBusyQuestion(room, 30));
   EXPECT_EQ(alerts[alerts.size() - 2].button, "Try Again");
   EXPECT_EQ(alerts.back().kind, "note");
   EXPECT_EQ(alerts.back().message, std::string(records::kChangeNotMadeNote) + "\r" + room);

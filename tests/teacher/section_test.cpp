@@ -164,7 +164,7 @@ TEST_F(Section, DeletionBesideACopyThatNeverLetsGoIsNotMadeWhenGivenUp) {
   ASSERT_TRUE(play(open(kPlimNovice, {clickRow(2), holdSection, answer(true), button(101)})));
   const auto alerts = plat::test::alertsShown();
   ASSERT_GE(alerts.size(), 2u);
-  EXPECT_EQ(alerts[alerts.size() - 2].message, records::stillBusyQuestion(room));
+  EXPECT_EQ(alerts[alerts.size() - 2].message, records::stillBusyQuestion(room, 30));
   EXPECT_EQ(alerts[alerts.size() - 2].button, "Try Again");
   EXPECT_EQ(newNotes(), std::vector<plat::MacStr>{std::string(records::kChangeNotMadeNote) + "\r" + room});
   EXPECT_EQ(bytes(room), before) << "nothing written";
