@@ -59,9 +59,9 @@ void dropRange(plat::RecordFile& f, int firstRecord, int records) {
   f.unlock(int64_t{firstRecord} * kRecLen, int64_t{records} * kRecLen);
 }
 
-int readAsReader(plat::RecordFile& f, int n, Record& rec, bool* waitedOut) {
+int readAsReader(plat::RecordFile& f, int n, Record& rec, bool* waitedOut, const char* waitMessage) {
   if ((waitedOut == nullptr || !*waitedOut) &&
-      takeRange(f, n, 1, false, nullptr, kReaderWaitMs) == Range::Taken) {
+      takeRange(f, n, 1, false, waitMessage, kReaderWaitMs) == Range::Taken) {
     const int e = f.readRecord(n, rec.data());
     dropRange(f, n, 1);
     return e;

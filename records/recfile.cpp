@@ -35,7 +35,7 @@ bool openFile1(const std::string& path, bool writable) {
     return false;
   }
   bool isRecords = false;
-  e = checkRecordsFile(s.file1, isRecords);
+  e = checkRecordsFile(s.file1, isRecords, nullptr, &s.file1WaitedOut);
   if (e != plat::noErr) {
     refuseFile(plat::FileAction::Read, e, path);
     return false;
@@ -172,11 +172,11 @@ void noteWithName(const plat::MacStr& message, const std::string& path) {
   hooks().note(message + "\r" + plat::shownPath(path));
 }
 
-int checkRecordsFile(plat::RecordFile& f, bool& isRecords, Record* stored) {
+int checkRecordsFile(plat::RecordFile& f, bool& isRecords, Record* stored, bool* waitedOut) {
   isRecords = false;
   if (f.size() != kRecordsFileBytes) return plat::noErr;
   Record info{};
-  const int e = readAsReader(f, 0, info);
+  const int e = readAsReader(f, 0, info, waitedOut, kLockWaitMessage);
   if (e != plat::noErr) return e;
   if (stored != nullptr) *stored = info;
   getInfoOrder(info);
