@@ -172,6 +172,7 @@ void SHOWSECTIONLIST() {
     shell::VALIDATEWINDOW();
     do waitOrLeave(); while (!(z.ZBUTTON == kPaste && pasteAllowed()));
     shell::CLOSEALLBUTTONS();
+    openWaitLine();   // the paste may wait for another copy
     shell::jumpTo(PASTERECORDS);
   }
   const Columns c = columns();
