@@ -126,7 +126,7 @@ bool sameAfterWait(const Seen& seen) {
   hooks().message(kLockWaitMessage);
   const int64_t start = hooks().now();
   do {
-    hooks().pause(Wait::LockFileLook, kLockFilePollMs);
+    pauseFor(Wait::LockFileLook, kLockFilePollMs);
     Seen now;
     if (lookAtLockName(s.lockFile, now) != plat::noErr || !now.same(seen)) return false;
   } while (hooks().now() - start < kStaleWaitMs);
@@ -355,7 +355,7 @@ bool LOCKDIRREC() {
         remembered = word(s.H, dir::kLock);
         hooks().message(kLockWaitMessage);
         dropSection();
-        hooks().pause(Wait::Holder, kStaleWaitMs);
+        pauseFor(Wait::Holder, kStaleWaitMs);
         if (!takeSection(tookOver)) return givenUp();
         if (!readHeldDirectory()) return false;
         if (word(s.H, dir::kLock) == remembered) break;
@@ -367,7 +367,7 @@ bool LOCKDIRREC() {
       // after a pause, never at once.
       if (!lockFileIsOurs()) {
         dropSection();
-        hooks().pause(Wait::Retake, kLockFilePollMs);
+        pauseFor(Wait::Retake, kLockFilePollMs);
         if (!takeSection(tookOver)) return givenUp();
         if (!readHeldDirectory()) return false;
         continue;

@@ -40,7 +40,7 @@ Range takeRange(plat::RecordFile& f, int firstRecord, int records, bool exclusiv
       hooks().message(waitMessage);
       shown = true;
     }
-    hooks().pause(Wait::RangeLock, static_cast<int>(std::min<int64_t>(pollMs, left)));
+    pauseFor(Wait::RangeLock, static_cast<int>(std::min<int64_t>(pollMs, left)));
   }
   return Range::Taken;
 }

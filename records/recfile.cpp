@@ -135,7 +135,9 @@ bool PUTRELINFOREC() {
   return false;
 }
 
-bool updateInfoRecord(const std::function<void(Record& hinfo)>& change) {
+namespace {
+
+bool changeInfoRecord(const std::function<void(Record& hinfo)>& change) {
   State& s = state();
   const Range lock = takeRangeAsWriter(s.file1, 0, 1, kWriterWaitMessage);
   if (lock == Range::GivenUp) {
@@ -153,6 +155,14 @@ bool updateInfoRecord(const std::function<void(Record& hinfo)>& change) {
   if (s.infoHeld) dropRange(s.file1, 0, 1);
   s.infoHeld = false;
   return true;
+}
+
+}  // namespace
+
+bool updateInfoRecord(const std::function<void(Record& hinfo)>& change) {
+  const bool made = changeInfoRecord(change);
+  discardInputAfterWait();
+  return made;
 }
 
 void refuseDamagedFile() {

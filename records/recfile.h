@@ -48,7 +48,7 @@ bool PUTRELINFOREC();
 // range locks, without it: reads HINFO, calls `change`, writes it back and syncs. False when the
 // read or the write failed (the file was refused: refuseFile, and the change may not have been
 // made), or when the user chose not to wait again for another copy (kChangeNotMadeNote shown,
-// nothing written); file 1 is closed then.
+// nothing written); file 1 is closed then. Ends with discardInputAfterWait.
 bool updateInfoRecord(const std::function<void(Record& hinfo)>& change);
 
 // The damaged-file note for file 1's file, closing all files; nothing when file 1 is not open

@@ -163,6 +163,7 @@ void SHOWSECTIONLIST() {
   z.ZTRACE = 2;
   clearScreen();
   if (!records::GETDIRREC()) refuseSection();
+  records::discardInputAfterWait();   // what was typed while an action waited was not for this list
   plat::setCursor(plat::Cursor::Arrow);
   s.NR = static_cast<int16_t>(countOf(H()));
   shell::CLEARCHOICES();
@@ -422,6 +423,7 @@ void CHANGENAMEDATE() {
     records::setSlotText(h, records::dir::kDates + at * records::dir::kDateLen, records::dir::kDateLen, newDate);
     RELEASEORCONFLICT();
     plat::setCursor(plat::Cursor::Arrow);
+    records::discardInputAfterWait();   // a Return typed meanwhile is not for the next rank
   }
   shell::jumpTo(RECEDITEXIT);
 }

@@ -570,6 +570,62 @@ TEST_F(AddGame, WriterBesideAHolderThatNeverLetsGoIsAskedWhetherToWaitAgain) {
   }
 }
 
+// An update that waited for another copy (its range lock, a dead holder's lock word, record 0's
+// range lock) discards what the user typed meanwhile as it ends, after its last pause and so
+// before its result is shown; one that waited for nobody discards nothing. Nothing is left to
+// discard at the end of the next update.
+TEST_F(AddGame, WhatIsTypedWhileAnUpdateWaitsForAnotherCopyIsDiscardedAsItEnds) {
+  enum class Held { Nothing, Section, DeadHoldersWord, RecordZero };
+  struct Case {
+    const char* what;
+    bool title;   // a change of the title, else an add
+    Held held;
+    int discards;
+  };
+  const Case cases[] = {
+      {"an add beside nobody", false, Held::Nothing, 0},
+      {"an add beside a copy holding the section", false, Held::Section, 1},
+      {"an add beside a dead holder's lock word", false, Held::DeadHoldersWord, 1},
+      {"a title change beside nobody", true, Held::Nothing, 0},
+      {"a title change beside a copy holding record 0", true, Held::RecordZero, 1},
+  };
+  State& s = state();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    s.ZFSSAVE = newRecordsFile(std::string(c.what) + ".plimrec");
+    if (c.held == Held::DeadHoldersWord) otherCopyChanges(s.ZFSSAVE, [](Record& h) { setWord(h, dir::kLock, 777); });
+    plat::RecordFile other;
+    ASSERT_EQ(other.open(s.ZFSSAVE, true), 0);
+    if (c.held == Held::Section) {
+      ASSERT_TRUE(other.tryLock(1024, 11 * 1024, true));
+    }
+    std::vector<std::string> events;
+    hooks().pause = [&](Wait, int) {
+      events.push_back("pause");
+      if (events.size() == 3) other.close();   // lets go
+    };
+    hooks().discardInput = [&] { events.push_back("discard"); };
+    if (c.title) {
+      ASSERT_TRUE(OPENZSAVEFILE());
+      if (c.held == Held::RecordZero) {
+        ASSERT_TRUE(other.tryLock(0, 1024, true));
+      }
+      EXPECT_TRUE(updateInfoRecord([](Record& r) { setSlotText(r, info::kTitle, info::kTitleLen, "Room 9"); }));
+      closeAllFiles();
+    } else {
+      addFinishedGame(20, "AMY");
+      EXPECT_EQ(s.ZADDRECFAILED, 0);
+    }
+    EXPECT_EQ(std::count(events.begin(), events.end(), "discard"), c.discards);
+    if (c.discards > 0) {
+      EXPECT_EQ(events.back(), "discard") << "after the update's last pause";
+    }
+    events.clear();
+    addFinishedGame(30, "BEN");
+    EXPECT_EQ(std::count(events.begin(), events.end(), "discard"), 0) << "nothing left to discard";
+  }
+}
+
 TEST_F(AddGame, InfoRecordChangesHoldRecordZerosLock) {
   State& s = state();
   plat::RecordFile other;   // another copy changing the info record

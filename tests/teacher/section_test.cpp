@@ -331,6 +331,30 @@ TEST_F(Section, ChangesAskForEachRankAndCancelKeepsThoseConfirmed) {
   EXPECT_EQ(date(h, 2), "");
 }
 
+// Another copy holds the section while the first of two chosen ranks is stored, and lets it go
+// after ten seconds: a Return typed during that wait is not taken for the next rank's, whose entry
+// waits for the teacher.
+TEST_F(Section, ReturnTypedWhileAChangeWaitsForAnotherCopyIsNotTheNextRanks) {
+  addGames(room, {100, 90, 80});
+  plat::RecordFile other;
+  const std::string path = room;
+  const auto holdSection = [&] {
+    ASSERT_EQ(other.open(path, true), 0);
+    ASSERT_TRUE(other.tryLock(records::kRecLen, 11 * records::kRecLen, true));
+    records::hooks().pause = [&other, pause = records::hooks().pause, polls = 0](records::Wait which,
+                                                                                int ms) mutable {
+      pause(which, ms);
+      if (which != records::Wait::RangeLock) return;
+      if (++polls == 20) plat::test::key(13);
+      if (polls == 200) other.close();
+    };
+  };
+  ASSERT_TRUE(play(open(kPlimNovice, {clickRow(1), clickRow(3), button(100), holdSection, key(13)})));
+  EXPECT_FALSE(other.isOpen()) << "the wait was for the other copy";
+  EXPECT_EQ(field(93), "Name #3:") << "the next rank's entry waits";
+  EXPECT_TRUE(control(105).exists);
+}
+
 // The records file is replaced on the share (another file renamed over it) while a list is shown:
 // a Delete or a Rename is not written into the old file, which nobody reads any more; the conflict
 // note is shown and the list is read from the file now at that name, and neither file changes.
