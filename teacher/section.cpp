@@ -41,6 +41,10 @@ constexpr int kReplay = 99, kChange = 100, kDelete = 101, kCopy = 102, kPaste = 
 constexpr int kChangeOK = 105, kChangeCancel = 106;
 constexpr int kNameLabel = 93, kDateLabel = 95;
 
+constexpr const char* kNotCopiedNote =
+    "The chosen games were NOT copied: another copy of Plimora is still using the Records file "
+    "shown below. You can copy them again later.";
+
 int countOf(const records::Record& h) { return std::clamp<int>(records::word(h, records::dir::kCount), 0, 10); }
 int slotOf(const records::Record& h, int rank) {
   return std::clamp<int>(records::wordAt(h, records::dir::kRanks, rank), 1, 10);
@@ -273,7 +277,7 @@ void CHECKDIRCURRENT() {
   if (COMPAREDIRREC()) DIRCONFLICT();
 }
 
-void LOCKDIRCHECK() {
+void LOCKDIRCHECK(const char* givenUpNote) {
   records::State& r = R();
   // Another file put in place of the one the list was read from (or the file gone): the change
   // would go into a file nobody reads any more. The list is read again from the file now there.
@@ -286,7 +290,7 @@ void LOCKDIRCHECK() {
   if (!records::LOCKDIRREC()) {
     if (r.waitGivenUp) {   // the file is closed, nothing written
       plat::setCursor(plat::Cursor::Arrow);
-      records::noteWithName(records::kChangeNotMadeNote, r.ZFSCHANGE);
+      records::noteWithName(givenUpNote, r.ZFSCHANGE);
       shell::jumpTo(SEERECSECTION);
     }
     if (!r.file1.isOpen()) shell::jumpTo(SEERECSECTION);   // refused with its note, nothing written
@@ -471,7 +475,7 @@ void DELETERECORDS() {
 void COPYRECORDS() {
   State& s = state();
   plat::setCursor(plat::Cursor::Watch);
-  if (writable()) LOCKDIRCHECK(); else CHECKDIRCURRENT();
+  if (writable()) LOCKDIRCHECK(kNotCopiedNote); else CHECKDIRCURRENT();
   // Built aside: a copy stopped by a changed game leaves the buffer as it was.
   GameBuffer copy;
   const bool read = gatherChosen(copy);
