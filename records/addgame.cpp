@@ -129,6 +129,7 @@ void addFinishedGame(int score, const plat::MacStr& names) {
   hooks().pause(Wait::AfterUpdate, kAfterUpdatePauseMs);
   hooks().cursor(plat::Cursor::Arrow);
   if (vorbit) ConvertGetVOrecordgame(); else ConvertGetPMrecordgame();
+  discardInputAfterWait();
 }
 
 void GETGAMEREC() {

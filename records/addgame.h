@@ -11,7 +11,8 @@ Record& gameRecord();
 
 // The whole update after the names were typed: RECDATE (today, "MM/dd/yy"), RECSCORE, a fresh
 // RECID into word 0 of the game record (K in a Vorbit section, else J), open ZFSSAVE, ADDGAMEREC,
-// close, pause 500 ms, the record back in the processor's order. ZADDRECFAILED tells the result.
+// close, pause 500 ms, the record back in the processor's order, discardInputAfterWait.
+// ZADDRECFAILED tells the result.
 void addFinishedGame(int score, const plat::MacStr& names);
 
 // File 1 open for writing; RECID, RECNAME, RECSCORE, RECDATE set; the game record in file

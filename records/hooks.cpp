@@ -6,6 +6,7 @@
 #include "platform/dialogs.h"
 #include "platform/events.h"
 #include "platform/window.h"
+#include "records/state.h"
 
 namespace records {
 
@@ -26,6 +27,7 @@ Hooks defaults() {
   };
   h.J = [standIn = std::make_shared<Record>()]() -> Record& { return *standIn; };
   h.K = [standIn = std::make_shared<Record>()]() -> Record& { return *standIn; };
+  h.discardInput = [] { plat::flushInput(); };
   return h;
 }
 }  // namespace
@@ -39,6 +41,18 @@ void resetHooks() { hooks() = defaults(); }
 
 void atStep(SharedStep step) {
   if (hooks().atStep) hooks().atStep(step);
+}
+
+void pauseFor(Wait which, int ms) {
+  if (which != Wait::Confirm && which != Wait::AfterUpdate) state().waitedForAnotherCopy = true;
+  hooks().pause(which, ms);
+}
+
+void discardInputAfterWait() {
+  State& s = state();
+  if (!s.waitedForAnotherCopy) return;
+  s.waitedForAnotherCopy = false;
+  hooks().discardInput();
 }
 
 void noteFileProblem(plat::FileAction action, int code, const std::string& path) {

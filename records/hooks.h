@@ -59,11 +59,20 @@ struct Hooks {
   // The current records file, unread at start-up, was read at last: the shell keeps its title
   // and sound settings as every program's start (empty: nothing to tell).
   std::function<void()> currentFileRead;
+  // Throws away the keys, clicks and menu choices the user gave meanwhile.
+  std::function<void()> discardInput;
 };
 
 Hooks& hooks();
 // Tells hooks().atStep, where a test set it, that a copy is at `step`.
 void atStep(SharedStep step);
+// hooks().pause; a pause that waits for another copy (any but Confirm and AfterUpdate) is
+// remembered (State::waitedForAnotherCopy).
+void pauseFor(Wait which, int ms);
+// Where a wait for another copy was remembered, the input the user gave during it is discarded
+// (hooks().discardInput): it was meant for what the screen showed before. Called where an update
+// ends, before its result is shown.
+void discardInputAfterWait();
 // Back to the platform layer's pauses, field, cursor and alerts.
 void resetHooks();
 

@@ -160,7 +160,7 @@ bool sameAfterWait(const Seen& seen) {
   hooks().message(kLockWaitMessage);
   const int64_t start = hooks().now();
   do {
-    hooks().pause(Wait::LockFileLook, kLockFilePollMs);
+    pauseFor(Wait::LockFileLook, kLockFilePollMs);
     Seen now;
     if (lookAtLockName(s.lockFile, now) != plat::noErr || !now.same(seen)) return false;
   } while (hooks().now() - start < kStaleWaitMs);
@@ -230,7 +230,7 @@ bool takeSection(bool& tookOver) {
   State& s = state();
   int vanished = 0;
   for (;;) {
-    if (takeRangeAsWriter(s.file1, s.ZDIRREC, kSectionRecords, kLockWaitMessage) == Range::GivenUp)
+    if (takeRangeAsWriter(s.file1, s.ZDIRREC, kSectionRecords, kWriterWaitMessage) == Range::GivenUp)
       return false;
     s.sectionHeld = true;
     s.sectionByWordOnly = false;
@@ -268,7 +268,7 @@ bool takeSection(bool& tookOver) {
         break;
       case Takeover::Unusable:
         lockFileInTheWay(seen);
-        if (takeRangeAsWriter(s.file1, s.ZDIRREC, kSectionRecords, kLockWaitMessage) == Range::GivenUp)
+        if (takeRangeAsWriter(s.file1, s.ZDIRREC, kSectionRecords, kWriterWaitMessage) == Range::GivenUp)
           return false;
         s.sectionHeld = true;
         s.sectionByWordOnly = true;
@@ -396,7 +396,7 @@ bool LOCKDIRREC() {
         remembered = word(s.H, dir::kLock);
         hooks().message(kLockWaitMessage);
         dropSection();
-        hooks().pause(Wait::Holder, kStaleWaitMs);
+        pauseFor(Wait::Holder, kStaleWaitMs);
         if (!takeSection(tookOver)) return givenUp();
         if (!readHeldDirectory()) return false;
         if (word(s.H, dir::kLock) == remembered) break;
@@ -408,7 +408,7 @@ bool LOCKDIRREC() {
       // after a pause, never at once.
       if (!lockFileIsOurs()) {
         dropSection();
-        hooks().pause(Wait::Retake, kLockFilePollMs);
+        pauseFor(Wait::Retake, kLockFilePollMs);
         if (!takeSection(tookOver)) return givenUp();
         if (!readHeldDirectory()) return false;
         continue;

@@ -58,6 +58,8 @@
 
 namespace records {
 
+// Shown during the waits that last five seconds at most: on a lock file's or a lock word's holder,
+// and a reader's on another copy's range lock.
 constexpr const char* kLockWaitMessage = "One moment - waiting five seconds for access";
 // Shown, with the entry's whole path, when something at a lock file's name cannot be moved aside.
 // In a sticky folder only its owner or the administrator can remove it, not the teacher.

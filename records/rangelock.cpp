@@ -19,9 +19,9 @@ bool heldHere(int n) {
 }
 }  // namespace
 
-plat::MacStr stillBusyQuestion(const std::string& path) {
+plat::MacStr stillBusyQuestion(const std::string& path, int waitedSeconds) {
   return "Another copy of Plimora has been using the Records file shown below for " +
-         std::to_string(kWriterWaitMs / 1000) +
+         std::to_string(waitedSeconds) +
          " seconds. It may have been stopped on its computer. Wait for it again?\r" +
          plat::shownPath(path);
 }
@@ -40,17 +40,17 @@ Range takeRange(plat::RecordFile& f, int firstRecord, int records, bool exclusiv
       hooks().message(waitMessage);
       shown = true;
     }
-    hooks().pause(Wait::RangeLock, static_cast<int>(std::min<int64_t>(pollMs, left)));
+    pauseFor(Wait::RangeLock, static_cast<int>(std::min<int64_t>(pollMs, left)));
   }
   return Range::Taken;
 }
 
 Range takeRangeAsWriter(plat::RecordFile& f, int firstRecord, int records, const char* waitMessage) {
-  for (;;) {
+  for (int waitedMs = kWriterWaitMs;; waitedMs += kWriterWaitMs) {
     const Range r = takeRange(f, firstRecord, records, true, waitMessage, kWriterWaitMs);
     if (r != Range::WaitedOut) return r;
     hooks().cursor(plat::Cursor::Arrow);
-    if (!hooks().ask(stillBusyQuestion(f.path()), kWaitAgainButton)) return Range::GivenUp;
+    if (!hooks().ask(stillBusyQuestion(f.path(), waitedMs / 1000), kWaitAgainButton)) return Range::GivenUp;
     hooks().cursor(plat::Cursor::Watch);
   }
 }
@@ -59,9 +59,9 @@ void dropRange(plat::RecordFile& f, int firstRecord, int records) {
   f.unlock(int64_t{firstRecord} * kRecLen, int64_t{records} * kRecLen);
 }
 
-int readAsReader(plat::RecordFile& f, int n, Record& rec, bool* waitedOut) {
+int readAsReader(plat::RecordFile& f, int n, Record& rec, bool* waitedOut, const char* waitMessage) {
   if ((waitedOut == nullptr || !*waitedOut) &&
-      takeRange(f, n, 1, false, nullptr, kReaderWaitMs) == Range::Taken) {
+      takeRange(f, n, 1, false, waitMessage, kReaderWaitMs) == Range::Taken) {
     const int e = f.readRecord(n, rec.data());
     dropRange(f, n, 1);
     return e;

@@ -18,9 +18,13 @@ constexpr int kReaderWaitMs = 5000;
 // user's word.
 constexpr int kWriterWaitMs = 30000;
 
-// The question asked after each kWriterWaitMs of a writer's wait on another copy: its file's
-// whole path after a return; kWaitAgainButton or Cancel, the default.
-plat::MacStr stillBusyQuestion(const std::string& path);
+// Shown while a writer waits for another copy's range lock: that wait may be long.
+constexpr const char* kWriterWaitMessage =
+    "One moment - waiting for another copy of Plimora to finish with the Records";
+// The question asked after each kWriterWaitMs of a writer's wait on another copy, saying how long
+// the copy has waited in all: its file's whole path after a return; kWaitAgainButton or Cancel,
+// the default.
+plat::MacStr stillBusyQuestion(const std::string& path, int waitedSeconds);
 constexpr const char* kWaitAgainButton = "Try Again";
 // Teacher Options' note, with the file's whole path, when a change was given up so.
 constexpr const char* kChangeNotMadeNote =
@@ -47,8 +51,9 @@ void dropRange(plat::RecordFile& f, int firstRecord, int records);
 // kReaderWaitMs at most; without one (refused, or held longer), until two reads agree, so that a
 // write met half-way is taken only if the writer stalls inside it. Returns the file result code.
 // `waitedOut`, when given, is set once a range lock was not taken, and while it is set none is
-// waited for.
-int readAsReader(plat::RecordFile& f, int n, Record& rec, bool* waitedOut = nullptr);
+// waited for. `waitMessage` is shown when the lock is waited for (nullptr: none).
+int readAsReader(plat::RecordFile& f, int n, Record& rec, bool* waitedOut = nullptr,
+                 const char* waitMessage = nullptr);
 // Record n of file 1 as a reader reads it, or at once where this copy holds its exclusive lock.
 // One wait for a range lock another copy holds is all a list or a replay waits while file 1 is
 // open (State::file1WaitedOut).

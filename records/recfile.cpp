@@ -35,7 +35,7 @@ bool openFile1(const std::string& path, bool writable) {
     return false;
   }
   bool isRecords = false;
-  e = checkRecordsFile(s.file1, isRecords);
+  e = checkRecordsFile(s.file1, isRecords, nullptr, &s.file1WaitedOut);
   if (e != plat::noErr) {
     refuseFile(plat::FileAction::Read, e, path);
     return false;
@@ -136,9 +136,11 @@ bool PUTRELINFOREC() {
   return false;
 }
 
-bool updateInfoRecord(const std::function<void(Record& hinfo)>& change) {
+namespace {
+
+bool changeInfoRecord(const std::function<void(Record& hinfo)>& change) {
   State& s = state();
-  const Range lock = takeRangeAsWriter(s.file1, 0, 1, nullptr);
+  const Range lock = takeRangeAsWriter(s.file1, 0, 1, kWriterWaitMessage);
   if (lock == Range::GivenUp) {
     const std::string path = s.file1.path();
     closeAllFiles();
@@ -154,6 +156,14 @@ bool updateInfoRecord(const std::function<void(Record& hinfo)>& change) {
   if (s.infoHeld) dropRange(s.file1, 0, 1);
   s.infoHeld = false;
   return true;
+}
+
+}  // namespace
+
+bool updateInfoRecord(const std::function<void(Record& hinfo)>& change) {
+  const bool made = changeInfoRecord(change);
+  discardInputAfterWait();
+  return made;
 }
 
 void refuseDamagedFile() {
@@ -173,11 +183,11 @@ void noteWithName(const plat::MacStr& message, const std::string& path) {
   hooks().note(message + "\r" + plat::shownPath(path));
 }
 
-int checkRecordsFile(plat::RecordFile& f, bool& isRecords, Record* stored) {
+int checkRecordsFile(plat::RecordFile& f, bool& isRecords, Record* stored, bool* waitedOut) {
   isRecords = false;
   if (f.size() != kRecordsFileBytes) return plat::noErr;
   Record info{};
-  const int e = readAsReader(f, 0, info);
+  const int e = readAsReader(f, 0, info, waitedOut, kLockWaitMessage);
   if (e != plat::noErr) return e;
   if (stored != nullptr) *stored = info;
   getInfoOrder(info);

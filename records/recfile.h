@@ -48,7 +48,7 @@ bool PUTRELINFOREC();
 // range locks, without it: reads HINFO, calls `change`, writes it back and syncs. False when the
 // read or the write failed (the file was refused: refuseFile, and the change may not have been
 // made), or when the user chose not to wait again for another copy (kChangeNotMadeNote shown,
-// nothing written); file 1 is closed then.
+// nothing written); file 1 is closed then. Ends with discardInputAfterWait.
 bool updateInfoRecord(const std::function<void(Record& hinfo)>& change);
 
 // The damaged-file note for file 1's file, closing all files; nothing when file 1 is not open
@@ -61,10 +61,12 @@ void refuseFile(plat::FileAction action, int code, std::string path);
 void noteWithName(const plat::MacStr& message, const std::string& path);
 
 // Whether the open file `f` holds a records file: its size, then the version and subversion of
-// its info record (read as a reader reads: readAsReader). The result code of that read; `isRecords`
-// false when the size or the version is wrong. When the record was read and `stored` is given,
-// it receives the record as stored, so that callers need not read it again.
-int checkRecordsFile(plat::RecordFile& f, bool& isRecords, Record* stored = nullptr);
+// its info record (read as a reader reads: readAsReader, with `waitedOut`, and kLockWaitMessage
+// shown while it waits). The result code of that read; `isRecords` false when the size or the
+// version is wrong. When the record was read and `stored` is given, it receives the record as
+// stored, so that callers need not read it again.
+int checkRecordsFile(plat::RecordFile& f, bool& isRecords, Record* stored = nullptr,
+                     bool* waitedOut = nullptr);
 
 // Byte range of record n of a records file, for the range locks.
 constexpr int64_t recordOffset(int n) { return int64_t{n} * kRecLen; }

@@ -54,6 +54,7 @@ struct State {
                                 // again for another copy's range lock
   bool file1WaitedOut = false;  // a read of file 1 waited out another copy's range lock: its
                                 // reads take none until it is closed
+  bool waitedForAnotherCopy = false;  // paused for another copy since input was last discarded
 
   // The section: directory record (1, 12, 23, 34) and its first game record.
   int16_t ZDIRREC = 1, ZGAMESTREC = 2;

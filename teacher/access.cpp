@@ -127,6 +127,7 @@ plat::MacStr storedFormOrRefuse() {
 [[noreturn]] void savePassword(bool master) {
   shell::State& z = Z();
   State& s = state();
+  openWaitLine();   // for the reads and the write, which may wait for another copy
   READDISKPASSWD();
   bool refused = records::SECURITYFAILED(s.DISKPASS, s.DISKMASTERPASS, s.MATCHEDPASSWD) != 0;
   if (master && !refused)
@@ -150,6 +151,7 @@ plat::MacStr storedFormOrRefuse() {
     clearScreen();
     next = centredText(kFirstText, 92, "Ok.  The " + what + " is now blank.", Style::Text);
   } else {
+    plat::removeControl(z.WINDOWNUM, kMessageField);
     int left, right;
     blockMargins(left, right);
     next = textField(kFirstText + 5, z.VT + 25, pixX(56), right, "Ok.  That is now the " + what + ".",
@@ -189,6 +191,8 @@ void READDISKPASSWD() {
   State& s = state();
   records::State& r = R();
   plat::setCursor(plat::Cursor::Watch);
+  // A copy changing the file holds this read up to five seconds: the line says so meanwhile.
+  const bool ownLine = openWaitLine();
   // Only read: the file need not be writable for it.
   r.file2.close();
   if (const int e = r.file2.open(r.ZFSCHANGE, false); e == plat::notFileErr)
@@ -200,6 +204,7 @@ void READDISKPASSWD() {
   if (const int e = readUsableInfo(r.file2, info, usable); e != plat::noErr)
     refuseWorkedFile(plat::fileProblemNote(plat::FileAction::Read, e, r.ZFSCHANGE));
   r.file2.close();
+  if (ownLine) plat::removeControl(Z().WINDOWNUM, kMessageField);
   if (!usable) damagedFile(r.ZFSCHANGE);
   r.HINFO = info;
   records::wipePassword(s.DISKPASS);

@@ -258,6 +258,7 @@ void CHANGETITLE() {
   shell::CLOSEALLBUTTONS();
   if (cancelled) shell::jumpTo(TOMAINSCREEN);
 
+  openWaitLine();   // the change may wait for another copy
   passwordTest();
   if (!records::OPENZCHANGEFILE()) shell::jumpTo(TOMAINSCREEN);
   const bool changed = records::updateInfoRecord([&title](records::Record& h) {
@@ -328,6 +329,7 @@ void SOUNDSETTINGS() {
   if (z.ZK == 13) {
     const int16_t off = plat::controlValue(win, 4) != 0 ? 1 : 0;
     const int16_t fixed = plat::controlValue(win, 6) != 0 ? 1 : 0;
+    openWaitLine();   // the change may wait for another copy
     passwordTest();
     if (!records::OPENZCHANGEFILE()) shell::jumpTo(TOMAINSCREEN);
     const bool changed = records::updateInfoRecord([off, fixed](records::Record& info) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/platform.h"
+#include "records/rangelock.h"
 #include "shell/draw.h"
 #include "shell/events.h"
 #include "shell/flow.h"
@@ -85,6 +86,18 @@ void waitForReturn() {
 int centredText(int id, int row, const plat::MacStr& text, Style style) {
   const shell::State& z = Z();
   return textField(id, row, z.ZWX1 + 2, z.ZWX2 - 2, text, style, 1);
+}
+
+bool openWaitLine() {
+  const shell::State& z = Z();
+  if (plat::controlExists(z.WINDOWNUM, kMessageField)) return false;
+  useStyle(Style::Text);
+  const int left = z.ZWX1 + 4, right = z.ZWX2 - 4;
+  const int lines = plat::staticTextLines(z.WINDOWNUM, records::kWriterWaitMessage, right - left);
+  const int top = z.ZWY2 - 4 - lines * lineHeight() - 2;
+  plat::addStaticText(z.WINDOWNUM, kMessageField, {left, top, right, z.ZWY2 - 4}, "", 1);
+  shell::writeFont();
+  return true;
 }
 
 void button(int id, plat::Rect r, const plat::MacStr& title, bool isReturn) {

@@ -36,6 +36,10 @@ int lineHeight();
 int pixX(int x);
 int baselineY(int row);
 
+// Field 26, where the records code says what it waits for, opened empty across the foot of the
+// window when the screen has none. True when it was opened here.
+bool openWaitLine();
+
 // A push button; a default (Return) button becomes ZBUTTONRETURN and gets the frame margin.
 void button(int id, plat::Rect r, const plat::MacStr& title, bool isReturn = false);
 // A button `width` pixels wide and half a button high, its top on logical row `row`.

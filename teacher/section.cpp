@@ -41,6 +41,10 @@ constexpr int kReplay = 99, kChange = 100, kDelete = 101, kCopy = 102, kPaste = 
 constexpr int kChangeOK = 105, kChangeCancel = 106;
 constexpr int kNameLabel = 93, kDateLabel = 95;
 
+constexpr const char* kNotCopiedNote =
+    "The chosen games were NOT copied: another copy of Plimora is still using the Records file "
+    "shown below. You can copy them again later.";
+
 int countOf(const records::Record& h) { return std::clamp<int>(records::word(h, records::dir::kCount), 0, 10); }
 int slotOf(const records::Record& h, int rank) {
   return std::clamp<int>(records::wordAt(h, records::dir::kRanks, rank), 1, 10);
@@ -163,6 +167,7 @@ void SHOWSECTIONLIST() {
   z.ZTRACE = 2;
   clearScreen();
   if (!records::GETDIRREC()) refuseSection();
+  records::discardInputAfterWait();   // what was typed while an action waited was not for this list
   plat::setCursor(plat::Cursor::Arrow);
   s.NR = static_cast<int16_t>(countOf(H()));
   shell::CLEARCHOICES();
@@ -172,6 +177,7 @@ void SHOWSECTIONLIST() {
     shell::VALIDATEWINDOW();
     do waitOrLeave(); while (!(z.ZBUTTON == kPaste && pasteAllowed()));
     shell::CLOSEALLBUTTONS();
+    openWaitLine();   // the paste may wait for another copy
     shell::jumpTo(PASTERECORDS);
   }
   const Columns c = columns();
@@ -271,7 +277,7 @@ void CHECKDIRCURRENT() {
   if (COMPAREDIRREC()) DIRCONFLICT();
 }
 
-void LOCKDIRCHECK() {
+void LOCKDIRCHECK(const char* givenUpNote) {
   records::State& r = R();
   // Another file put in place of the one the list was read from (or the file gone): the change
   // would go into a file nobody reads any more. The list is read again from the file now there.
@@ -284,7 +290,7 @@ void LOCKDIRCHECK() {
   if (!records::LOCKDIRREC()) {
     if (r.waitGivenUp) {   // the file is closed, nothing written
       plat::setCursor(plat::Cursor::Arrow);
-      records::noteWithName(records::kChangeNotMadeNote, r.ZFSCHANGE);
+      records::noteWithName(givenUpNote, r.ZFSCHANGE);
       shell::jumpTo(SEERECSECTION);
     }
     if (!r.file1.isOpen()) shell::jumpTo(SEERECSECTION);   // refused with its note, nothing written
@@ -421,6 +427,7 @@ void CHANGENAMEDATE() {
     records::setSlotText(h, records::dir::kDates + at * records::dir::kDateLen, records::dir::kDateLen, newDate);
     RELEASEORCONFLICT();
     plat::setCursor(plat::Cursor::Arrow);
+    records::discardInputAfterWait();   // a Return typed meanwhile is not for the next rank
   }
   shell::jumpTo(RECEDITEXIT);
 }
@@ -468,7 +475,7 @@ void DELETERECORDS() {
 void COPYRECORDS() {
   State& s = state();
   plat::setCursor(plat::Cursor::Watch);
-  if (writable()) LOCKDIRCHECK(); else CHECKDIRCURRENT();
+  if (writable()) LOCKDIRCHECK(kNotCopiedNote); else CHECKDIRCURRENT();
   // Built aside: a copy stopped by a changed game leaves the buffer as it was.
   GameBuffer copy;
   const bool read = gatherChosen(copy);

@@ -6,6 +6,7 @@
 
 #include "platform/files.h"
 #include "platform/types.h"
+#include "records/rangelock.h"
 
 namespace teacher {
 
@@ -70,7 +71,9 @@ void RECSECTIONBUTTONS();
 [[noreturn]] void NEXTTOREPLAY();
 bool moreToReplay();
 void CHECKDIRCURRENT();
-void LOCKDIRCHECK();
+// The section's lock taken and the directory compared with the list's. Where the user chose not
+// to wait again for another copy, `givenUpNote` is shown with the file's name, and the list.
+void LOCKDIRCHECK(const char* givenUpNote = records::kChangeNotMadeNote);
 // Whether H differs from H2, the directory the list was shown from.
 bool COMPAREDIRREC();
 [[noreturn]] void DIRCONFLICT();

@@ -4,6 +4,7 @@
 #include "shell/draw.h"
 #include "records/addgame.h"
 #include "records/layout.h"
+#include "records/rangelock.h"
 #include "records/recfile.h"
 #include "shell/ui.h"
 #include "tests/plims/fixture.h"
@@ -81,6 +82,52 @@ TEST_F(Records, GameOverAboveTheThresholdOffersTheRecordsAndAddsTheGame) {
   EXPECT_EQ(records::slotText(h, records::dir::kNames + slot * records::dir::kNameLen, records::dir::kNameLen),
             "Ann and Bo");
 }
+
+struct AddWaitCase {
+  const char* name;
+  friend void PrintTo(const AddWaitCase& c, std::ostream* os) { *os << c.name; }
+  bool letsGo;   // the other copy lets go after ten seconds, else never (Cancel answered)
+  const char* result;
+};
+
+class AddWait : public Records, public ::testing::WithParamInterface<AddWaitCase> {};
+
+// Another copy holds the section while the game is added, and Return is pressed twice during the
+// wait: the keys do not act once it ends. The result stays at the new-game wait, with the game.
+TEST_P(AddWait, ReturnsTypedWhileTheAddWaitsForAnotherCopyDoNotStartANewGame) {
+  const AddWaitCase& c = GetParam();
+  finishTwoRowGame();
+  ASSERT_TRUE(play({key(13)}, plims::PMCONGRATS));
+  plat::RecordFile other;
+  const std::string path = recordsPath;
+  const auto holdSection = [&] {
+    ASSERT_EQ(other.open(path, true), 0);
+    ASSERT_TRUE(other.tryLock(records::kRecLen, 11 * records::kRecLen, true));
+    records::hooks().pause = [&other, letsGo = c.letsGo, pause = records::hooks().pause,
+                              polls = 0](records::Wait which, int ms) mutable {
+      pause(which, ms);
+      if (which != records::Wait::RangeLock) return;
+      if (++polls == 20) {
+        plat::test::key(13);
+        plat::test::key(13);
+      }
+      if (letsGo && polls == 200) other.close();
+    };
+  };
+  ASSERT_TRUE(play({typeName("Ann"), holdSection, key(13)}, plims::RECNAMELOOP));
+  const auto shown = plat::test::textsShown(win(), 26);
+  EXPECT_NE(std::find(shown.begin(), shown.end(), plat::MacStr(records::kWriterWaitMessage)), shown.end());
+  EXPECT_EQ(field(26), c.result);
+  EXPECT_EQ(plat::test::control(win(), 1).title, "New\rGame");
+  EXPECT_EQ(shots(), 2) << "the finished game is still shown";
+  EXPECT_EQ(word(directory(), records::dir::kCount), c.letsGo ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OtherCopy, AddWait,
+    ::testing::Values(AddWaitCase{"NeverLetsGo", false, "Your game was NOT added to the Records."},
+                      AddWaitCase{"LetsGoAfterTenSeconds", true, "Your game has been added to the Records."}),
+    [](const ::testing::TestParamInfo<AddWaitCase>& p) { return std::string(p.param.name); });
 
 TEST_F(Records, NameIsCutToFortyCharacters) {
   finishTwoRowGame();

@@ -652,21 +652,25 @@ TEST_F(AddGame, WriterWaitsForTheRangeLockWithTheMessageOnce) {
   addFinishedGame(20, "AMY");
   EXPECT_EQ(s.ZADDRECFAILED, 0);
   EXPECT_EQ(pauses, (std::vector<int>{50, 50, 50, 500}));
-  EXPECT_EQ(messages, std::vector<plat::MacStr>{kLockWaitMessage});
+  EXPECT_EQ(messages, std::vector<plat::MacStr>{kWriterWaitMessage});
 }
 
 // Another copy holds the section's range lock and never lets it go (stopped, on this computer
 // or where the file server's range locks reach across computers). The writer waits for it on the
-// clock, with the message shown, and is asked, naming the file, once the writers' wait is over.
-// Given up, nothing is written, no note is shown (the game tells "NOT added" itself), and no lock
-// file is left; waiting again, the game is added once the holder lets go.
+// clock, saying that it waits for another copy, and is asked, naming the file and how long it has
+// waited in all, each time the writers' wait is over. Given up, nothing is written, no note is
+// shown (the game tells "NOT added" itself), and no lock file is left; waiting again, the game is
+// added once the holder lets go.
 TEST_F(AddGame, WriterBesideAHolderThatNeverLetsGoIsAskedWhetherToWaitAgain) {
   struct Case {
     const char* what;
     std::vector<bool> answers;
+    bool holderLetsGo;   // a second after the first question
     int16_t result;
   };
-  const Case cases[] = {{"gives up", {false}, -2}, {"waits again", {true}, 0}};
+  const Case cases[] = {{"gives up", {false}, false, -2},
+                        {"waits again", {true}, true, 0},
+                        {"waits again, then gives up", {true, false}, false, -2}};
   State& s = state();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -683,14 +687,26 @@ TEST_F(AddGame, WriterBesideAHolderThatNeverLetsGoIsAskedWhetherToWaitAgain) {
     answers = c.answers;
     hooks().pause = [&](Wait which, int ms) {
       clockMs += ms;
-      if (which == Wait::RangeLock && clockMs > 2 * kWriterWaitMs + 1000) throw std::runtime_error("waited on");
-      if (!questions.empty() && clockMs >= askedAtMs.front() + 1000) other.close();   // lets go
+      if (which == Wait::RangeLock && clockMs > 3 * kWriterWaitMs + 1000) throw std::runtime_error("waited on");
+      if (c.holderLetsGo && !questions.empty() && clockMs >= askedAtMs.front() + 1000) other.close();
     };
     addFinishedGame(20, "AMY");
     EXPECT_EQ(s.ZADDRECFAILED, c.result);
-    EXPECT_EQ(questions, std::vector<plat::MacStr>{stillBusyQuestion(s.ZFSSAVE)});
-    EXPECT_EQ(askedAtMs, std::vector<long>{kWriterWaitMs});
-    EXPECT_EQ(messages, std::vector<plat::MacStr>(c.answers.front() ? 2 : 1, kLockWaitMessage));
+    std::vector<plat::MacStr> asked;
+    std::vector<long> at;
+    for (int n = 1; n <= static_cast<int>(c.answers.size()); ++n) {
+      asked.push_back(stillBusyQuestion(s.ZFSSAVE, n * kWriterWaitMs / 1000));
+      at.push_back(n * kWriterWaitMs);
+    }
+    EXPECT_EQ(questions, asked);
+    EXPECT_EQ(askedAtMs, at);
+    if (questions.size() == 2) {
+      EXPECT_EQ(questions[1],
+                "Another copy of Plimora has been using the Records file shown below for 60 seconds. "
+                "It may have been stopped on its computer. Wait for it again?\r" + s.ZFSSAVE);
+    }
+    EXPECT_EQ(messages, std::vector<plat::MacStr>(c.answers.size() + (c.holderLetsGo ? 1 : 0), kWriterWaitMessage))
+        << "once for each writers' wait";
     EXPECT_TRUE(notes.empty());
     EXPECT_FALSE(plat::fileExists(lockFileName(s.ZFSSAVE, 1)));
     std::vector<uint8_t> after;
@@ -700,6 +716,62 @@ TEST_F(AddGame, WriterBesideAHolderThatNeverLetsGoIsAskedWhetherToWaitAgain) {
     } else {
       EXPECT_EQ(ranks(readDir()), std::vector<int>{1});
     }
+  }
+}
+
+// An update that waited for another copy (its range lock, a dead holder's lock word, record 0's
+// range lock) discards what the user typed meanwhile as it ends, after its last pause and so
+// before its result is shown; one that waited for nobody discards nothing. Nothing is left to
+// discard at the end of the next update.
+TEST_F(AddGame, WhatIsTypedWhileAnUpdateWaitsForAnotherCopyIsDiscardedAsItEnds) {
+  enum class Held { Nothing, Section, DeadHoldersWord, RecordZero };
+  struct Case {
+    const char* what;
+    bool title;   // a change of the title, else an add
+    Held held;
+    int discards;
+  };
+  const Case cases[] = {
+      {"an add beside nobody", false, Held::Nothing, 0},
+      {"an add beside a copy holding the section", false, Held::Section, 1},
+      {"an add beside a dead holder's lock word", false, Held::DeadHoldersWord, 1},
+      {"a title change beside nobody", true, Held::Nothing, 0},
+      {"a title change beside a copy holding record 0", true, Held::RecordZero, 1},
+  };
+  State& s = state();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    s.ZFSSAVE = newRecordsFile(std::string(c.what) + ".plimrec");
+    if (c.held == Held::DeadHoldersWord) otherCopyChanges(s.ZFSSAVE, [](Record& h) { setWord(h, dir::kLock, 777); });
+    plat::RecordFile other;
+    ASSERT_EQ(other.open(s.ZFSSAVE, true), 0);
+    if (c.held == Held::Section) {
+      ASSERT_TRUE(other.tryLock(1024, 11 * 1024, true));
+    }
+    std::vector<std::string> events;
+    hooks().pause = [&](Wait, int) {
+      events.push_back("pause");
+      if (events.size() == 3) other.close();   // lets go
+    };
+    hooks().discardInput = [&] { events.push_back("discard"); };
+    if (c.title) {
+      ASSERT_TRUE(OPENZSAVEFILE());
+      if (c.held == Held::RecordZero) {
+        ASSERT_TRUE(other.tryLock(0, 1024, true));
+      }
+      EXPECT_TRUE(updateInfoRecord([](Record& r) { setSlotText(r, info::kTitle, info::kTitleLen, "Room 9"); }));
+      closeAllFiles();
+    } else {
+      addFinishedGame(20, "AMY");
+      EXPECT_EQ(s.ZADDRECFAILED, 0);
+    }
+    EXPECT_EQ(std::count(events.begin(), events.end(), "discard"), c.discards);
+    if (c.discards > 0) {
+      EXPECT_EQ(events.back(), "discard") << "after the update's last pause";
+    }
+    events.clear();
+    addFinishedGame(30, "BEN");
+    EXPECT_EQ(std::count(events.begin(), events.end(), "discard"), 0) << "nothing left to discard";
   }
 }
 

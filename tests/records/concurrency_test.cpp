@@ -320,9 +320,10 @@ void expectListed(const std::string& path, const std::vector<std::pair<int, std:
 // A copy stopped while it holds its section's range lock (Ctrl+Z on the same computer, a
 // debugger) holds no reader up longer than the five-second wait, measured on the clock however
 // long each pause really takes: the list reads the directory after it, and the replay of a game
-// in the same list waits no more. A copy stopped while it holds the info record's lock holds up
-// the check of the file no longer either; a change of the title is never written without that
-// lock: after the writers' wait the user is asked, and given up, the change is not made.
+// in the same list waits no more. A copy stopped while it holds the info record's lock as well
+// holds up the check of the file no longer either, and the list after it no more; a change of the
+// title is never written without that lock: after the writers' wait the user is asked, and given
+// up, the change is not made.
 TEST_F(RecordsTest, ReadersWaitForAStoppedHolderFiveSecondsAtMost) {
   State& s = state();
   const std::string path = newRecordsFile();
@@ -358,14 +359,20 @@ TEST_F(RecordsTest, ReadersWaitForAStoppedHolderFiveSecondsAtMost) {
   ASSERT_EQ(changing.open(path, true), 0);
   ASSERT_TRUE(changing.tryLock(0, kRecLen, true));
   clockMs = 0;
+  messages.clear();
   ASSERT_TRUE(OPENZREADFILE());
-  EXPECT_EQ(clockMs, 5000) << "the check of the file";
+  ASSERT_TRUE(GETDIRREC());
+  s.RN = 1;
+  GETGAMEREC();
+  EXPECT_EQ(s.MATCHERROR, 0);
+  EXPECT_EQ(clockMs, 5000) << "the check of the file, then the list and the replay: five seconds in all";
+  EXPECT_EQ(messages, std::vector<plat::MacStr>{kLockWaitMessage}) << "the check says it waits";
   closeAllFiles();
   clockMs = 0;
   ASSERT_TRUE(OPENZSAVEFILE());
   EXPECT_FALSE(updateInfoRecord([](Record& r) { setSlotText(r, info::kTitle, info::kTitleLen, "Room 9"); }));
   EXPECT_EQ(askedAtMs, std::vector<long>{5000 + kWriterWaitMs}) << "the check, then the writers' wait";
-  EXPECT_EQ(questions, std::vector<plat::MacStr>{stillBusyQuestion(path)});
+  EXPECT_EQ(questions, std::vector<plat::MacStr>{stillBusyQuestion(path, kWriterWaitMs / 1000)});
   EXPECT_EQ(notes, std::vector<plat::MacStr>{std::string(kChangeNotMadeNote) + "\r" + path});
   EXPECT_FALSE(s.file1.isOpen());
   changing.close();

@@ -87,6 +87,7 @@ class RecordsTest : public ::testing::Test {
     };
     h.message = [this](const plat::MacStr& m) { messages.push_back(m); };
     h.cursor = [](plat::Cursor) {};
+    h.discardInput = [this] { ++discards; };
     h.note = [this](const plat::MacStr& m) { notes.push_back(m); };
     h.now = [this] { return int64_t{clockMs}; };
     // Questions are answered from `answers`, then with Cancel, their default.
@@ -123,6 +124,7 @@ class RecordsTest : public ::testing::Test {
   std::vector<plat::MacStr> messages, notes, questions;
   std::vector<long> askedAtMs;   // the clock at each question
   std::vector<bool> answers;     // true: wait again
+  int discards = 0;              // input discarded
 };
 
 }  // namespace recordstest

@@ -31,6 +31,7 @@ inline void quietRecordsCopy() {
   h.now = [] { return copyClockMs(); };
   h.message = [](const plat::MacStr&) {};
   h.cursor = [](plat::Cursor) {};
+  h.discardInput = [] {};
   h.note = [](const plat::MacStr&) { ::_exit(4); };
   h.ask = [](const plat::MacStr&, const plat::MacStr&) -> bool { ::_exit(13); };
   records::setFatalExit([](int) { ::_exit(3); });

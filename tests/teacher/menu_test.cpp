@@ -165,23 +165,43 @@ TEST_F(Menu, TitleIsCutStoredAndShownAtOnceWhileTheGamesKeepTheirs) {
 }
 
 // Another copy holds the info record's range lock and never lets it go: the change of title
-// waits for it, asks, naming the file, whether to wait again, and, given up, writes nothing and
-// says that the change was not made.
+// reads the file twice (for the password test, then to check the file), waiting five seconds each
+// time, then waits for the other copy as a writer and asks, naming the file, whether to wait again,
+// 40 seconds after Return. The window says what it waits for all the while. Given up, nothing is
+// written, and the note says that the change was not made.
 TEST_F(Menu, TitleChangeBesideACopyThatNeverLetsGoIsNotMadeWhenGivenUp) {
   setPasswords(room, "P");
   const Bytes before = bytes(room);
   plat::RecordFile other;
   const std::string path = room;
+  int64_t returnAt = 0, askedAt = 0;
+  plat::MacStr shownWhenAsked;
   const auto holdRecordZero = [&] {
     ASSERT_EQ(other.open(path, true), 0);
     ASSERT_TRUE(other.tryLock(0, records::kRecLen, true));
+    plat::test::lookWhileShown([&] {
+      askedAt = plat::clockMs();
+      shownWhenAsked = field(teacher::kMessageField);
+      plat::test::screenshot(kWin, "teacher-title-waiting");
+    });
   };
-  ASSERT_TRUE(play({enter(), typeLine("P"), menu(kTitle), holdRecordZero, typeLine("Room 12")}));
+  const auto typeTitle = [&] {
+    plat::test::typeText("Room 12");
+    returnAt = plat::clockMs();
+    plat::test::key(13);
+  };
+  ASSERT_TRUE(play({enter(), typeLine("P"), menu(kTitle), holdRecordZero, typeTitle}));
   const auto alerts = plat::test::alertsShown();
   ASSERT_GE(alerts.size(), 2u);
   EXPECT_EQ(alerts[alerts.size() - 2].kind, "caution");
-  EXPECT_EQ(alerts[alerts.size() - 2].message, records::stillBusyQuestion(room));
+  EXPECT_EQ(alerts[alerts.size() - 2].message, records::stillBusyQuestion(room, 30));
   EXPECT_EQ(alerts[alerts.size() - 2].button, "Try Again");
+  EXPECT_GE(askedAt - returnAt, 40000);
+  EXPECT_LT(askedAt - returnAt, 40100);
+  EXPECT_EQ(shownWhenAsked, records::kWriterWaitMessage);
+  const auto shown = plat::test::textsShown(kWin, teacher::kMessageField);
+  EXPECT_NE(std::find(shown.begin(), shown.end(), plat::MacStr(records::kLockWaitMessage)), shown.end())
+      << "the reads said what they waited for";
   EXPECT_EQ(alerts.back().kind, "note");
   EXPECT_EQ(alerts.back().message, std::string(records::kChangeNotMadeNote) + "\r" + room);
   EXPECT_EQ(bytes(room), before) << "nothing written";

@@ -149,10 +149,22 @@ INSTANTIATE_TEST_SUITE_P(
                    {1, 2, 4, 5, 6, 8, 9, 10, 3, 7}, 0, {3, 7}}),
     CaseName());
 
-// Another copy holds the section's range lock and never lets it go: the deletion waits for it,
-// asks, naming the file, whether to wait again, and, given up, writes nothing, says that the
-// change was not made and shows the list again.
-TEST_F(Section, DeletionBesideACopyThatNeverLetsGoIsNotMadeWhenGivenUp) {
+struct GivenUpCase {
+  const char* name;
+  friend void PrintTo(const GivenUpCase& c, std::ostream* os) { *os << c.name; }
+  int action;     // the button
+  bool confirms;  // asks to confirm first
+  const char* note;
+};
+
+class GivenUp : public Section, public ::testing::WithParamInterface<GivenUpCase> {};
+
+// Another copy holds the section's range lock and never lets it go: a deletion, or a copy (which
+// takes the section's lock as a change does), waits for it, saying so, asks, naming the file,
+// whether to wait again, and, given up, writes nothing, says what was not done and shows the list
+// again; the copy buffer stays as it was.
+TEST_P(GivenUp, ActionBesideACopyThatNeverLetsGoIsNotDoneWhenGivenUp) {
+  const GivenUpCase& c = GetParam();
   addGames(room, {100, 90, 80});
   const Bytes before = bytes(room);
   plat::RecordFile other;
@@ -161,17 +173,31 @@ TEST_F(Section, DeletionBesideACopyThatNeverLetsGoIsNotMadeWhenGivenUp) {
     ASSERT_EQ(other.open(path, true), 0);
     ASSERT_TRUE(other.tryLock(records::kRecLen, 11 * records::kRecLen, true));
   };
-  ASSERT_TRUE(play(open(kPlimNovice, {clickRow(2), holdSection, answer(true), button(101)})));
+  if (c.confirms) plat::test::answerCaution(true);
+  ASSERT_TRUE(play(open(kPlimNovice, {clickRow(2), holdSection, button(c.action)})));
   const auto alerts = plat::test::alertsShown();
   ASSERT_GE(alerts.size(), 2u);
-  EXPECT_EQ(alerts[alerts.size() - 2].message, records::stillBusyQuestion(room));
+  EXPECT_EQ(alerts[alerts.size() - 2].message, records::stillBusyQuestion(room, 30));
   EXPECT_EQ(alerts[alerts.size() - 2].button, "Try Again");
-  EXPECT_EQ(newNotes(), std::vector<plat::MacStr>{std::string(records::kChangeNotMadeNote) + "\r" + room});
+  EXPECT_EQ(newNotes(), std::vector<plat::MacStr>{c.note + ("\r" + room)});
+  const auto shown = plat::test::textsShown(kWin, teacher::kMessageField);
+  EXPECT_NE(std::find(shown.begin(), shown.end(), plat::MacStr(records::kWriterWaitMessage)), shown.end())
+      << "the wait said what it waited for";
   EXPECT_EQ(bytes(room), before) << "nothing written";
   EXPECT_FALSE(plat::fileExists(records::lockFileName(room, 1)));
   EXPECT_EQ(trace(), 2) << "the list";
   EXPECT_EQ(teacher::state().NR, 3);
+  EXPECT_EQ(teacher::state().COPY.TOTAL, 0);
+  EXPECT_EQ(teacher::state().COPYKIND, "");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Actions, GivenUp,
+    ::testing::Values(GivenUpCase{"Delete", 101, true, records::kChangeNotMadeNote},
+                      GivenUpCase{"Copy", 102, false,
+                                  "The chosen games were NOT copied: another copy of Plimora is still using "
+                                  "the Records file shown below. You can copy them again later."}),
+    CaseName());
 
 TEST_F(Section, NextGameAfterADeletionTakesTheFirstFreedSlot) {
   addGames(room, {100, 90, 80, 70, 60, 50, 40, 30, 20, 10});
@@ -329,6 +355,30 @@ TEST_F(Section, ChangesAskForEachRankAndCancelKeepsThoseConfirmed) {
   h = directory(room);
   EXPECT_EQ(name(h, 2), "P90");
   EXPECT_EQ(date(h, 2), "");
+}
+
+// Another copy holds the section while the first of two chosen ranks is stored, and lets it go
+// after ten seconds: a Return typed during that wait is not taken for the next rank's, whose entry
+// waits for the teacher.
+TEST_F(Section, ReturnTypedWhileAChangeWaitsForAnotherCopyIsNotTheNextRanks) {
+  addGames(room, {100, 90, 80});
+  plat::RecordFile other;
+  const std::string path = room;
+  const auto holdSection = [&] {
+    ASSERT_EQ(other.open(path, true), 0);
+    ASSERT_TRUE(other.tryLock(records::kRecLen, 11 * records::kRecLen, true));
+    records::hooks().pause = [&other, pause = records::hooks().pause, polls = 0](records::Wait which,
+                                                                                int ms) mutable {
+      pause(which, ms);
+      if (which != records::Wait::RangeLock) return;
+      if (++polls == 20) plat::test::key(13);
+      if (polls == 200) other.close();
+    };
+  };
+  ASSERT_TRUE(play(open(kPlimNovice, {clickRow(1), clickRow(3), button(100), holdSection, key(13)})));
+  EXPECT_FALSE(other.isOpen()) << "the wait was for the other copy";
+  EXPECT_EQ(field(93), "Name #3:") << "the next rank's entry waits";
+  EXPECT_TRUE(control(105).exists);
 }
 
 // The records file is replaced on the share (another file renamed over it) while a list is shown:
