@@ -107,7 +107,7 @@ bool heldLockFileIsOurs() {
     Seen now;
     if (lookAtLockName(s.lockFile, now) == plat::noErr) return isMine(now);
     if (tries == kHeldLookTries) return false;
-    hooks().pause(Wait::LookAgain, kLockFilePollMs);
+    pauseFor(Wait::LookAgain, kLockFilePollMs);
   }
 }
 
@@ -264,7 +264,7 @@ bool takeSection(bool& tookOver) {
         // Its holder finds its lock file gone at its next check and starts again; this copy
         // waits as for a busy section, and looks again.
         hooks().message(kLockWaitMessage);
-        hooks().pause(Wait::Holder, kStaleWaitMs);
+        pauseFor(Wait::Holder, kStaleWaitMs);
         break;
       case Takeover::Unusable:
         lockFileInTheWay(seen);

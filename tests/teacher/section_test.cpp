@@ -608,8 +608,11 @@ TEST_P(PasteLosingItsLockFile, IsCancelledOrGoesInWholeAndNoGamePointsAtAnotherG
     records::hooks().atStep = [&](records::SharedStep at) {
       if (step == 0 && at == records::SharedStep::LockTaken) {
         step = 1;
-        if (c.failedLooks != 0) plat::failFileOp(lockFile, plat::FileOp::Open, EMFILE, c.failedLooks);
-        else ASSERT_EQ(plat::renameFile(lockFile, aside), 0);
+        if (c.failedLooks != 0) {
+          plat::failFileOp(lockFile, plat::FileOp::Open, EMFILE, c.failedLooks);
+        } else {
+          ASSERT_EQ(plat::renameFile(lockFile, aside), 0);
+        }
       } else if (step == 1 && c.failedLooks == 0) {
         ASSERT_EQ(plat::renameNoReplace(aside, lockFile), 0);
         step = 2;
@@ -620,7 +623,9 @@ TEST_P(PasteLosingItsLockFile, IsCancelledOrGoesInWholeAndNoGamePointsAtAnotherG
                     button(102), choose(room), menu(kPlimNovice), loseIt, button(103)}));
   records::hooks().atStep = nullptr;
   plat::clearFileFaults();
-  if (step == 1 && c.failedLooks == 0) ASSERT_EQ(plat::renameNoReplace(aside, lockFile), 0);
+  if (step == 1 && c.failedLooks == 0) {
+    ASSERT_EQ(plat::renameNoReplace(aside, lockFile), 0);
+  }
   EXPECT_EQ(newNotes(), c.cancelled ? std::vector<plat::MacStr>{kConflict} : std::vector<plat::MacStr>{});
   const records::Record h = directory(room);
   EXPECT_EQ(dirWord(h, kCount), c.cancelled ? 3 : 5);
