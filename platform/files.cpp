@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include <QString>
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -33,6 +34,7 @@ struct FileFault {
   int times;
 };
 std::vector<FileFault> gFaults;
+long gReportedNameLimit = 0;   // a test's, in place of the file system's; 0: none
 
 // The errno a test made `op` on `path` fail with, or 0.
 int injected(const std::string& path, FileOp op) {
@@ -441,7 +443,12 @@ void failFileOp(const std::string& path, FileOp op, int err, int times) {
   gFaults.push_back({path, op, err, times});
 }
 
-void clearFileFaults() { gFaults.clear(); }
+void reportNameLimit(long bytes) { gReportedNameLimit = bytes; }
+
+void clearFileFaults() {
+  gFaults.clear();
+  gReportedNameLimit = 0;
+}
 
 void RecordFile::unlock(int64_t offset, int64_t len) {
   if (fd_ < 0 || gLocalRangeLocks) return;
@@ -603,8 +610,11 @@ unsigned sharedFileMode(const std::string& folder, bool foldersGroup) {
 
 std::string fittedPath(const std::string& path, const std::string& tail) {
   const std::string head = baseOf(path);
-  const long limit = ::pathconf(dirOf(path).c_str(), _PC_NAME_MAX);
-  const std::size_t max = limit > 0 ? static_cast<std::size_t>(limit) : 255;
+  // FAT and exFAT say 1530 bytes (255 UTF-16 units at six bytes each), more than a name of
+  // theirs may hold: no limit above 255 bytes is taken at its word.
+  const long limit =
+      gReportedNameLimit != 0 ? gReportedNameLimit : ::pathconf(dirOf(path).c_str(), _PC_NAME_MAX);
+  const std::size_t max = limit > 0 ? std::min<std::size_t>(static_cast<std::size_t>(limit), 255) : 255;
   if (head.size() + tail.size() <= max) return path + tail;
   std::size_t keep = max > tail.size() ? max - tail.size() : 0;
   while (keep > 0 && (static_cast<unsigned char>(head[keep]) & 0xC0) == 0x80) --keep;
