@@ -95,7 +95,9 @@ int lastError();
 // What a user's own action tried to do with a file, for the note that tells it could not.
 enum class FileAction { Open, Read, Save, Create, Change };
 // Why it could not, in plain words, from the result code of the failing call: "the folder does
-// not exist", "you may not read it", "the disk is full".
+// not exist", "you may not read it", "the disk is full"; a code with no words of its own by the
+// system's error behind it, where the last failing call of this header gave it ("the system
+// reported error EINVAL (Invalid argument)"), else by its number.
 MacStr fileProblemReason(FileAction action, int code);
 // A note's text: "The file shown below could not be saved: the disk is full." with, after a
 // return, the file as the user named it (its whole path; characters Mac Roman lacks as '?').

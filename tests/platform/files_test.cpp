@@ -259,6 +259,19 @@ TEST_F(Files, FileProblemNotesSayWhatFailedInPlainWords) {
   EXPECT_FALSE(fileExists(path("full"))) << "nothing is left of a failed save";
   clearFileFaults();
   EXPECT_EQ(replaceFile(path("full"), {1, 2}), noErr);
+
+  // A code with no words of its own: the system's error behind it, never another call's.
+  std::vector<uint8_t> bytes;
+  failFileOp(path("plain"), FileOp::Read, EINVAL, 1);
+  EXPECT_EQ(readFile(path("plain"), bytes), paramErr);
+  EXPECT_EQ(fileProblemReason(FileAction::Read, paramErr), "the system reported error EINVAL (Invalid argument)");
+  EXPECT_EQ(readFile(path("full"), bytes, 1), paramErr) << "larger than asked for";
+  EXPECT_EQ(fileProblemReason(FileAction::Read, paramErr), "the system reported error -50");
+  failFileOp(path("plain"), FileOp::Open, EBADF, 1);
+  EXPECT_EQ(f.open(path("plain"), false), paramErr);
+  EXPECT_EQ(fileProblemReason(FileAction::Open, paramErr), "the system reported error EBADF (Bad file descriptor)");
+  EXPECT_EQ(f.open(path("plain"), false), noErr);
+  EXPECT_EQ(fileProblemReason(FileAction::Open, paramErr), "the system reported error -50");
 }
 
 // An open file knows whether its name still leads to it.

@@ -279,9 +279,12 @@ TEST_F(Startup, ConfigurationProblemsAreNamedAndTheUsersOwnFileIsUsed) {
       {"a FIFO", [&] { testsupport::makeFifo(conf); }, "could not be read: it is a folder or a device, not a file"},
       {"over 64 KB", [&] { ASSERT_EQ(testsupport::writeText(conf, big), 0); },
        "could not be read: it is larger than 64 KB"},
-      // The system's EINVAL and EBADF come back as the code a file too large gets.
-      {"EINVAL on the read", failing(plat::FileOp::Read, EINVAL), "could not be read: the system reported error -50"},
-      {"EBADF on the open", failing(plat::FileOp::Open, EBADF), "could not be read: the system reported error -50"},
+      // The system's EINVAL and EBADF come back as the code a file too large gets: the note names
+      // the system's error.
+      {"EINVAL on the read", failing(plat::FileOp::Read, EINVAL),
+       "could not be read: the system reported error EINVAL (Invalid argument)"},
+      {"EBADF on the open", failing(plat::FileOp::Open, EBADF),
+       "could not be read: the system reported error EBADF (Bad file descriptor)"},
   };
   const std::filesystem::path startedIn = dir.path() / "started-in";
   const testsupport::CurrentFolder startedThere(startedIn);
