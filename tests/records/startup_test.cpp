@@ -317,6 +317,32 @@ TEST_F(Startup, PathThroughAFileSaysAPartOfItIsNotAFolder) {
   EXPECT_TRUE(state().currentUnread);
 }
 
+// A configured records file not made yet in a folder the user may not enter (a member of the
+// class's group who has not logged in since being added to it): the note says so, and how that is
+// mended, rather than that the user may not read the file; nothing is made.
+TEST_F(Startup, ConfiguredFileInAFolderTheUserMayNotEnterSaysSo) {
+  const std::filesystem::path folder = dir.path() / "class";
+  std::filesystem::create_directory(folder);
+  const std::string path = (folder / "Room12.plimrec").string(), told = dir.file("notes");
+  ASSERT_EQ(testsupport::writeText(places().configFile, "records=" + path + "\n"), 0);
+  ASSERT_EQ(::chmod(folder.c_str(), 0), 0);   // not even its owner enters it
+  recordstest::Copy student(path, [&] {
+    testsupport::readAsAUserOfTheClass();   // root enters any folder
+    std::string all;
+    hooks().note = [&all](const plat::MacStr& m) { all += m + "\n"; };
+    startRecordsFile();
+    return testsupport::writeText(told, all) == 0 && state().currentUnread ? 0 : 6;
+  }, {});
+  EXPECT_EQ(student.finish(), 0);
+  ASSERT_EQ(::chmod(folder.c_str(), 0755), 0);
+  std::vector<uint8_t> notesTold;
+  ASSERT_EQ(plat::readFile(told, notesTold), 0);
+  EXPECT_EQ(std::string(notesTold.begin(), notesTold.end()),
+            "The file shown below could not be read: you may not enter its folder, or one above it (someone "
+            "just added to the class's group must log out and in again first).\r" + path + "\n");
+  EXPECT_TRUE(std::filesystem::is_empty(folder));
+}
+
 // Every entry under `root`, as paths relative to it.
 std::set<std::string> entriesUnder(const std::filesystem::path& root) {
   std::set<std::string> found;
