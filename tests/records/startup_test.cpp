@@ -468,7 +468,10 @@ TEST_F(Startup, WithoutAFolderOfYourOwnRecordsActionsSayWhyAndMakeNothing) {
   s.ZFSREAD = s.ZFSSAVE;
   EXPECT_FALSE(OPENZREADFILE()) << "a records list";
   EXPECT_FALSE(retryCurrentFile());
-  EXPECT_EQ(notes, std::vector<plat::MacStr>(5, kNoOwnFolderNote));
+  EXPECT_EQ(notes, std::vector<plat::MacStr>(
+                       5, "Plimora has no folder of your own to keep its records in: neither XDG_DATA_HOME nor "
+                          "HOME names a whole path. No Records are kept or shown until a Records file is opened "
+                          "from the file manager or named on the command line."));
   EXPECT_TRUE(std::filesystem::is_empty(startedIn));
 
   const std::string handed = newRecordsFile();
