@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include <QString>
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -23,6 +24,8 @@ namespace plat {
 namespace {
 
 int gLastError = noErr;
+int gLastSystemError = 0;   // the errno behind gLastError; 0 when the call gave it on its own
+int gSystemError = 0;       // the errno a step of the call under way turned into a result code
 bool gRefuseRangeLocks = false;
 bool gLocalRangeLocks = false;
 
@@ -33,6 +36,7 @@ struct FileFault {
   int times;
 };
 std::vector<FileFault> gFaults;
+long gReportedNameLimit = 0;   // a test's, in place of the file system's; 0: none
 
 // The errno a test made `op` on `path` fail with, or 0.
 int injected(const std::string& path, FileOp op) {
@@ -46,11 +50,19 @@ int injected(const std::string& path, FileOp op) {
   return 0;
 }
 
+// The result code of the system's error `err`, which the call's result then keeps.
+int fromSystem(int err) {
+  gSystemError = err;
+  return errFromErrno(err);
+}
+
 int setResult(int code) {
   gLastError = code;
+  gLastSystemError = code != noErr && errFromErrno(gSystemError) == code ? gSystemError : 0;
+  gSystemError = 0;
   return code;
 }
-int fail() { return setResult(errFromErrno(errno)); }
+int fail() { return setResult(fromSystem(errno)); }
 
 // open(2) and close(2) retried across signals.
 int openRetry(const char* path, int flags, mode_t mode = 0) {
@@ -64,16 +76,16 @@ int openRetry(const char* path, int flags, mode_t mode = 0) {
 // `fd` is the descriptor after noErr.
 int openRegular(const char* path, int flags, mode_t mode, int& fd) {
   fd = openRetry(path, flags | O_NONBLOCK, mode);
-  if (fd < 0) return errno == EISDIR ? notFileErr : errFromErrno(errno);
+  if (fd < 0) return errno == EISDIR ? notFileErr : fromSystem(errno);
   struct stat st {};
   int result = noErr;
   if (::fstat(fd, &st) != 0) {
-    result = errFromErrno(errno);
+    result = fromSystem(errno);
   } else if (!S_ISREG(st.st_mode)) {
     result = notFileErr;
   } else {
     const int fl = ::fcntl(fd, F_GETFL);
-    if (fl < 0 || ::fcntl(fd, F_SETFL, fl & ~O_NONBLOCK) != 0) result = errFromErrno(errno);
+    if (fl < 0 || ::fcntl(fd, F_SETFL, fl & ~O_NONBLOCK) != 0) result = fromSystem(errno);
   }
   if (result != noErr) {
     ::close(fd);
@@ -87,7 +99,7 @@ int writeAll(int fd, const uint8_t* buf, std::size_t len, int64_t offset) {
     const ssize_t n = ::pwrite(fd, buf, len, offset);
     if (n < 0) {
       if (errno == EINTR) continue;
-      return errFromErrno(errno);
+      return fromSystem(errno);
     }
     if (n == 0) return dskFulErr;
     buf += n;
@@ -163,8 +175,8 @@ std::string temporaryBeside(const std::string& dir, const std::string& name) {
 // Writes `len` bytes from the start of a new file, syncs and closes it. The result code.
 int fillAndClose(int fd, const uint8_t* bytes, std::size_t len) {
   int e = writeAll(fd, bytes, len, 0);
-  if (e == noErr && ::fsync(fd) != 0) e = errFromErrno(errno);
-  if (::close(fd) != 0 && e == noErr) e = errFromErrno(errno);
+  if (e == noErr && ::fsync(fd) != 0) e = fromSystem(errno);
+  if (::close(fd) != 0 && e == noErr) e = fromSystem(errno);
   return e;
 }
 
@@ -179,7 +191,7 @@ EntryId idOf(const struct stat& st) {
 int createFilled(const std::string& path, const uint8_t* bytes, std::size_t len, bool shared,
                  EntryId* made = nullptr) {
   const int fd = openRetry(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
-  if (fd < 0) return errno == EEXIST ? dupFNErr : errFromErrno(errno);
+  if (fd < 0) return errno == EEXIST ? dupFNErr : fromSystem(errno);
   const std::string dir = dirOf(path);
   if (shared) {
     ::fchmod(fd, shareInFolder(fd, dir));
@@ -274,7 +286,7 @@ int RecordFile::create(const std::string& path) {
   if (const int e = openRegular(path.c_str(), O_RDWR | O_CREAT, 0666, fd); e != noErr)
     return setResult(e);
   if (::ftruncate(fd, 0) != 0) {
-    const int e = errFromErrno(errno);
+    const int e = fromSystem(errno);
     ::close(fd);
     return setResult(e);
   }
@@ -305,7 +317,7 @@ int RecordFile::createBeside(const std::string& target, bool shared) {
     mode = shared ? shareInFolder(fd, dirOf(real)) : 0666 & ~currentUmask();
   }
   if (::fchmod(fd, mode) != 0) {
-    const int e = errFromErrno(errno);
+    const int e = fromSystem(errno);
     ::close(fd);
     ::unlink(tmp.c_str());
     return setResult(e);
@@ -319,10 +331,10 @@ int RecordFile::createBeside(const std::string& target, bool shared) {
 
 int RecordFile::putInPlace() {
   if (fd_ < 0 || target_.empty()) return setResult(fnOpnErr);
-  int e = ::fsync(fd_) == 0 ? noErr : errFromErrno(errno);
-  if (::close(fd_) != 0 && e == noErr) e = errFromErrno(errno);
+  int e = ::fsync(fd_) == 0 ? noErr : fromSystem(errno);
+  if (::close(fd_) != 0 && e == noErr) e = fromSystem(errno);
   fd_ = -1;
-  if (e == noErr && ::rename(path_.c_str(), target_.c_str()) != 0) e = errFromErrno(errno);
+  if (e == noErr && ::rename(path_.c_str(), target_.c_str()) != 0) e = fromSystem(errno);
   if (e != noErr) ::unlink(path_.c_str());
   const std::string dir = dirOf(target_);
   target_.clear();
@@ -441,7 +453,12 @@ void failFileOp(const std::string& path, FileOp op, int err, int times) {
   gFaults.push_back({path, op, err, times});
 }
 
-void clearFileFaults() { gFaults.clear(); }
+void reportNameLimit(long bytes) { gReportedNameLimit = bytes; }
+
+void clearFileFaults() {
+  gFaults.clear();
+  gReportedNameLimit = 0;
+}
 
 void RecordFile::unlock(int64_t offset, int64_t len) {
   if (fd_ < 0 || gLocalRangeLocks) return;
@@ -510,18 +527,18 @@ int readNameEntry(const std::string& path, std::size_t maxBytes, NameEntry& out)
     out.id = idOf(st);
     return setResult(noErr);
   }
-  int e = ::fstat(fd, &st) == 0 ? noErr : errFromErrno(errno);
+  int e = ::fstat(fd, &st) == 0 ? noErr : fromSystem(errno);
   if (e == noErr) {
     out.exists = true;
     out.id = idOf(st);
     if (S_ISREG(st.st_mode) && static_cast<uint64_t>(st.st_size) <= maxBytes) {
       out.bytes.resize(static_cast<std::size_t>(st.st_size));
       std::size_t got = 0;
-      if (injected(path, FileOp::Read) != 0) e = errFromErrno(errno);
+      if (injected(path, FileOp::Read) != 0) e = fromSystem(errno);
       while (e == noErr && got < out.bytes.size()) {
         const ssize_t n = ::pread(fd, out.bytes.data() + got, out.bytes.size() - got, static_cast<off_t>(got));
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) e = errFromErrno(errno);
+        if (n < 0) e = fromSystem(errno);
         if (n <= 0) break;
         got += static_cast<std::size_t>(n);
       }
@@ -603,8 +620,11 @@ unsigned sharedFileMode(const std::string& folder, bool foldersGroup) {
 
 std::string fittedPath(const std::string& path, const std::string& tail) {
   const std::string head = baseOf(path);
-  const long limit = ::pathconf(dirOf(path).c_str(), _PC_NAME_MAX);
-  const std::size_t max = limit > 0 ? static_cast<std::size_t>(limit) : 255;
+  // FAT and exFAT say 1530 bytes (255 UTF-16 units at six bytes each), more than a name of
+  // theirs may hold: no limit above 255 bytes is taken at its word.
+  const long limit =
+      gReportedNameLimit != 0 ? gReportedNameLimit : ::pathconf(dirOf(path).c_str(), _PC_NAME_MAX);
+  const std::size_t max = limit > 0 ? std::min<std::size_t>(static_cast<std::size_t>(limit), 255) : 255;
   if (head.size() + tail.size() <= max) return path + tail;
   std::size_t keep = max > tail.size() ? max - tail.size() : 0;
   while (keep > 0 && (static_cast<unsigned char>(head[keep]) & 0xC0) == 0x80) --keep;
@@ -638,7 +658,7 @@ std::string uniqueToken() {
 bool canWrite(const std::string& path) {
   int fd = -1;
   const int e = openRegular(path.c_str(), O_RDWR, 0, fd);
-  gLastError = noErr;
+  setResult(noErr);
   if (e != noErr) return false;
   ::close(fd);
   return true;
@@ -688,6 +708,13 @@ MacStr fileProblemReason(FileAction action, int code) {
     case eofErr: return "it is shorter than it should be";
     case ioErr: return "the disk reported an error";
     default: break;
+  }
+  // The system's own name of the error, where it gave the last failing call this code.
+  if (code == gLastError && gLastSystemError != 0) {
+    const char* name = ::strerrorname_np(gLastSystemError);
+    const char* text = ::strerrordesc_np(gLastSystemError);
+    if (name != nullptr && text != nullptr)
+      return "the system reported error " + std::string(name) + " (" + text + ")";
   }
   return "the system reported error " + std::to_string(code);
 }
@@ -743,7 +770,7 @@ FileKind detectKind(const std::string& path) {
   for (FileKind k : kKnownKinds)
     if (endsWithNoCase(path, kindExtension(k))) return k;
 
-  const int saved = gLastError;
+  const int saved = gLastError, savedSystem = gLastSystemError;
   FileKind kind = FileKind::Unknown;
   RecordFile f;
   if (fileExists(path) && f.open(path, false) == noErr) {
@@ -760,6 +787,7 @@ FileKind detectKind(const std::string& path) {
       kind = kindOfVersionWord(getBE16(word));
   }
   gLastError = saved;  // looking is not a file operation of the program's
+  gLastSystemError = savedSystem;
   return kind;
 }
 

@@ -95,7 +95,9 @@ int lastError();
 // What a user's own action tried to do with a file, for the note that tells it could not.
 enum class FileAction { Open, Read, Save, Create, Change };
 // Why it could not, in plain words, from the result code of the failing call: "the folder does
-// not exist", "you may not read it", "the disk is full".
+// not exist", "you may not read it", "the disk is full"; a code with no words of its own by the
+// system's error behind it, where the last failing call of this header gave it ("the system
+// reported error EINVAL (Invalid argument)"), else by its number.
 MacStr fileProblemReason(FileAction action, int code);
 // A note's text: "The file shown below could not be saved: the disk is full." with, after a
 // return, the file as the user named it (its whole path; characters Mac Roman lacks as '?').
@@ -115,6 +117,9 @@ MacStr shownPath(const std::string& path);
 // Rename is renameFile from `path` (a folder where the user may not move another's file).
 enum class FileOp { Open, Create, Read, Write, Look, Link, Rename };
 void failFileOp(const std::string& path, FileOp op, int err, int times = -1);
+// Tests: every folder's file system says it takes names of `bytes` bytes, as FAT and exFAT say
+// 1530 of names that hold 255 characters. Cleared with the faults.
+void reportNameLimit(long bytes);
 void clearFileFaults();
 
 // Reads or replaces a whole file. Replacing writes a temporary file beside it, syncs and renames.
@@ -171,8 +176,8 @@ int createNoReplace(const std::string& path, const std::vector<uint8_t>& bytes);
 // as the umask allows, write for the owner.
 unsigned sharedFileMode(const std::string& folder, bool foldersGroup);
 // `path` + `tail`, the last name of `path` cut short, between two UTF-8 characters, where the
-// name with `tail` would be longer than its folder takes (as its file system says; 255 bytes
-// where it does not).
+// name with `tail` would be longer than its folder takes: as its file system says, never more
+// than 255 bytes (FAT and exFAT say more than they take), and 255 where it does not say.
 std::string fittedPath(const std::string& path, const std::string& tail);
 // The path "." + the file's name + `suffix` in the folder of the file `path` leads to (links
 // followed), so that every name of the file gives the same one.

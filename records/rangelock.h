@@ -12,10 +12,11 @@ namespace records {
 // debugger) holds no list, replay or check up longer.
 constexpr int kReaderWaitMs = 5000;
 // A writer waits this long for another copy's range lock before it asks whether to wait again:
-// thirty copies adding six games each at the same moment on a loaded computer keep none waiting
-// six seconds (bench/records_share_bench), so only a copy stopped while it holds the lock makes
-// it ask. A live holder's range lock cannot be taken over: it is waited for, or given up at the
-// user's word.
+// far longer than a busy class takes (in bench/records_share_bench, thirty copies adding six
+// games each at the same moment beside a busy process on each of eight cores took 5.5 s at most
+// for one add, 9.1 s at a load average of 70), so that the question is for a copy stopped while
+// it holds the lock. A live holder's range lock cannot be taken over: it is waited for, or given
+// up at the user's word.
 constexpr int kWriterWaitMs = 30000;
 
 // Shown while a writer waits for another copy's range lock: that wait may be long.

@@ -23,6 +23,10 @@ namespace records {
 namespace {
 
 constexpr std::size_t kConfigMaxBytes = 1 << 16;
+// Why a records file could not be read when its name may not even be looked at.
+constexpr const char* kFolderNotEnteredReason =
+    "you may not enter its folder, or one above it (someone just added to the class's group "
+    "must log out and in again first)";
 
 std::string_view trim(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
@@ -168,7 +172,12 @@ bool readCurrentFile() {
   if (e == plat::noErr) return takeCurrentFile() == Title::Read;
   s.currentUnread = true;
   forgetCurrentFile();
-  noteFileProblem(failed, e, s.ZFSSAVE);
+  // A name that may not even be looked at lies in a folder this user may not enter: most often
+  // a user just added to the class's group, which counts for it only from its next login.
+  if (failed == plat::FileAction::Read && e == plat::permErr)
+    noteFileProblem(failed, kFolderNotEnteredReason, s.ZFSSAVE);
+  else
+    noteFileProblem(failed, e, s.ZFSSAVE);
   return false;
 }
 

@@ -81,6 +81,6 @@ constexpr const char* kConfigNoteEnd = " Plimora keeps its records in your own R
 constexpr const char* kNoOwnFolderNote =
     "Plimora has no folder of your own to keep its records in: neither XDG_DATA_HOME nor HOME "
     "names a whole path. No Records are kept or shown until a Records file is opened from the "
-    "file manager.";
+    "file manager or named on the command line.";
 
 }  // namespace records

@@ -187,8 +187,18 @@ if [ -z "$class" ]; then
   echo "skipped: this user belongs to no group but its primary one, so it can make no class folder"
 else
   classdir=$tmp/classdir
-  mkdir -p "$classdir" && chgrp "$class" "$classdir" && chmod 2770 "$classdir"
-  mkdir -p "$tmp/etc" && echo "records=$classdir/Room12.plimrec" >"$tmp/etc/plimkit.conf"
+  # The README's own lines for the class folder and the configuration, with the test's paths and
+  # group, run under the strictest umask root may have: every user may still read the
+  # configuration (a student who may not gets a records file of their own).
+  sed -n '/^## Installing for a class/,/^```$/p' "$src/README.md" | grep -E '^umask |/srv/class|/etc/plimora' |
+    sed -e "s|/srv/class|$classdir|g" -e "s|/etc/plimora|$tmp/etc|g" -e "s|chgrp class |chgrp $class |" \
+    >"$tmp/readme-class.sh"
+  grep -q "^mkdir -p $classdir " "$tmp/readme-class.sh" && grep -q "records=$classdir/" "$tmp/readme-class.sh" ||
+    fail "the README's lines for the class folder and the configuration were not found"
+  (umask 077 && . "$tmp/readme-class.sh") || fail "the README's lines for the class folder failed"
+  [ $((8#$(stat -c %a "$tmp/etc") & 8#005)) -eq 5 ] && [ $((8#$(stat -c %a "$tmp/etc/plimkit.conf") & 8#004)) -eq 4 ] ||
+    fail "under umask 077 the README's configuration is not every user's to read ($(stat -c %A "$tmp/etc")," \
+         "$(stat -c %A "$tmp/etc/plimkit.conf"))"
   room=$classdir/Room12.plimrec
   runtime class
   (cd "$tmp/elsewhere" && PLIM_TEST_CONFIG=$tmp/etc/plimkit.conf exec "$prefix/bin/plimkit" 3<&- \

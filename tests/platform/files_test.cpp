@@ -259,6 +259,19 @@ TEST_F(Files, FileProblemNotesSayWhatFailedInPlainWords) {
   EXPECT_FALSE(fileExists(path("full"))) << "nothing is left of a failed save";
   clearFileFaults();
   EXPECT_EQ(replaceFile(path("full"), {1, 2}), noErr);
+
+  // A code with no words of its own: the system's error behind it, never another call's.
+  std::vector<uint8_t> bytes;
+  failFileOp(path("plain"), FileOp::Read, EINVAL, 1);
+  EXPECT_EQ(readFile(path("plain"), bytes), paramErr);
+  EXPECT_EQ(fileProblemReason(FileAction::Read, paramErr), "the system reported error EINVAL (Invalid argument)");
+  EXPECT_EQ(readFile(path("full"), bytes, 1), paramErr) << "larger than asked for";
+  EXPECT_EQ(fileProblemReason(FileAction::Read, paramErr), "the system reported error -50");
+  failFileOp(path("plain"), FileOp::Open, EBADF, 1);
+  EXPECT_EQ(f.open(path("plain"), false), paramErr);
+  EXPECT_EQ(fileProblemReason(FileAction::Open, paramErr), "the system reported error EBADF (Bad file descriptor)");
+  EXPECT_EQ(f.open(path("plain"), false), noErr);
+  EXPECT_EQ(fileProblemReason(FileAction::Open, paramErr), "the system reported error -50");
 }
 
 // An open file knows whether its name still leads to it.
@@ -415,7 +428,8 @@ TEST_F(Files, FileBuiltBesideItsNameReplacesItOnlyWhenPutInPlace) {
 
 // A file is built beside its name under a temporary name made from it. For a name near the
 // limit of one name (255 bytes) that one is cut short, between characters, and the file is made
-// and replaced all the same, with nothing else left in the folder.
+// and replaced all the same, with nothing else left in the folder; so too where the file system
+// says it takes longer names than that (FAT and exFAT say 1530 bytes).
 TEST_F(Files, FilesOfTheLongestNamesAreMadeAndReplaced) {
   // `bytes` long, in ASCII or in Japanese (three bytes a character) after one or two ASCII
   // letters, so that a cut at a fixed byte falls inside a character.
@@ -430,30 +444,49 @@ TEST_F(Files, FilesOfTheLongestNamesAreMadeAndReplaced) {
     for (const auto& e : fs::directory_iterator(dir_)) names.push_back(e.path().filename().string());
     EXPECT_EQ(names, std::vector<std::string>{name}) << "nothing else left";
   };
-  for (const std::size_t bytes : {247u, 248u, 255u}) {
-    for (const bool japanese : {false, true}) {
-      SCOPED_TRACE(std::to_string(bytes) + (japanese ? " bytes, Japanese" : " bytes, ASCII"));
-      const std::string name = nameOf(bytes, japanese), file = path(name);
-      ASSERT_EQ(name.size(), bytes);
-      for (int seed : {1, 2}) {   // made, then replaced
-        RecordFile f;
-        ASSERT_EQ(f.createBeside(file, true), noErr);
-        const std::string temporary = fs::path(f.path()).filename().string();
-        EXPECT_LE(temporary.size(), 255u);
-        EXPECT_EQ(QString::fromUtf8(temporary).toUtf8().toStdString(), temporary) << "whole characters";
-        ASSERT_EQ(f.writeAt(0, pattern(100, seed).data(), 100), noErr);
-        ASSERT_EQ(f.putInPlace(), noErr);
-        EXPECT_EQ(contents(name), pattern(100, seed));
+  for (const long reported : {0L, 1530L}) {   // 0: as the file system says
+    reportNameLimit(reported);
+    for (const std::size_t bytes : {247u, 248u, 255u}) {
+      for (const bool japanese : {false, true}) {
+        SCOPED_TRACE(std::to_string(bytes) + (japanese ? " bytes, Japanese" : " bytes, ASCII") +
+                     (reported != 0 ? ", 1530 said" : ""));
+        const std::string name = nameOf(bytes, japanese), file = path(name);
+        ASSERT_EQ(name.size(), bytes);
+        for (int seed : {1, 2}) {   // made, then replaced
+          RecordFile f;
+          ASSERT_EQ(f.createBeside(file, true), noErr);
+          const std::string temporary = fs::path(f.path()).filename().string();
+          EXPECT_LE(temporary.size(), 255u);
+          EXPECT_EQ(QString::fromUtf8(temporary).toUtf8().toStdString(), temporary) << "whole characters";
+          ASSERT_EQ(f.writeAt(0, pattern(100, seed).data(), 100), noErr);
+          ASSERT_EQ(f.putInPlace(), noErr);
+          EXPECT_EQ(contents(name), pattern(100, seed));
+          onlyThere(name);
+        }
+        ASSERT_TRUE(fs::remove(file));
+        ASSERT_EQ(createNoReplace(file, pattern(10, 3)), noErr);
+        EXPECT_EQ(createNoReplace(file, pattern(10, 4)), dupFNErr);
+        EXPECT_EQ(contents(name), pattern(10, 3));
         onlyThere(name);
+        ASSERT_TRUE(fs::remove(file));
       }
-      ASSERT_TRUE(fs::remove(file));
-      ASSERT_EQ(createNoReplace(file, pattern(10, 3)), noErr);
-      EXPECT_EQ(createNoReplace(file, pattern(10, 4)), dupFNErr);
-      EXPECT_EQ(contents(name), pattern(10, 3));
-      onlyThere(name);
-      ASSERT_TRUE(fs::remove(file));
     }
   }
+  clearFileFaults();
+}
+
+// A name and its tail are cut to 255 bytes however long a name the file system says it takes
+// (FAT and exFAT say 1530 bytes), and to less where it says less.
+TEST_F(Files, FittedNamesTakeAtMost255BytesWhateverTheFileSystemSays) {
+  const std::string name(250, 'n');
+  const std::pair<long, std::size_t> cases[] = {{1530, 248}, {256, 248}, {143, 136}};   // said, kept
+  for (const auto& [reported, kept] : cases) {
+    SCOPED_TRACE(reported);
+    reportNameLimit(reported);
+    EXPECT_EQ(fittedPath(path(name), ".XXXXXX"), path(name.substr(0, kept)) + ".XXXXXX");
+    EXPECT_EQ(fittedPath(path("Room 12"), ".lock-1"), path("Room 12.lock-1"));
+  }
+  clearFileFaults();
 }
 
 // ---- Names in a shared folder ----

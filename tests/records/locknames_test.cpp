@@ -228,6 +228,42 @@ TEST_F(RecordsTest, LongestNamesThatDifferOnlyAtTheirEndHaveLockFilesOfTheirOwn)
   }
 }
 
+// A file system that says it takes longer names than it does (FAT and exFAT say 1530 bytes) gets
+// the lock names any other gets: a session adding to a records file of a name too long for a
+// plain lock name holds the section by its lock file there, and adds its game without a note.
+TEST_F(RecordsTest, LockNamesFitWhereTheFileSystemSaysItTakesLongerNames) {
+  State& s = state();
+  for (const std::size_t bytes : {248u, 255u}) {
+    for (const bool japanese : {false, true}) {
+      SCOPED_TRACE(std::to_string(bytes) + (japanese ? " bytes, Japanese" : " bytes, ASCII"));
+      const std::string folder = dir.file(std::to_string(bytes) + (japanese ? "j" : "a"));
+      std::filesystem::create_directory(folder);
+      const std::string path = folder + "/" + recordsName(bytes, japanese);
+      ASSERT_NO_FATAL_FAILURE(writeRecordsFile(path));
+      const std::string lockFile = lockFileName(path, 1);
+
+      plat::reportNameLimit(1530);
+      EXPECT_EQ(lockFileName(path, 1), lockFile);
+      std::string heldBy;
+      hooks().atStep = [&](SharedStep step) {
+        if (step == SharedStep::LockTaken) heldBy = lockText(lockFile);
+      };
+      s.ZFSSAVE = path;
+      useSection(1);
+      gameRecord().fill(0);
+      addFinishedGame(30, "A");
+      hooks().atStep = {};
+      plat::clearFileFaults();
+
+      EXPECT_EQ(s.ZADDRECFAILED, 0);
+      EXPECT_TRUE(heldBy.ends_with("\nA\n")) << "held by its lock file: " << heldBy;
+      EXPECT_EQ(notes, std::vector<plat::MacStr>{});
+      EXPECT_EQ(besideTheFile(path), std::vector<std::string>{});
+      EXPECT_EQ(listed(path, 1), std::vector<std::string>{"A"});
+    }
+  }
+}
+
 // Something that cannot be moved (a sticky folder) at each of the lock names `blocked` of one
 // records file: across three rounds of adds to all four sections in one session, each costs
 // one five-second wait and one note naming it, the first time it is met; every game is added.

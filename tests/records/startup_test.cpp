@@ -279,9 +279,12 @@ TEST_F(Startup, ConfigurationProblemsAreNamedAndTheUsersOwnFileIsUsed) {
       {"a FIFO", [&] { testsupport::makeFifo(conf); }, "could not be read: it is a folder or a device, not a file"},
       {"over 64 KB", [&] { ASSERT_EQ(testsupport::writeText(conf, big), 0); },
        "could not be read: it is larger than 64 KB"},
-      // The system's EINVAL and EBADF come back as the code a file too large gets.
-      {"EINVAL on the read", failing(plat::FileOp::Read, EINVAL), "could not be read: the system reported error -50"},
-      {"EBADF on the open", failing(plat::FileOp::Open, EBADF), "could not be read: the system reported error -50"},
+      // The system's EINVAL and EBADF come back as the code a file too large gets: the note names
+      // the system's error.
+      {"EINVAL on the read", failing(plat::FileOp::Read, EINVAL),
+       "could not be read: the system reported error EINVAL (Invalid argument)"},
+      {"EBADF on the open", failing(plat::FileOp::Open, EBADF),
+       "could not be read: the system reported error EBADF (Bad file descriptor)"},
   };
   const std::filesystem::path startedIn = dir.path() / "started-in";
   const testsupport::CurrentFolder startedThere(startedIn);
@@ -312,6 +315,32 @@ TEST_F(Startup, PathThroughAFileSaysAPartOfItIsNotAFolder) {
   EXPECT_EQ(notes, std::vector<plat::MacStr>{
                        "The file shown below could not be read: a part of its path is not a folder.\r" + path});
   EXPECT_TRUE(state().currentUnread);
+}
+
+// A configured records file not made yet in a folder the user may not enter (a member of the
+// class's group who has not logged in since being added to it): the note says so, and how that is
+// mended, rather than that the user may not read the file; nothing is made.
+TEST_F(Startup, ConfiguredFileInAFolderTheUserMayNotEnterSaysSo) {
+  const std::filesystem::path folder = dir.path() / "class";
+  std::filesystem::create_directory(folder);
+  const std::string path = (folder / "Room12.plimrec").string(), told = dir.file("notes");
+  ASSERT_EQ(testsupport::writeText(places().configFile, "records=" + path + "\n"), 0);
+  ASSERT_EQ(::chmod(folder.c_str(), 0), 0);   // not even its owner enters it
+  recordstest::Copy student(path, [&] {
+    testsupport::readAsAUserOfTheClass();   // root enters any folder
+    std::string all;
+    hooks().note = [&all](const plat::MacStr& m) { all += m + "\n"; };
+    startRecordsFile();
+    return testsupport::writeText(told, all) == 0 && state().currentUnread ? 0 : 6;
+  }, {});
+  EXPECT_EQ(student.finish(), 0);
+  ASSERT_EQ(::chmod(folder.c_str(), 0755), 0);
+  std::vector<uint8_t> notesTold;
+  ASSERT_EQ(plat::readFile(told, notesTold), 0);
+  EXPECT_EQ(std::string(notesTold.begin(), notesTold.end()),
+            "The file shown below could not be read: you may not enter its folder, or one above it (someone "
+            "just added to the class's group must log out and in again first).\r" + path + "\n");
+  EXPECT_TRUE(std::filesystem::is_empty(folder));
 }
 
 // Every entry under `root`, as paths relative to it.
@@ -439,7 +468,10 @@ TEST_F(Startup, WithoutAFolderOfYourOwnRecordsActionsSayWhyAndMakeNothing) {
   s.ZFSREAD = s.ZFSSAVE;
   EXPECT_FALSE(OPENZREADFILE()) << "a records list";
   EXPECT_FALSE(retryCurrentFile());
-  EXPECT_EQ(notes, std::vector<plat::MacStr>(5, kNoOwnFolderNote));
+  EXPECT_EQ(notes, std::vector<plat::MacStr>(
+                       5, "Plimora has no folder of your own to keep its records in: neither XDG_DATA_HOME nor "
+                          "HOME names a whole path. No Records are kept or shown until a Records file is opened "
+                          "from the file manager or named on the command line."));
   EXPECT_TRUE(std::filesystem::is_empty(startedIn));
 
   const std::string handed = newRecordsFile();
