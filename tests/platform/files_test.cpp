@@ -21,6 +21,7 @@
 #include "platform/files.h"
 #include "tests/support/classgroup.h"
 #include "tests/support/fifo.h"
+#include "tests/support/tempdir.h"
 
 namespace {
 
@@ -30,7 +31,8 @@ namespace fs = std::filesystem;
 class Files : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string tmpl = (fs::temp_directory_path() / "plimfiles.XXXXXX").string();
+    // Some cases run a step as nobody, who must reach the folder.
+    std::string tmpl = (testsupport::tempRoot(testsupport::Reach::Others) / "plimfiles.XXXXXX").string();
     ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
     dir_ = tmpl;
   }

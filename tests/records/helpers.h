@@ -37,6 +37,8 @@ inline records::Record& gameK() { return records::hooks().K(); }
 // clock the records code's waits end by.
 class RecordsTest : public ::testing::Test {
  protected:
+  explicit RecordsTest(testsupport::Reach reach = testsupport::Reach::Own) : dir(reach) {}
+
   void SetUp() override {
     records::resetState();
     records::Hooks& h = records::hooks();
