@@ -612,8 +612,9 @@ unsigned sharedFileMode(const std::string& folder, bool foldersGroup) {
   struct stat st {};
   if (::stat(folder.c_str(), &st) == 0) {
     if (foldersGroup && (st.st_mode & S_IWGRP) != 0) mode |= 0060;
-    // The file's group is among the others: never shut out of what everybody may do.
-    if ((st.st_mode & S_IWOTH) != 0) mode |= 0066;
+    // The file's group is among the others: never shut out of what everybody may do. A sticky
+    // folder lets everybody make files, not change others' (as /tmp): its files stay their makers'.
+    if ((st.st_mode & S_IWOTH) != 0 && (st.st_mode & S_ISVTX) == 0) mode |= 0066;
   }
   return mode;
 }

@@ -171,9 +171,9 @@ int removeEntry(const std::string& path);
 // (as a set-group-ID folder gives it), and sharedFileMode's permissions for the group it has.
 int createNoReplace(const std::string& path, const std::vector<uint8_t>& bytes);
 // The permissions of a new file that the users of `folder` share: the others may write it (and
-// read it) exactly when they may write in the folder, and so may its group then, or when it has
-// the folder's group (`foldersGroup`) and that group may write in the folder; otherwise read
-// as the umask allows, write for the owner.
+// read it) exactly when they may write in the folder and it is not sticky, and so may its group
+// then, or when it has the folder's group (`foldersGroup`) and that group may write in the
+// folder; otherwise read as the umask allows, write for the owner.
 unsigned sharedFileMode(const std::string& folder, bool foldersGroup);
 // `path` + `tail`, the last name of `path` cut short, between two UTF-8 characters, where the
 // name with `tail` would be longer than its folder takes: as its file system says, never more

@@ -13,7 +13,13 @@
 set -euo pipefail
 build=$(cd "$1" && pwd)
 src=$(cd "$(dirname "$0")/../.." && pwd)
-tmp=$(mktemp -d)
+# Steps run as another user (as root only) must reach this folder: it goes in the temporary
+# folder unless that is closed to others (as a private one per user is), then in /tmp.
+base=${TMPDIR:-/tmp}
+if [ "$(id -u)" -eq 0 ] && ! setpriv --reuid=65534 --regid=65534 --clear-groups test -x "$base"; then
+  base=/tmp
+fi
+tmp=$(mktemp -d -p "$base")
 tmp=$(realpath "$tmp")
 running=()
 

@@ -21,6 +21,7 @@
 #include "platform/files.h"
 #include "tests/support/classgroup.h"
 #include "tests/support/fifo.h"
+#include "tests/support/tempdir.h"
 
 namespace {
 
@@ -30,7 +31,8 @@ namespace fs = std::filesystem;
 class Files : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string tmpl = (fs::temp_directory_path() / "plimfiles.XXXXXX").string();
+    // Some cases run a step as nobody, who must reach the folder.
+    std::string tmpl = (testsupport::tempRoot(testsupport::Reach::Others) / "plimfiles.XXXXXX").string();
     ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
     dir_ = tmpl;
   }
@@ -627,9 +629,11 @@ TEST_F(Files, FilesMadeInAClassFolderTakeItsGroup) {
 // A user who may not give the folder's group still gets its files, in its own group, and that
 // group may not write them: the folder granted it nothing. The group may write them only when
 // they have the folder's group and it may write in the folder; the others exactly when they may
-// write in the folder (and then the file's group too). Lock files stay read by all, written by
-// their maker. Made by the folder's owner, as root a child of another user, in the class's group
-// but not in the other.
+// write in the folder (and then the file's group too), unless it is sticky: there everybody may
+// make files but each file is its maker's, so a sticky folder open to all gives the others no
+// write, and the group only what the rule above gives it (a set-group-ID folder gives its group
+// to a user outside it too). Lock files stay read by all, written by their maker. Made by the
+// folder's owner, as root a child of another user, in the class's group but not in the other.
 TEST_F(Files, SharedFilesGetGroupWriteOnlyWithTheFoldersGroup) {
   const bool root = ::geteuid() == 0;
   const std::optional<gid_t> classGroup = testsupport::classGroup();
@@ -637,13 +641,16 @@ TEST_F(Files, SharedFilesGetGroupWriteOnlyWithTheFoldersGroup) {
   const gid_t own = root ? 65534 : ::getegid();
   ASSERT_EQ(::chmod(dir_.c_str(), 0755), 0);
   struct Case { const char* folder; bool usersGroup; mode_t folderMode; mode_t fileMode; };
-  const Case cases[] = {{"class-775", true, 0775, 0664}, {"class-755", true, 0755, 0644},
-                        {"class-777", true, 0777, 0666}, {"other-775", false, 0775, 0644},
-                        {"other-755", false, 0755, 0644}, {"other-777", false, 0777, 0666}};
+  const Case cases[] = {{"class-775", true, 0775, 0664},    {"class-755", true, 0755, 0644},
+                        {"class-777", true, 0777, 0666},    {"class-1777", true, 01777, 0664},
+                        {"class-3777", true, 03777, 0664},  {"other-775", false, 0775, 0644},
+                        {"other-755", false, 0755, 0644},   {"other-777", false, 0777, 0666},
+                        {"other-1777", false, 01777, 0644}, {"other-3777", false, 03777, 0664}};
   int ran = 0;
   for (const Case& c : cases) {
     if (c.usersGroup ? !classGroup : !root) continue;   // only root makes a folder of another group
     const gid_t group = c.usersGroup ? *classGroup : 12346;
+    const bool foldersGroup = c.usersGroup || (c.folderMode & S_ISGID) != 0;
     const std::string folder = path(c.folder);
     SCOPED_TRACE(folder);
     ++ran;
@@ -672,7 +679,7 @@ TEST_F(Files, SharedFilesGetGroupWriteOnlyWithTheFoldersGroup) {
       SCOPED_TRACE(m.file);
       struct stat st {};
       ASSERT_EQ(::stat(m.file.c_str(), &st), 0);
-      EXPECT_EQ(st.st_gid, c.usersGroup ? group : own);
+      EXPECT_EQ(st.st_gid, foldersGroup ? group : own);
       EXPECT_EQ(st.st_mode & 07777, m.mode);
     }
   }

@@ -52,6 +52,7 @@ TEST(OpenRequestSocket, LivesWhereOnlyItsUserCanReachIt) {
   const std::string privateRun = dir.file("run"), openRun = dir.file("open"), tmp = dir.file("tmp");
   ASSERT_EQ(::mkdir(privateRun.c_str(), 0700), 0);
   ASSERT_EQ(::mkdir(openRun.c_str(), 0755), 0);
+  ASSERT_EQ(::chmod(openRun.c_str(), 0755), 0);   // whatever the umask
   ASSERT_EQ(::mkdir(tmp.c_str(), 0700), 0);
   EnvVar tmpdir("TMPDIR", tmp);
   const std::string cache = dir.file("cache");
@@ -88,15 +89,15 @@ TEST(OpenRequestSocket, LivesWhereOnlyItsUserCanReachIt) {
   ASSERT_EQ(::symlink(privateRun.c_str(), fallbackDir.c_str()), 0);
   EXPECT_EQ(plat::openRequestSocket("app"), inCache);
   ASSERT_EQ(::unlink(fallbackDir.c_str()), 0);
-  ASSERT_EQ(::close(::open(fallbackDir.c_str(), O_CREAT | O_WRONLY, 0600)), 0);
-  EXPECT_EQ(plat::openRequestSocket("app"), inCache);
-  ASSERT_EQ(::unlink(fallbackDir.c_str()), 0);
-  if (::geteuid() == 0) {
+  if (::geteuid() == 0) {   // only root can give the folder to another user
     ASSERT_EQ(::mkdir(fallbackDir.c_str(), 0700), 0);
     ASSERT_EQ(::chown(fallbackDir.c_str(), 65534, 65534), 0);
     EXPECT_EQ(plat::openRequestSocket("app"), inCache);
+    ASSERT_EQ(::rmdir(fallbackDir.c_str()), 0);
   }
-  // A cache folder that is not the user's own either: nowhere is safe.
+  ASSERT_EQ(::close(::open(fallbackDir.c_str(), O_CREAT | O_WRONLY, 0600)), 0);
+  EXPECT_EQ(plat::openRequestSocket("app"), inCache);
+  // A cache folder that is not the user's own either, the fallback still blocked: nowhere is safe.
   ASSERT_EQ(::chmod((cache + "/plimora").c_str(), 0777), 0);
   EXPECT_EQ(plat::openRequestSocket("app"), "");
 }

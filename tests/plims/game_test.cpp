@@ -278,7 +278,8 @@ TEST_P(ScreenClasses, GameAndNameEntryOnEveryScreenClass) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Plimshot, ScreenClasses,
-                         ::testing::Values(std::pair{600, 400}, std::pair{1100, 760}));
+                         ::testing::Values(std::pair{600, 400}, std::pair{1100, 760}),
+                         [](const auto& i) { return std::to_string(i.param.first) + "x" + std::to_string(i.param.second); });
 
 
 TEST_F(PlimshotTest, ShotThroughAllPlimsPlaysThirteenRisingSoundsUnlessSoundIsOff) {

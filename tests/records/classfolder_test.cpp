@@ -22,6 +22,7 @@ using recordstest::RecordsTest;
 
 class ClassFolder : public RecordsTest {
  protected:
+  ClassFolder() : RecordsTest(testsupport::Reach::Others) {}   // another member reaches it
   void SetUp() override {
     RecordsTest::SetUp();
     group = testsupport::classGroup();

@@ -77,6 +77,8 @@ inline void expectListedGames(const std::string& path, const std::vector<std::pa
 // clock the records code's waits end by.
 class RecordsTest : public ::testing::Test {
  protected:
+  explicit RecordsTest(testsupport::Reach reach = testsupport::Reach::Own) : dir(reach) {}
+
   void SetUp() override {
     records::resetState();
     records::Hooks& h = records::hooks();

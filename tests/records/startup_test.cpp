@@ -56,8 +56,12 @@ void makeGameIn(int score, const char* names) {
   addFinishedGame(score, names);
 }
 
-// Start-up reads its configuration and makes its default records file in the test's folder.
-using Startup = RecordsTest;
+// Start-up reads its configuration and makes its default records file in the test's folder,
+// which nobody reaches for the cases of a user who may not write.
+class Startup : public RecordsTest {
+ protected:
+  Startup() : RecordsTest(testsupport::Reach::Others) {}
+};
 
 TEST_F(Startup, MissingDefaultFileIsCreatedEmptyAndWorks) {
   startRecordsFile();
@@ -400,15 +404,20 @@ TEST_F(Startup, OnlyTheUsersOwnFolderIsMade) {
     SCOPED_TRACE(c.what);
     const std::filesystem::path root = dir.path() / std::to_string(++n);
     std::filesystem::create_directory(root);
+    ASSERT_EQ(::chmod(root.c_str(), 0755), 0);   // nobody's way in, whatever the umask
     const auto at = [&](const std::optional<std::string>& v) -> std::optional<std::string> {
       if (!v || v->front() != '@') return v;
       return root.string() + v->substr(1);
     };
     const testsupport::EnvVar xdg("XDG_DATA_HOME", at(c.xdgDataHome)), home("HOME", at(c.home));
-    for (const std::string& f : c.folders) std::filesystem::create_directory(root / f);
+    for (const std::string& f : c.folders) {
+      std::filesystem::create_directory(root / f);
+      ASSERT_EQ(::chmod((root / f).c_str(), 0755), 0);
+    }
     const std::string conf = (root / "plimkit.conf").string();
     if (c.configured != nullptr) {
       ASSERT_EQ(testsupport::writeText(conf, "records=" + (root / c.configured).string() + "\n"), 0);
+      ASSERT_EQ(::chmod(conf.c_str(), 0644), 0);
     }
     setPlaces({conf, c.dataHome != nullptr ? (root / c.dataHome).string() : ""});
     if (c.readOnly != nullptr) {
@@ -489,6 +498,7 @@ TEST_F(Startup, ReadOnlyFileGivesTheNoteAndNoRecordScoring) {
   State& s = state();
   const std::string path = newRecordsFile();
   ASSERT_EQ(testsupport::writeText(places().configFile, "records=" + path + "\n"), 0);
+  ASSERT_EQ(::chmod(places().configFile.c_str(), 0644), 0);   // read by all, as the installation's
   const std::pair<const char*, std::function<void()>> ways[] = {
       {"start-up", [] { startRecordsFile(); }},
       {"an open request", [&] { EXPECT_EQ(FINDEROPENREC(path), OpenOutcome::RecordsFile); }},

@@ -58,7 +58,8 @@ TEST_P(LogicalMapping, TheFarCornerOfTheLogicalSpace) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Classes, LogicalMapping,
-                         ::testing::Values(MapCase{1, 496, 308}, MapCase{2, 640, 420}, MapCase{3, 960, 620}));
+                         ::testing::Values(MapCase{1, 496, 308}, MapCase{2, 640, 420}, MapCase{3, 960, 620}),
+                         [](const auto& i) { return "class" + std::to_string(i.param.cls); });
 
 TEST_F(Drawing, EraseLogRectErasesOnePixelPastTheConvertedCorner) {
   plat::foreColor(plat::Color::Black);

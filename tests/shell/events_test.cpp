@@ -1,5 +1,6 @@
 #include "shell/events.h"
 #include "tests/shell/fixture.h"
+#include "tests/support/casename.h"
 
 using shelltest::ShellTest;
 
@@ -49,7 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
         DialogCase{"Shift-Tab", 10, 31, 0, 0, 10, 0, 0, 0, 0, -2},
         DialogCase{"a command-status event", 22, 0, 0, 0, 0, 0, 0, 0, 0, 0},
         DialogCase{"the window itself activated", 18, 13, 0, 0, 0, 0, 0, 0, 0, 0},
-        DialogCase{"deactivation", 19, 2, 0, 0, 0, 0, 0, 0, 0, 0}));
+        DialogCase{"deactivation", 19, 2, 0, 0, 0, 0, 0, 0, 0, 0}),
+    testsupport::NameFromDescription());
 
 TEST_F(ShellTest, ReactivationClosesTheTeacherOptionsWindow) {
   S().WINDOWNUM = 14;
@@ -111,7 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
         MenuCase{"Sound Off at 12 windows", 3, 12, 4, 14, 0, 0, 0, 4, 0, 0},
         MenuCase{"Hide Equations at 12 windows", 1, 12, 4, 12, 0, 0, 0, 4, 0, 0},
         MenuCase{"File > Open at 12 windows", 3, 12, 1, 1, 0, 0, 0, 1, 0, 1},
-        MenuCase{"File > Close", 3, 1, 1, 3, -3, -1, 0, 1, 0, 0}));
+        MenuCase{"File > Close", 3, 1, 1, 3, -3, -1, 0, 1, 0, 0}),
+    testsupport::NameFromDescription());
 
 TEST_F(ShellTest, SoundOnAndOffAreDoneInPlace) {
   S().ZPROGRAM = 3;
@@ -214,7 +217,10 @@ INSTANTIATE_TEST_SUITE_P(
                       SubtitleCase{3, 5, "Novice Game Records"}, SubtitleCase{3, 6, "Novice Game Records"},
                       SubtitleCase{3, 10, "Expert Game Records"}, SubtitleCase{3, 11, "Expert Game Records"},
                       SubtitleCase{3, 13, ""}, SubtitleCase{4, 3, "Instructions"},
-                      SubtitleCase{4, 5, "Practice"}, SubtitleCase{4, 13, "Expert Game Records"}));
+                      SubtitleCase{4, 5, "Practice"}, SubtitleCase{4, 13, "Expert Game Records"}),
+                         [](const auto& i) {
+                           return "program" + std::to_string(i.param.program) + "item" + std::to_string(i.param.item);
+                         });
 
 TEST_F(ShellTest, ProgramMenusAreRebuiltWhole) {
   S().ZPROGRAM = 4;

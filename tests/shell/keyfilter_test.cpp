@@ -1,6 +1,7 @@
 #include "shell/keyfilter.h"
 
 #include "tests/shell/fixture.h"
+#include "tests/support/casename.h"
 
 using shelltest::ShellTest;
 using FR = plat::FilterResult;
@@ -71,7 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"backspace passes", 1, k40.c_str(), 40, 40, 8, FR::Pass, 0, ""},
         KeyCase{"delete with a selection", 1, "abc", 0, 2, 127, FR::Replace, 8, ""},
         KeyCase{"delete at the end does nothing", 1, "abc", 3, 3, 127, FR::Drop, 0, ""},
-        KeyCase{"delete deletes forward", 1, "abc", 1, 1, 127, FR::Two, 29, ""}));
+        KeyCase{"delete deletes forward", 1, "abc", 1, 1, 127, FR::Two, 29, ""}),
+    testsupport::NameFromDescription());
 
 TEST_F(KeyFilter, ANameKeyEnablesButtonOne) {
   shell::openClassedField(kField, {100, 100, 500, 120}, "", 1);

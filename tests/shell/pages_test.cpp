@@ -40,7 +40,10 @@ TEST_P(PageSets, HaveTheirPageCounts) {
 
 INSTANTIATE_TEST_SUITE_P(Sets, PageSets,
                          ::testing::Values(SetCase{2, 3, 1}, SetCase{3, 3, 5}, SetCase{3, 8, 1},
-                                           SetCase{4, 3, 3}));
+                                           SetCase{4, 3, 3}),
+                         [](const auto& i) {
+                           return "program" + std::to_string(i.param.program) + "item" + std::to_string(i.param.item);
+                         });
 
 TEST_F(Pages, AWindowComesBackOnItsPage) {
   openPages(4, 3);

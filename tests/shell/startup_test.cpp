@@ -33,7 +33,8 @@ INSTANTIATE_TEST_SUITE_P(Areas, ScreenClass,
                          ::testing::Values(ClassCase{960, 660, 3}, ClassCase{1200, 900, 3},
                                            ClassCase{959, 660, 2}, ClassCase{960, 659, 2},
                                            ClassCase{640, 460, 2}, ClassCase{639, 460, 1},
-                                           ClassCase{640, 459, 1}, ClassCase{300, 200, 1}));
+                                           ClassCase{640, 459, 1}, ClassCase{300, 200, 1}),
+                         [](const auto& i) { return std::to_string(i.param.w) + "x" + std::to_string(i.param.h); });
 
 struct ClassValuesCase {
   int cls;
@@ -91,7 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ClassValuesCase{1, 512, 302, {1, 39, 513, 341}, 3, 2, 16, 8, 1, 15, 14, 12, 12, 12, 10, 12, 3, 14, 5, 14, 16, 24},
         ClassValuesCase{2, 641, 441, {0, 0, 641, 441}, 2, 1, 0, 20, 2, 20, 14, 12, 12, 14, 12, 12, 6, 19, 9, 12, 14, 33},
-        ClassValuesCase{3, 961, 641, {0, 0, 961, 641}, 3, 1, 0, 20, 2, 30, 16, 14, 14, 16, 14, 14, 6, 19, 14, 18, 20, 33}));
+        ClassValuesCase{3, 961, 641, {0, 0, 961, 641}, 3, 1, 0, 20, 2, 30, 16, 14, 14, 16, 14, 14, 6, 19, 14, 18, 20, 33}),
+    [](const auto& i) { return "class" + std::to_string(i.param.cls); });
 
 TEST_F(ShellTest, EditFieldLimitsAreSetFromTheWriteFont) {
   const shell::State& s = S();

@@ -101,7 +101,8 @@ TEST_P(ButtonSlots, StackUpFromTheBottomOfTheGrid) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Classes, ButtonSlots,
-                         ::testing::Values(SlotCase{1, 8 - 3 + 240}, SlotCase{2, 332}, SlotCase{3, 488}));
+                         ::testing::Values(SlotCase{1, 8 - 3 + 240}, SlotCase{2, 332}, SlotCase{3, 488}),
+                         [](const auto& i) { return "class" + std::to_string(i.param.cls); });
 
 struct TransformCase {
   int cls;
@@ -122,7 +123,8 @@ TEST_P(GameGridTransforms, FollowTheClassesGameGrid) {
 INSTANTIATE_TEST_SUITE_P(Classes, GameGridTransforms,
                          ::testing::Values(TransformCase{1, 256.5f, 406, 245},
                                            TransformCase{2, 320.5f, 520, 332},
-                                           TransformCase{3, 480.5f, 780, 488}));
+                                           TransformCase{3, 480.5f, 780, 488}),
+                         [](const auto& i) { return "class" + std::to_string(i.param.cls); });
 
 TEST(Rounding, HalvesGoToEvenAndFloorGoesDown) {
   EXPECT_EQ(graph::ROUNDINT(2.5f), 2);

@@ -64,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(Shapes, ShapeTable, ::testing::Values(
   ShapeCase{17, {true, 97, 281}, {false, 665, 281}, 116, 281, {}},
   ShapeCase{18, {true, 97, 151}, {false, 666, 151}, 151, 316, {}},
   ShapeCase{19, {true, 97, 146}, {false, 664, 386}, 146, 386, {{465, 386}}},
-  ShapeCase{20, {true, 96, 116}, {false, 664, 116}, 116, 281, {{380, 281}}}));
+  ShapeCase{20, {true, 96, 116}, {false, 664, 116}, 116, 281, {{380, 281}}}),
+  [](const auto& i) { return "shape" + std::to_string(i.param.shape); });
 // clang-format on
 
 TEST(Shapes, SecondPassIsTheFirstOneRowLower) {

@@ -273,14 +273,18 @@ class TeacherTest : public ::testing::Test {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 100;
   }
 
-  // Runs `body` as a user who cannot write the test's files (the folder lets it in).
+  // Runs `body` as a user who may read the class's records file but not write it, and may make
+  // files in the folder: root as nobody; another user, for whom nobody is out of reach, with the
+  // file made read-only.
   template <class F>
   void asNobody(F body) {
-    ::chmod(dir.path().c_str(), 0777);
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0777), 0);
+    ASSERT_EQ(::chmod(room.c_str(), 0444), 0);
     testsupport::asNobody(body);
+    ASSERT_EQ(::chmod(room.c_str(), 0644), 0);
   }
 
-  TempDir dir;
+  TempDir dir{testsupport::Reach::Others};
   std::string room;
   std::size_t seenAlerts = 0;
 
