@@ -91,22 +91,15 @@ bool isMine(const Seen& seen) {
   return !s.lockToken.empty() && seen.isLockFile() && seen.token == s.lockToken;
 }
 
-bool lockFileIsOurs() {
-  const State& s = state();
-  if (s.sectionByWordOnly) return true;
-  Seen now;
-  return lookAtLockName(s.lockFile, now) == plat::noErr && isMine(now);
-}
-
-// lockFileIsOurs for a section held with an update under way: a look that fails says nothing of
-// the lock file, so it is made again after a pause, kHeldLookTries times in all.
-bool heldLockFileIsOurs() {
+// Whether the lock file is still this copy's. A look that fails says nothing of the lock file:
+// it is made again after a pause, `looks` times in all, before the answer is no.
+bool lockFileIsOurs(int looks = 1) {
   const State& s = state();
   if (s.sectionByWordOnly) return true;
   for (int tries = 1;; ++tries) {
     Seen now;
     if (lookAtLockName(s.lockFile, now) == plat::noErr) return isMine(now);
-    if (tries == kHeldLookTries) return false;
+    if (tries >= looks) return false;
     pauseFor(Wait::LookAgain, kLockFilePollMs);
   }
 }
@@ -440,7 +433,7 @@ bool LOCKDIRREC() {
 Hold sectionStillHeld() {
   const State& s = state();
   if (!s.sectionHeld) return refused() ? Hold::Refused : Hold::Lost;
-  if (!heldLockFileIsOurs()) return Hold::Lost;
+  if (!lockFileIsOurs(kHeldLookTries)) return Hold::Lost;
   Record h{};
   if (!directoryOnDisk(h)) return Hold::Refused;
   return isThisCopys(h) ? Hold::Held : Hold::Lost;
